@@ -1,0 +1,416 @@
+#include "lexicon/lexiconfile.h"
+
+#include "lexicon/textfold.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+// Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
+// Latin-1 meaning so that they survive a round trip.
+const char16_t cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QByteArray windows1252ToUtf8(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(cp1252High[b - 0x80]) : QChar(b);
+    }
+    return text.toUtf8();
+}
+
+// Case-insensitive match of a line against one of the fixed lines (ASCII texts).
+bool lineEquals(QByteArrayView line, const QString& fixed)
+{
+    const qsizetype n = fixed.size();
+    if (line.size() == n) {
+        bool ascii = true;
+        for (char ch : line)
+            if (static_cast<unsigned char>(ch) >= 0x80)
+                ascii = false;
+        if (ascii)
+            return sameTextUtf8(line, fixed.toLatin1());
+    }
+    // Non-ASCII letters may fold to ASCII ones: compare as text where lengths could match.
+    if (line.size() < n || line.size() > 4 * n)
+        return false;
+    return sameText(QString::fromUtf8(line), fixed);
+}
+
+bool isTitleLine(QByteArrayView line)
+{
+    const qsizetype n = LexiconFormat::titleMarker.size();
+    if (line.size() < n)
+        return false;
+    // The first seven characters; only an all-ASCII start can match "<Title>".
+    const QString start = QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 4 * n)))
+                              .left(n);
+    return sameText(start, LexiconFormat::titleMarker);
+}
+
+// Splits a line at every "#": up to maxFields fields, a missing field is empty.
+template <int maxFields>
+std::array<QByteArrayView, maxFields> splitFields(QByteArrayView line)
+{
+    std::array<QByteArrayView, maxFields> fields{};
+    qsizetype start = 0;
+    for (int f = 0; f < maxFields; ++f) {
+        if (start > line.size())
+            break;
+        const char* from = line.data() + start;
+        const void* hash = std::memchr(from, '#', static_cast<size_t>(line.size() - start));
+        const qsizetype end = hash ? static_cast<const char*>(hash) - line.data() : line.size();
+        fields[f] = line.sliced(start, end - start);
+        start = hash ? end + 1 : line.size() + 1;
+    }
+    return fields;
+}
+
+class Parser {
+public:
+    Parser(QByteArray bytes, ReadMode mode) : m_bytes(std::move(bytes)), m_mode(mode)
+    {
+        m_data = m_bytes.data(); // detaches once; every row is rewritten in place
+        m_size = m_bytes.size();
+    }
+
+    ReadResult run()
+    {
+        ReadResult result;
+        QByteArrayView first = nextLine();
+        if (!lineEquals(first, LexiconFormat::header))
+            return result;
+        result.headerAccepted = true;
+        if (m_mode == ReadMode::Merge)
+            nextLine();
+        // At the end of the file one empty line is read, as a line reader gives it.
+        do {
+            const QByteArrayView line = nextLine();
+            if (lineEquals(line, LexiconFormat::endMarker))
+                break;
+            if (m_mode == ReadMode::Open) {
+                if (line.isEmpty())
+                    continue;
+                if (isTitleLine(line)) {
+                    const auto fields = splitFields<5>(line);
+                    result.block.headings = QStringList{
+                        QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2]),
+                        QString::fromUtf8(fields[3]), QString::fromUtf8(fields[4])};
+                    continue;
+                }
+            }
+            appendRow(line, result.block);
+        } while (m_read < m_size);
+        m_bytes.truncate(m_written);
+        result.block.bytes = std::move(m_bytes);
+        return result;
+    }
+
+private:
+    // The next line without its end (CR LF, LF or CR); empty at the end of the file.
+    QByteArrayView nextLine()
+    {
+        if (m_read >= m_size)
+            return {};
+        const char* start = m_data + m_read;
+        const auto rest = static_cast<size_t>(m_size - m_read);
+        const void* lf = std::memchr(start, '\n', rest);
+        const size_t lfAt = lf ? static_cast<const char*>(lf) - start : rest;
+        const void* cr = std::memchr(start, '\r', lfAt);
+        qsizetype length;
+        qsizetype skip;
+        if (cr) {
+            length = static_cast<const char*>(cr) - start;
+            skip = (length + 1 < static_cast<qsizetype>(rest) && start[length + 1] == '\n') ? 2 : 1;
+        } else {
+            length = static_cast<qsizetype>(lfAt);
+            skip = lf ? 1 : 0;
+        }
+        m_read += length + skip;
+        return QByteArrayView(start, length);
+    }
+
+    // Copies bytes down to the write position; the source never lies before it.
+    void put(const char* from, qsizetype length)
+    {
+        if (length > 0 && from != m_data + m_written)
+            std::memmove(m_data + m_written, from, static_cast<size_t>(length));
+        m_written += length;
+    }
+
+    void appendRow(QByteArrayView line, LexiconBlock& block)
+    {
+        const auto fields = splitFields<4>(line);
+        LexiconRowSpan span;
+        span.offset = static_cast<quint64>(m_written);
+        for (int f = 0; f < 4; ++f) {
+            const qsizetype before = m_written;
+            if (f == 1)
+                putExplanation(fields[f]);
+            else
+                put(fields[f].data(), fields[f].size());
+            span.length[f] = static_cast<quint32>(m_written - before);
+        }
+        block.rows.push_back(span);
+    }
+
+    // Every "<br>" of the explanation becomes the platform's line end (never longer than 4).
+    void putExplanation(QByteArrayView field)
+    {
+        const char* p = field.data();
+        const char* end = p + field.size();
+        while (p < end) {
+            const void* lt = std::memchr(p, '<', static_cast<size_t>(end - p));
+            if (!lt) {
+                put(p, end - p);
+                return;
+            }
+            const char* at = static_cast<const char*>(lt);
+            put(p, at - p);
+            if (end - at >= 4 && std::memcmp(at, "<br>", 4) == 0) {
+                const qsizetype n = sizeof(LexiconFormat::lineEnd) - 1;
+                std::memcpy(m_data + m_written, LexiconFormat::lineEnd, static_cast<size_t>(n));
+                m_written += n;
+                p = at + 4;
+            } else {
+                put(at, 1);
+                p = at + 1;
+            }
+        }
+    }
+
+    QByteArray m_bytes;
+    ReadMode m_mode;
+    char* m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_read = 0;
+    qsizetype m_written = 0;
+};
+
+bool isLineBreakOrBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isLineBreakOrBlank(text[from]))
+        ++from;
+    while (to > from && isLineBreakOrBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+void appendExplanation(QByteArray& line, QByteArrayView text)
+{
+    // CR LF, then lone LF, then lone CR: each break becomes one "<br>".
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\r') {
+            line.append("<br>");
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (ch == '\n') {
+            line.append("<br>");
+        } else {
+            line.append(ch);
+        }
+    }
+}
+
+void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row)
+{
+    line.resize(0);
+    line.append(trimmed(table.cellUtf8(row, 0)));
+    line.append('#');
+    const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
+    if (explanation.contains('\r') || explanation.contains('\n'))
+        appendExplanation(line, explanation);
+    else
+        line.append(explanation);
+    line.append('#');
+    line.append(trimmed(table.cellUtf8(row, 2)));
+    line.append('#');
+    line.append(trimmed(table.cellUtf8(row, 3)));
+}
+
+void writeAll(QIODevice& device, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (device.write(bytes) != bytes.size())
+        throw LexiconFileError(QStringLiteral("Schreibfehler: %1")
+                                   .arg(device.errorString())
+                                   .toStdString());
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t min;
+        char32_t code;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, min = 0x80, code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, min = 0x800, code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, min = 0x10000, code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = p[i + k];
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (cc & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QByteArray normalizedUtf8(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (isValidUtf8(bytes))
+        return bytes;
+    return windows1252ToUtf8(bytes);
+}
+
+ReadResult parseLexicon(QByteArray bytes, ReadMode mode)
+{
+    return Parser(normalizedUtf8(std::move(bytes)), mode).run();
+}
+
+ReadResult readLexicon(QIODevice& device, ReadMode mode)
+{
+    // One allocation of the expected size, then whatever else the device still gives.
+    QByteArray bytes;
+    if (!device.isSequential())
+        bytes.reserve(std::max<qint64>(0, device.size() - device.pos()) + 1);
+    constexpr qint64 chunk = 1 << 22;
+    for (;;) {
+        const qsizetype at = bytes.size();
+        const qint64 want = std::max<qint64>(chunk, bytes.capacity() - at);
+        bytes.resize(at + want);
+        const qint64 got = device.read(bytes.data() + at, want);
+        if (got < 0)
+            throw LexiconFileError(device.errorString().toStdString());
+        bytes.resize(at + got);
+        if (got < want) // the end of the file
+            break;
+    }
+    return parseLexicon(std::move(bytes), mode);
+}
+
+QString SaveProgress::failureLabel() const
+{
+    return QStringLiteral("Lexikon/LexikonSichern, Fehlerstelle: ") + stepMark +
+           QStringLiteral("; i=") + QString::number(index) + QStringLiteral("; bis=") +
+           QString::number(lastIndex) + QStringLiteral("; Zeile=") + QString::fromUtf8(lastLine);
+}
+
+QByteArray composeLine(const LexiconTable& table, qint64 row)
+{
+    QByteArray line;
+    composeLineInto(line, table, row);
+    return line;
+}
+
+void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& progress,
+                  const std::function<void(qint64 row)>& beforeComposing)
+{
+    constexpr qsizetype flushAt = 1 << 20;
+    const QByteArray lineEnd(LexiconFormat::lineEnd);
+    progress.stepMark = QStringLiteral("7");
+    QByteArray pending = LexiconFormat::header.toUtf8() + lineEnd + lineEnd;
+    progress.lastIndex = table.count() - 1;
+    progress.stepMark = QStringLiteral("9");
+    QByteArray composing;
+    for (progress.index = 0; progress.index <= progress.lastIndex; ++progress.index) {
+        progress.stepMark = QStringLiteral("10");
+        if (beforeComposing)
+            beforeComposing(progress.index);
+        composeLineInto(composing, table, progress.index);
+        std::swap(composing, progress.lastLine);
+        progress.stepMark = QStringLiteral("11");
+        if (progress.lastLine != "###") {
+            progress.stepMark = QStringLiteral("12");
+            pending.append(progress.lastLine);
+            pending.append(lineEnd);
+            if (pending.size() >= flushAt) {
+                writeAll(device, pending);
+                pending.resize(0);
+            }
+        }
+        progress.stepMark = QStringLiteral("13");
+    }
+    writeAll(device, pending);
+}
+
+SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, SaveProgress& progress,
+                            const std::function<void(qint64 row)>& beforeComposing)
+{
+    progress.stepMark = QStringLiteral("4.2");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return SaveOutcome::CannotCreate;
+    progress.stepMark = QStringLiteral("5");
+    writeLexicon(table, file, progress, beforeComposing);
+    progress.stepMark = QStringLiteral("14");
+    if (!file.commit())
+        return SaveOutcome::CannotCommit;
+    return SaveOutcome::Written;
+}
+
+bool isWriteProtected(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    return !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+bool isFolderWritable(const QString& path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return folder.exists() && folder.isDir() && folder.isWritable();
+}

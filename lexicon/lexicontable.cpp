@@ -1,0 +1,425 @@
+#include "lexicon/lexicontable.h"
+
+#include "lexicon/textfold.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
+constexpr qsizetype maxRangesRemovedOneByOne = 16;
+} // namespace
+
+LexiconTable::LexiconTable(QObject* parent)
+    : QAbstractTableModel(parent),
+      m_blocks(1),
+      m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"), QStringLiteral("Art"),
+                 QStringLiteral("englisch")}
+{
+}
+
+int LexiconTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int LexiconTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LexiconTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    if (index.row() >= count() || index.column() >= ColumnCount)
+        return {};
+    return cell(index.row(), index.column());
+}
+
+bool LexiconTable::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= count())
+        return false;
+    setCell(index.row(), index.column(), value.toString());
+    return true;
+}
+
+QVariant LexiconTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_headings.size() ? m_headings.at(section) : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags LexiconTable::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+}
+
+Qt::DropActions LexiconTable::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+Qt::DropActions LexiconTable::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList LexiconTable::mimeTypes() const
+{
+    return {rowsMimeType};
+}
+
+QMimeData* LexiconTable::mimeData(const QModelIndexList& indexes) const
+{
+    std::vector<qint64> rows;
+    for (const QModelIndex& index : indexes)
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QByteArray encoded;
+    for (qint64 row : rows)
+        encoded += QByteArray::number(row) + ' ';
+    auto* mime = new QMimeData;
+    mime->setData(rowsMimeType, encoded);
+    return mime;
+}
+
+bool LexiconTable::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                   const QModelIndex&) const
+{
+    return data && action == Qt::MoveAction && data->hasFormat(rowsMimeType);
+}
+
+bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, 0, parent))
+        return false;
+    // Dropped onto a row: the rows go before it; onto empty space: to the end.
+    qint64 destination = row >= 0 ? row : (parent.isValid() ? parent.row() : count());
+    std::vector<char> moving(m_rows.size(), 0);
+    for (const QByteArray& part : data->data(rowsMimeType).split(' ')) {
+        bool ok = false;
+        const qint64 r = part.toLongLong(&ok);
+        if (ok && r >= 0 && r < count())
+            moving[r] = 1;
+    }
+    std::vector<qint64> order;
+    order.reserve(m_rows.size());
+    std::vector<qint64> moved;
+    for (qint64 r = 0; r < count(); ++r) {
+        if (moving[r])
+            moved.push_back(r);
+        else if (r < destination)
+            order.push_back(r);
+    }
+    if (moved.empty())
+        return false;
+    order.insert(order.end(), moved.begin(), moved.end());
+    for (qint64 r = destination; r < count(); ++r)
+        if (!moving[r])
+            order.push_back(r);
+    applyPermutation(order);
+    // The move is complete: the view must not remove the source rows itself.
+    return false;
+}
+
+bool LexiconTable::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                            const QModelIndex& destinationParent, int destinationChild)
+{
+    if (sourceParent.isValid() || destinationParent.isValid() || count <= 0 || sourceRow < 0 ||
+        sourceRow + count > this->count() || destinationChild < 0 ||
+        destinationChild > this->count())
+        return false;
+    if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
+        return false;
+    if (!beginMoveRows({}, sourceRow, sourceRow + count - 1, {}, destinationChild))
+        return false;
+    auto first = m_rows.begin() + sourceRow;
+    auto last = first + count;
+    if (destinationChild < sourceRow)
+        std::rotate(m_rows.begin() + destinationChild, first, last);
+    else
+        std::rotate(first, last, m_rows.begin() + destinationChild);
+    endMoveRows();
+    return true;
+}
+
+void LexiconTable::sort(int column, Qt::SortOrder order)
+{
+    sortByColumn(column, order);
+}
+
+const char* LexiconTable::rowData(const Row& row) const
+{
+    return m_blocks[row.block].constData() + row.offset;
+}
+
+quint64 LexiconTable::cellOffset(const Row& row, int column) const
+{
+    quint64 offset = row.offset;
+    for (int c = 0; c < column; ++c)
+        offset += row.length[c];
+    return offset;
+}
+
+void LexiconTable::checkRow(qint64 row) const
+{
+    if (row < 0 || row >= count())
+        throw std::out_of_range("lexicon row out of range");
+}
+
+void LexiconTable::checkColumn(int column)
+{
+    if (column < 0 || column >= ColumnCount)
+        throw std::out_of_range("lexicon column out of range");
+}
+
+QByteArrayView LexiconTable::cellUtf8(qint64 row, int column) const
+{
+    checkRow(row);
+    checkColumn(column);
+    const Row& r = m_rows[row];
+    return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column),
+                          r.length[column]);
+}
+
+QByteArrayView LexiconTable::rowUtf8(qint64 row) const
+{
+    checkRow(row);
+    const Row& r = m_rows[row];
+    const qsizetype total = qsizetype(r.length[0]) + r.length[1] + r.length[2] + r.length[3];
+    return QByteArrayView(rowData(r), total);
+}
+
+QString LexiconTable::cell(qint64 row, int column) const
+{
+    return QString::fromUtf8(cellUtf8(row, column));
+}
+
+void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells)
+{
+    QByteArray& edits = m_blocks[0];
+    row.block = 0;
+    row.offset = static_cast<quint64>(edits.size());
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (cells[c].size() > std::numeric_limits<quint32>::max())
+            throw std::length_error("lexicon cell too long");
+        row.length[c] = static_cast<quint32>(cells[c].size());
+        edits.append(cells[c]);
+    }
+}
+
+void LexiconTable::setCell(qint64 row, int column, const QString& text)
+{
+    checkRow(row);
+    checkColumn(column);
+    std::array<QByteArray, 4> cells;
+    for (int c = 0; c < ColumnCount; ++c)
+        cells[c] = c == column ? text.toUtf8() : cellUtf8(row, c).toByteArray();
+    if (cells[column] == cellUtf8(row, column))
+        return;
+    writeRow(m_rows[row], cells);
+    const QModelIndex changed = index(static_cast<int>(row), column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void LexiconTable::appendRow(const QString& term)
+{
+    const int at = static_cast<int>(count());
+    beginInsertRows({}, at, at);
+    Row row;
+    writeRow(row, {term.toUtf8(), {}, {}, {}});
+    m_rows.push_back(row);
+    endInsertRows();
+}
+
+void LexiconTable::removeRow(qint64 row)
+{
+    checkRow(row);
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void LexiconTable::clearStorage()
+{
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_blocks.assign(1, QByteArray());
+}
+
+void LexiconTable::removeAll()
+{
+    beginResetModel();
+    clearStorage();
+    endResetModel();
+}
+
+void LexiconTable::removeRowSet(std::vector<qint64> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (qint64 row : rows)
+        checkRow(row);
+    if (rows.empty())
+        return;
+
+    // Contiguous ranges, highest first, so that earlier indices stay valid.
+    std::vector<std::pair<qint64, qint64>> ranges;
+    for (qint64 row : rows) {
+        if (!ranges.empty() && ranges.back().second + 1 == row)
+            ranges.back().second = row;
+        else
+            ranges.emplace_back(row, row);
+    }
+    if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
+        for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+            beginRemoveRows({}, static_cast<int>(it->first), static_cast<int>(it->second));
+            m_rows.erase(m_rows.begin() + it->first, m_rows.begin() + it->second + 1);
+            endRemoveRows();
+        }
+        return;
+    }
+    // Many scattered rows: one compacting pass instead of moving the tail once per range.
+    beginResetModel();
+    auto next = rows.begin();
+    qint64 kept = 0;
+    for (qint64 r = 0; r < count(); ++r) {
+        if (next != rows.end() && *next == r) {
+            ++next;
+            continue;
+        }
+        m_rows[kept++] = m_rows[r];
+    }
+    m_rows.resize(kept);
+    endResetModel();
+}
+
+void LexiconTable::applyPermutation(const std::vector<qint64>& order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (qint64 from : order)
+        sorted.push_back(m_rows[from]);
+    m_rows.swap(sorted);
+
+    const QModelIndexList before = persistentIndexList();
+    if (!before.isEmpty()) {
+        std::vector<qint64> newPosition(order.size());
+        for (size_t to = 0; to < order.size(); ++to)
+            newPosition[order[to]] = static_cast<qint64>(to);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before)
+            after.append(this->index(static_cast<int>(newPosition[index.row()]), index.column()));
+        changePersistentIndexList(before, after);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void LexiconTable::sortByColumn(int column, Qt::SortOrder order)
+{
+    checkColumn(column);
+    const qint64 n = count();
+    // Every cell's key is computed once, into one buffer; the comparator only compares bytes.
+    QByteArray keys;
+    std::vector<std::pair<qint64, qint64>> spans(n);
+    for (qint64 r = 0; r < n; ++r) {
+        const QByteArrayView text = cellUtf8(r, column);
+        const qint64 start = keys.size();
+        bool ascii = true;
+        for (char ch : text)
+            if (static_cast<unsigned char>(ch) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        if (ascii) {
+            keys.append(text.data(), text.size());
+            char* p = keys.data() + start;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                if (p[i] >= 'a' && p[i] <= 'z')
+                    p[i] = static_cast<char>(p[i] - 'a' + 'A');
+        } else {
+            keys.append(asciiUpperKeyUtf8(text));
+        }
+        spans[r] = {start, keys.size() - start};
+    }
+    std::vector<qint64> indices(n);
+    std::iota(indices.begin(), indices.end(), 0);
+    const char* base = keys.constData();
+    auto keyOf = [&](qint64 r) { return QByteArrayView(base + spans[r].first, spans[r].second); };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](qint64 a, qint64 b) { return compareKeys(keyOf(a), keyOf(b)) < 0; });
+    else
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](qint64 a, qint64 b) { return compareKeys(keyOf(b), keyOf(a)) < 0; });
+    applyPermutation(indices);
+}
+
+qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind)
+{
+    std::vector<qint64> duplicates;
+    for (qint64 r = 1; r < count(); ++r) {
+        const bool equal = kind == Duplicate::Term
+                               ? sameTextUtf8(cellUtf8(r, 0), cellUtf8(r - 1, 0))
+                               : sameTextUtf8(rowUtf8(r), rowUtf8(r - 1));
+        if (equal)
+            duplicates.push_back(r);
+    }
+    const qint64 removed = static_cast<qint64>(duplicates.size());
+    removeRowSet(std::move(duplicates));
+    return removed;
+}
+
+void LexiconTable::replaceAll(LexiconBlock&& block)
+{
+    beginResetModel();
+    clearStorage();
+    m_blocks.push_back(std::move(block.bytes));
+    m_rows.reserve(block.rows.size());
+    for (const LexiconRowSpan& span : block.rows)
+        m_rows.push_back(Row{1, span.length, span.offset});
+    if (block.headings)
+        m_headings = *block.headings;
+    endResetModel();
+    if (block.headings)
+        emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void LexiconTable::appendBlock(LexiconBlock&& block)
+{
+    beginResetModel();
+    const auto blockIndex = static_cast<quint32>(m_blocks.size());
+    m_blocks.push_back(std::move(block.bytes));
+    m_rows.reserve(m_rows.size() + block.rows.size());
+    for (const LexiconRowSpan& span : block.rows)
+        m_rows.push_back(Row{blockIndex, span.length, span.offset});
+    endResetModel();
+}
+
+void LexiconTable::setHeadings(const QString& tabSeparated)
+{
+    setHeadingList(tabSeparated.split(QLatin1Char('\t')));
+}
+
+void LexiconTable::setHeadingList(const QStringList& headings)
+{
+    QStringList four = headings.mid(0, ColumnCount);
+    while (four.size() < ColumnCount)
+        four.append(QString());
+    m_headings = four;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}

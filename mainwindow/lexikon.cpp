@@ -1,0 +1,500 @@
+#include "mainwindow/lexikon.h"
+
+#include "lexicon/filetypes.h"
+#include "lexicon/lexiconfile.h"
+#include "lexicon/lexicontable.h"
+#include "lexicon/textfold.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/eventhook.h"
+#include "mainwindow/lexiconview.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+const QString designTitle = QStringLiteral("Quarzlindhain - Lexikon");
+const QString windowTitleText = QStringLiteral("Veltra");
+const QString chooseLexiconTitle = QStringLiteral("Wähle Lexikon");
+const QString wrongDataNotice = QStringLiteral("Falsche Daten");
+const QString writeProtectedNotice = QStringLiteral("Die Datei ist schreibgeschützt!");
+const QString folderNotWritableNotice =
+    QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
+                   "sichern Sie das Lexikon in einem anderen Verzeichnis.");
+const QString notSavedNotice = QStringLiteral("Datei konnte nicht gesichert werden!");
+const QString saveQuestion = QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?");
+const QString saveQuestionExplanation = QStringLiteral("Lexikon sichern");
+const QString loadCaption = QStringLiteral("Lexikon laden");
+const QString saveCaption = QStringLiteral("Lexikon sichern");
+const QString sortingCaption = QStringLiteral("Sortiere");
+const QString savingCaption = QStringLiteral("Sichern");
+
+constexpr QSize designContentSize(650, 600);
+
+const FileTypes& fileTypes()
+{
+    static const FileTypes types;
+    return types;
+}
+
+QFont fontOfSize(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame* separatorLine(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+} // namespace
+
+Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
+      m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : programFolder)
+{
+    setObjectName(QStringLiteral("Lexikon"));
+    setWindowTitle(designTitle);
+    m_table = new LexiconTable(this);
+    _CreateControls0();
+    setupEditing();
+    setupSearch();
+    setupCalendar();
+    setupShell();
+    Event_Open();
+}
+
+Lexikon::~Lexikon() = default;
+
+template <class Control>
+Control* Lexikon::place(Control* control, const char* name, QRect rect, Qt::Edges anchors)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(rect);
+    m_anchored.push_back({control, anchors});
+    return control;
+}
+
+void Lexikon::_CreateControls0()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumSize(550, 64);
+    content->setMaximumSize(32000, 32000);
+    setCentralWidget(content);
+    m_contentSize = designContentSize;
+    resize(designContentSize);
+
+    const Qt::Edges left = Qt::LeftEdge, top = Qt::TopEdge, right = Qt::RightEdge,
+                    bottom = Qt::BottomEdge;
+
+    neu = place(new QPushButton(content), "neu", {20, 511, 100, 20}, left | bottom);
+    neu->setText(QStringLiteral("Neue Zeile"));
+    neu->setFont(fontOfSize(12));
+
+    loeschen = place(new QPushButton(content), "loeschen", {137, 511, 105, 20}, left | bottom);
+    loeschen->setText(QStringLiteral("Zeile löschen"));
+    loeschen->setFont(fontOfSize(12));
+
+    sichern = place(new QPushButton(content), "sichern", {510, 511, 120, 20}, right | bottom);
+    sichern->setText(saveCaption);
+    sichern->setFont(fontOfSize(12));
+
+    EditField1 = place(new QLineEdit(content), "EditField1", {262, 20, 275, 22}, left | top | right);
+    EditField1->setFont(fontOfSize(13));
+
+    PushButton1 = place(new QPushButton(content), "PushButton1", {358, 511, 135, 20},
+                        right | bottom);
+    PushButton1->setText(loadCaption);
+    PushButton1->setFont(fontOfSize(12));
+
+    // The grip and its three lines; the lines' places are relative to the grip (238, 341).
+    Canvas1 = place(new Canvas(content), "Canvas1", {238, 341, 175, 21}, left | right | bottom);
+    Sep = separatorLine(Canvas1);
+    Sep->setObjectName(QStringLiteral("Sep"));
+    Sep->setGeometry(244 - 238, 349 - 341, 63, 4);
+    Separator1 = separatorLine(Canvas1);
+    Separator1->setObjectName(QStringLiteral("Separator1"));
+    Separator1->setGeometry(244 - 238, 352 - 341, 63, 4);
+    Separator2 = separatorLine(Canvas1);
+    Separator2->setObjectName(QStringLiteral("Separator2"));
+    Separator2->setGeometry(244 - 238, 346 - 341, 63, 4);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+
+    ListBox1 = place(new LexiconView(content), "ListBox1", {20, 80, 610, 254},
+                     left | top | right | bottom);
+    ListBox1->setFont(fontOfSize(13));
+    ListBox1->setModel(m_table);
+
+    Label2 = place(new QLabel(content), "Label2", {20, 341, 100, 15}, left | bottom);
+    Label2->setText(QStringLiteral("8888"));
+    Label2->setFont(fontOfSize(10));
+
+    EditField2 = place(new QTextEdit(content), "EditField2", {20, 374, 610, 119},
+                       left | right | bottom);
+    {
+        QFont font;
+        font.setPointSize(12);
+        EditField2->setFont(font);
+    }
+    EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EditField2->setTabChangesFocus(true);
+    EditField2->setAcceptRichText(false);
+
+    Label3 = place(new QLabel(content), "Label3", {25, 352, 605, 22}, left | right | bottom);
+    Label3->setText(QStringLiteral("Ein schön langer, fremder genealoischer Begriff"));
+    Label3->setFont(fontOfSize(13, true));
+
+    SuchenButton = place(new QPushButton(content), "SuchenButton", {549, 20, 80, 22}, top | right);
+    SuchenButton->setText(QStringLiteral("Suchen"));
+    SuchenButton->setFont(fontOfSize(12));
+    SuchenButton->setDefault(true);
+    SuchenButton->setAutoDefault(false);
+
+    Canvas2 = place(new Canvas(content), "Canvas2", {20, 20, 230, 48}, left | top);
+    Canvas2->setBackdrop(QPixmap(QStringLiteral(":/pictures/Veltra.png")));
+
+    Canvas3 = place(new Canvas(content), "Canvas3", {-142, -97, 64, 64}, left | top);
+    Canvas3->setBackdrop(QPixmap(QStringLiteral(":/pictures/Quarzlindhain64.png")));
+
+    StaticText3 = place(new QLabel(content), "StaticText3", {262, 46, 183, 22}, top | right);
+    StaticText3->setText(QStringLiteral("Soundexcode ="));
+    StaticText3->setFont(fontOfSize(13));
+
+    Separator3 = place(separatorLine(content), "Separator3", {20, 543, 610, 4},
+                       left | right | bottom);
+
+    StaticText4 = place(new QLabel(content), "StaticText4", {325, 567, 212, 21}, left | bottom);
+    StaticText4->setText(QStringLiteral("="));
+    StaticText4->setFont(fontOfSize(13));
+
+    StaticText7 = place(new QLabel(content), "StaticText7", {29, 549, 103, 18}, left | bottom);
+    StaticText7->setText(QStringLiteral("Bezeichnung:"));
+    StaticText7->setFont(fontOfSize(10));
+
+    StaticText6 = place(new QLabel(content), "StaticText6", {337, 550, 50, 13}, left | bottom);
+    StaticText6->setText(QStringLiteral("Datum:"));
+    StaticText6->setFont(fontOfSize(10));
+
+    StaticText5 = place(new QLabel(content), "StaticText5", {279, 550, 50, 13}, left | bottom);
+    StaticText5->setText(QStringLiteral("Jahr:"));
+    StaticText5->setFont(fontOfSize(10));
+
+    PopupMenu1 = place(new QComboBox(content), "PopupMenu1", {23, 566, 230, 21}, left | bottom);
+    PopupMenu1->addItem(QStringLiteral("Pfingstsonntag (Pentecoste)"));
+    PopupMenu1->setCurrentIndex(0);
+    PopupMenu1->setFont(fontOfSize(13));
+    PopupMenu1->setEnabled(false);
+
+    TextField1 = place(new QLineEdit(content), "TextField1", {266, 565, 50, 22}, left | bottom);
+    TextField1->setFont(fontOfSize(13));
+    TextField1->setMaxLength(4);
+    TextField1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), TextField1));
+
+    PopupMenu2 = place(new QComboBox(content), "PopupMenu2", {12, 627, 230, 21}, left | bottom);
+    PopupMenu2->addItem(QStringLiteral("Ostersonntag (Pascha)"));
+    PopupMenu2->setCurrentIndex(0);
+    PopupMenu2->setFont(fontOfSize(13));
+    PopupMenu2->setEnabled(false);
+
+    // Keyboard focus order.
+    setTabOrder(EditField1, SuchenButton);
+    setTabOrder(SuchenButton, ListBox1);
+    setTabOrder(ListBox1, EditField2);
+    setTabOrder(EditField2, neu);
+    setTabOrder(neu, loeschen);
+    setTabOrder(loeschen, PushButton1);
+    setTabOrder(PushButton1, sichern);
+    EditField1->setFocus();
+
+    EventHook::attach(content, [this](QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            followResize(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    });
+
+    connect(PushButton1, &QPushButton::clicked, this, &Lexikon::PushButton1_Action);
+    connect(sichern, &QPushButton::clicked, this, &Lexikon::sichern_Action);
+}
+
+void Lexikon::followResize(QSize newSize)
+{
+    const int dw = newSize.width() - m_contentSize.width();
+    const int dh = newSize.height() - m_contentSize.height();
+    m_contentSize = newSize;
+    if (dw == 0 && dh == 0)
+        return;
+    for (const Anchored& anchored : m_anchored) {
+        QRect rect = anchored.control->geometry();
+        const bool l = anchored.edges & Qt::LeftEdge, r = anchored.edges & Qt::RightEdge;
+        const bool t = anchored.edges & Qt::TopEdge, b = anchored.edges & Qt::BottomEdge;
+        if (l && r)
+            rect.setWidth(rect.width() + dw);
+        else if (r)
+            rect.translate(dw, 0);
+        if (t && b)
+            rect.setHeight(rect.height() + dh);
+        else if (b)
+            rect.translate(0, dh);
+        anchored.control->setGeometry(rect);
+    }
+}
+
+void Lexikon::Event_Open()
+{
+    guarded(QStringLiteral("Lexikon/Open"), ReportFailure::AsEmptyText, [&] {
+        setWindowTitle(windowTitleText);
+        LexikonDatei = QDir(m_programFolder).filePath(LexiconFormat::defaultFileName);
+        if (QFileInfo::exists(LexikonDatei))
+            LexikonLaden();
+        Suchstart = 0;
+    });
+}
+
+void Lexikon::hinweis(const QString& text)
+{
+    m_prompts->notice(this, text);
+}
+
+void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure)
+{
+    m_prompts->failure(this, failureMessage(label, failure));
+}
+
+void Lexikon::showRowCount()
+{
+    Label2->setText(QString::number(m_table->count()));
+    Label2->setVisible(true);
+    Label2->update();
+}
+
+void Lexikon::sortByTerm()
+{
+    const Qt::SortOrder order = sortDirections[0];
+    m_table->sortByColumn(0, order);
+    ListBox1->horizontalHeader()->setSortIndicator(0, order);
+}
+
+QString Lexikon::chooseFileToRead()
+{
+    if (LexikonDatei.isEmpty()) {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        LexikonDatei = m_prompts->openFile(this, chooseLexiconTitle, desktop,
+                                           fileTypes().dialogFilters(),
+                                           fileTypes().preferredDialogFilter());
+    }
+    if (LexikonDatei.isEmpty() || !QFileInfo::exists(LexikonDatei))
+        return {};
+    return LexikonDatei;
+}
+
+namespace {
+ReadResult readLexiconFile(const QString& path, ReadMode mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LexiconFileError(file.errorString().toStdString());
+    return readLexicon(file, mode);
+}
+} // namespace
+
+void Lexikon::LexikonLaden()
+{
+    guarded(QStringLiteral("Lexikon/LexikonLaden"), ReportFailure::Caught, [&] {
+        const QString path = chooseFileToRead();
+        if (!path.isEmpty()) {
+            ReadResult read = readLexiconFile(path, ReadMode::Open);
+            if (!read.headerAccepted) {
+                hinweis(wrongDataNotice);
+            } else {
+                m_table->replaceAll(std::move(read.block));
+                LexChanged = false;
+            }
+        }
+        showRowCount();
+    });
+}
+
+void Lexikon::LexikonHinzu()
+{
+    guarded(QStringLiteral("Lexikon/LexikonHinzu"), ReportFailure::Caught, [&] {
+        const QString path = chooseFileToRead();
+        if (!path.isEmpty()) {
+            ReadResult read = readLexiconFile(path, ReadMode::Merge);
+            if (!read.headerAccepted) {
+                hinweis(wrongDataNotice);
+            } else {
+                m_table->appendBlock(std::move(read.block));
+                LexChanged = true;
+                sortByTerm();
+                m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
+            }
+        }
+        showRowCount();
+    });
+}
+
+bool Lexikon::LexikonSichern()
+{
+    SaveProgress progress;
+    return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught, [&] {
+        if (LexikonDatei.isEmpty()) {
+            const QString desktop =
+                QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            LexikonDatei = m_prompts->saveFile(
+                this, QDir(desktop).filePath(LexiconFormat::defaultFileName),
+                fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
+        }
+        progress.stepMark = QStringLiteral("1");
+        if (LexikonDatei.isEmpty())
+            return false;
+        progress.stepMark = QStringLiteral("2");
+        if (isWriteProtected(LexikonDatei)) {
+            progress.stepMark = QStringLiteral("3");
+            hinweis(writeProtectedNotice);
+            return false;
+        }
+        progress.stepMark = QStringLiteral("4");
+        if (!isFolderWritable(LexikonDatei)) {
+            progress.stepMark = QStringLiteral("4.1");
+            hinweis(folderNotWritableNotice);
+            return false;
+        }
+        if (saveLexiconFile(*m_table, LexikonDatei, progress) != SaveOutcome::Written) {
+            hinweis(notSavedNotice);
+            return false;
+        }
+        return true;
+    });
+}
+
+void Lexikon::PushButton1_Action()
+{
+    if (sameText(PushButton1->text(), loadCaption))
+        openLexicon();
+    else
+        mergeLexicon();
+}
+
+bool Lexikon::confirmDiscardOrSave()
+{
+    if (!LexChanged)
+        return true;
+    switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
+    case Prompts::SaveAnswer::Save:
+        return LexikonSichern();
+    case Prompts::SaveAnswer::DontSave:
+        return true;
+    case Prompts::SaveAnswer::Cancel:
+    case Prompts::SaveAnswer::Closed:
+        break;
+    }
+    return false;
+}
+
+void Lexikon::openLexicon()
+{
+    if (!confirmDiscardOrSave())
+        return;
+    LexikonDatei.clear();
+    LexikonLaden();
+}
+
+void Lexikon::mergeLexicon()
+{
+    const QString current = LexikonDatei;
+    LexikonDatei.clear();
+    LexikonHinzu();
+    LexikonDatei = current;
+}
+
+void Lexikon::sichern_Action()
+{
+    guarded(QStringLiteral("Lexikon/sichern/Action"), ReportFailure::AsEmptyText, [&] {
+        if (!sameText(sichern->text(), saveCaption))
+            LexikonDatei.clear();
+        sichern->setEnabled(false);
+        sichern->setText(sortingCaption);
+        sichern->repaint();
+        sortByTerm();
+        sichern->setText(savingCaption);
+        sichern->repaint();
+        if (LexikonSichern())
+            LexChanged = false;
+        sichern->setEnabled(true);
+        sichern->setText(saveCaption);
+    });
+}
+
+void Lexikon::saveLexicon(bool askForFile)
+{
+    const QString label = askForFile ? QStringLiteral("App/FileLexikonSichernAls")
+                                     : QStringLiteral("App/FileLexikonSichern");
+    guarded(label, ReportFailure::Caught, [&] {
+        if (askForFile)
+            LexikonDatei.clear();
+        sortByTerm();
+        if (LexikonSichern())
+            LexChanged = false;
+    });
+}
+
+bool Lexikon::Event_CancelClose(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    return guarded(QStringLiteral("Lexikon/CancelClose"), ReportFailure::AsEmptyText, [&] {
+        if (!LexChanged)
+            return false;
+        m_prompts->bringToFront(this);
+        switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
+        case Prompts::SaveAnswer::Save:
+            return !LexikonSichern(); // a save that did not happen keeps the window open
+        case Prompts::SaveAnswer::DontSave:
+            return false;
+        case Prompts::SaveAnswer::Cancel:
+        case Prompts::SaveAnswer::Closed:
+            break;
+        }
+        return true;
+    });
+}
+
+void Lexikon::Event_Close()
+{
+    hide();
+}
+
+void Lexikon::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    Event_Close();
+    event->accept();
+}

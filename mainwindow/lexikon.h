@@ -1,0 +1,171 @@
+#pragma once
+
+#include "mainwindow/failure.h"
+#include "mainwindow/prompts.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+#include <type_traits>
+
+class Canvas;
+class LexiconTable;
+class LexiconView;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+// The main window: the lexicon table with its editing and search, and the church calendar.
+//
+// Its parts are spread over several files, one per concern: lexikon.cpp (controls, start-up,
+// failures, open, merge, save, close), lexikon_editing.cpp (table behaviour, description editor,
+// duplicates, clipboard keys), lexikon_search.cpp, lexikon_calendar.cpp and lexikon_shell.cpp
+// (splitter grip, timer, Escape).
+class Lexikon : public QMainWindow {
+    Q_OBJECT
+public:
+    // The prompts seam defaults to the real dialogs; the program folder to the folder that holds
+    // the program (where the default lexicon "Lexikon.LEX" lies).
+    explicit Lexikon(std::unique_ptr<Prompts> prompts = nullptr, const QString& programFolder = {},
+                     QWidget* parent = nullptr);
+    ~Lexikon() override;
+
+    Prompts& prompts() { return *m_prompts; }
+    LexiconTable& table() { return *m_table; }
+    const QString& programFolder() const { return m_programFolder; }
+
+    // --- Lexicon state
+    bool LexChanged = false;
+    QString LexikonDatei;
+
+    // --- Controls, named as they are known everywhere (each is also its objectName)
+    QPushButton* neu = nullptr;
+    QPushButton* loeschen = nullptr;
+    QPushButton* sichern = nullptr;
+    QLineEdit* EditField1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    Canvas* Canvas1 = nullptr;
+    QFrame* Sep = nullptr;
+    QFrame* Separator1 = nullptr;
+    QFrame* Separator2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    LexiconView* ListBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QTextEdit* EditField2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* SuchenButton = nullptr;
+    Canvas* Canvas2 = nullptr;
+    Canvas* Canvas3 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QFrame* Separator3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QLineEdit* TextField1 = nullptr;
+    QComboBox* PopupMenu2 = nullptr;
+
+    // --- Start-up and failure reporting
+    void Event_Open();
+    void hinweis(const QString& text);
+    void Fehlerbehandlung(const QString& label, const Failure& failure);
+
+    // Runs a routine's body under the failure guard: any failure ends the body and is reported
+    // with the routine's label (a text, or a callable that builds it when needed); the routine
+    // then gives its result type's empty value.
+    template <class Label, class Body>
+    auto guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body());
+
+    // --- Opening, merging, saving, closing
+    void LexikonLaden();
+    void LexikonHinzu();
+    // Writes the table to LexikonDatei (asking for a file when there is none); true when the
+    // file was written completely.
+    bool LexikonSichern();
+    void PushButton1_Action();
+    void sichern_Action();
+    // The menu commands' work: open, merge, save, save as.
+    void openLexicon();
+    void mergeLexicon();
+    void saveLexicon(bool askForFile);
+    // True keeps the window open.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    // Sorts the table by column 0 in the direction the list has for it.
+    void sortByTerm();
+    // Sets Label2 to the row count.
+    void showRowCount();
+    // The direction each column sorts in when it is sorted next (all ascending at start).
+    std::array<Qt::SortOrder, 4> sortDirections{Qt::AscendingOrder, Qt::AscendingOrder,
+                                                Qt::AscendingOrder, Qt::AscendingOrder};
+
+    // --- Table behaviour, description editor, duplicates, clipboard keys (lexikon_editing.cpp)
+    qint64 CellRow = -1;
+    qint64 CellColumn = 0;
+    qint64 Sortierspalte = 0;
+    void setupEditing();
+
+    // --- Search (lexikon_search.cpp)
+    qint64 Suchstart = 0;
+    void setupSearch();
+
+    // --- Church calendar (lexikon_calendar.cpp)
+    QStringList JulianischeKirchensonntage;
+    void setupCalendar();
+
+    // --- Splitter grip, timer, Escape (lexikon_shell.cpp)
+    qint64 alty = 0;
+    void setupShell();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void _CreateControls0();
+    // Creates a control at its design place; it keeps its distance to the given window edges
+    // when the window is resized.
+    template <class Control>
+    Control* place(Control* control, const char* name, QRect rect, Qt::Edges anchors);
+    void followResize(QSize newSize);
+    // Before the table is replaced: false when the user cancelled or a wanted save failed.
+    bool confirmDiscardOrSave();
+    QString chooseFileToRead();
+
+    struct Anchored {
+        QWidget* control;
+        Qt::Edges edges;
+    };
+    std::vector<Anchored> m_anchored;
+    QSize m_contentSize;
+
+    std::unique_ptr<Prompts> m_prompts;
+    QString m_programFolder;
+    LexiconTable* m_table = nullptr;
+};
+
+template <class Label, class Body>
+auto Lexikon::guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body())
+{
+    using Result = decltype(body());
+    try {
+        return body();
+    } catch (...) {
+        const Failure failure = report == ReportFailure::Caught
+                                    ? Failure::from(std::current_exception())
+                                    : Failure::none();
+        if constexpr (std::is_invocable_v<Label>)
+            Fehlerbehandlung(label(), failure);
+        else
+            Fehlerbehandlung(label, failure);
+        if constexpr (!std::is_void_v<Result>)
+            return Result{};
+    }
+}

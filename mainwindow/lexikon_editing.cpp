@@ -1,0 +1,5 @@
+#include "mainwindow/lexikon.h"
+
+void Lexikon::setupEditing()
+{
+}

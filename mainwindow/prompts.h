@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// Every modal interaction of the program and every question to the system about the user's
+// input state goes through this interface, so that tests can script the answers and record what
+// was shown without ever blocking on a dialog.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    enum class SaveAnswer { Save, DontSave, Cancel, Closed };
+
+    // A notice: caution icon, the text, one button "OK".
+    virtual void notice(QWidget* parent, const QString& text) = 0;
+    // The failure message: caution icon, the message, one button "Weiter".
+    virtual void failure(QWidget* parent, const QString& message) = 0;
+    // The close prompt's question with "Sichern", "Nicht sichern" and "Abbrechen".
+    virtual SaveAnswer askSave(QWidget* parent, const QString& message,
+                               const QString& explanation) = 0;
+    // Open and save dialogs; an empty result means cancelled.
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
+                             const QStringList& filters, const QString& selectedFilter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& proposedPath,
+                             const QStringList& filters, const QString& selectedFilter) = 0;
+    virtual void beep() = 0;
+    virtual void openUrl(const QUrl& url) = 0;
+    virtual void bringToFront(QWidget* window) = 0;
+    // The keyboard's modifier state at this moment (not from an event).
+    virtual Qt::KeyboardModifiers keyboardModifiers() = 0;
+};
+
+// The real dialogs and system calls.
+class SystemPrompts : public Prompts {
+public:
+    void notice(QWidget* parent, const QString& text) override;
+    void failure(QWidget* parent, const QString& message) override;
+    SaveAnswer askSave(QWidget* parent, const QString& message,
+                       const QString& explanation) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& folder,
+                     const QStringList& filters, const QString& selectedFilter) override;
+    QString saveFile(QWidget* parent, const QString& proposedPath, const QStringList& filters,
+                     const QString& selectedFilter) override;
+    void beep() override;
+    void openUrl(const QUrl& url) override;
+    void bringToFront(QWidget* window) override;
+    Qt::KeyboardModifiers keyboardModifiers() override;
+};
