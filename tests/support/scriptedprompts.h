@@ -1,0 +1,62 @@
+#pragma once
+
+#include "mainwindow/prompts.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Prompts for tests: records what would have been shown and answers from queues, never blocking.
+// Tests keep a raw pointer to it after handing it to the window.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString kind; // "notice", "failure", "askSave", "open", "save", "beep", "url", "front"
+        QString text;
+    };
+
+    QList<Shown> shown;
+    QQueue<SaveAnswer> saveAnswers;   // empty: Cancel
+    QQueue<QString> openAnswers;      // empty: cancelled
+    QQueue<QString> saveFileAnswers;  // empty: cancelled
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QStringList openTitles;
+    QStringList openFolders;
+
+    QStringList texts(const QString& kind) const
+    {
+        QStringList result;
+        for (const Shown& s : shown)
+            if (s.kind == kind)
+                result.append(s.text);
+        return result;
+    }
+    QStringList notices() const { return texts(QStringLiteral("notice")); }
+    QStringList failures() const { return texts(QStringLiteral("failure")); }
+    int beeps() const { return texts(QStringLiteral("beep")).size(); }
+
+    void notice(QWidget*, const QString& text) override { shown.append({"notice", text}); }
+    void failure(QWidget*, const QString& message) override { shown.append({"failure", message}); }
+    SaveAnswer askSave(QWidget*, const QString& message, const QString& explanation) override
+    {
+        shown.append({"askSave", message + QLatin1Char('|') + explanation});
+        return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.dequeue();
+    }
+    QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
+                     const QString&) override
+    {
+        shown.append({"open", title});
+        openTitles.append(title);
+        openFolders.append(folder);
+        return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+    }
+    QString saveFile(QWidget*, const QString& proposedPath, const QStringList&,
+                     const QString&) override
+    {
+        shown.append({"save", proposedPath});
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+    }
+    void beep() override { shown.append({"beep", {}}); }
+    void openUrl(const QUrl& url) override { shown.append({"url", url.toString()}); }
+    void bringToFront(QWidget*) override { shown.append({"front", {}}); }
+    Qt::KeyboardModifiers keyboardModifiers() override { return modifiers; }
+};
