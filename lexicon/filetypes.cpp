@@ -6,20 +6,16 @@ FileTypes::FileTypes()
           {QStringLiteral("alle"), {}, QStringLiteral("????"), QStringLiteral("????")},
           {QStringLiteral("Lexikon"), {QStringLiteral(".lex")}, QStringLiteral("????"), {}},
           {QStringLiteral("special/any"), {}, QStringLiteral("????"), {}},
-      }
-{
-}
+      } {}
 
-QString FileTypes::filterText() const
-{
+QString FileTypes::filterText() const {
     QStringList names;
     for (const FileType& type : m_types)
         names.append(type.name);
     return names.join(QLatin1Char(';'));
 }
 
-QStringList FileTypes::dialogFilters() const
-{
+QStringList FileTypes::dialogFilters() const {
     // Files carry no type codes here: "text" stands for text files, including lexicons, and
     // "alle" and "special/any" match every file. Extensions are matched in either case.
     QStringList filters;
@@ -41,7 +37,6 @@ QStringList FileTypes::dialogFilters() const
     return filters;
 }
 
-QString FileTypes::preferredDialogFilter() const
-{
+QString FileTypes::preferredDialogFilter() const {
     return dialogFilters().at(2);
 }

@@ -14,13 +14,12 @@ namespace {
 
 // Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
 // Latin-1 meaning so that they survive a round trip.
-const char16_t cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QByteArray windows1252ToUtf8(QByteArrayView bytes)
-{
+QByteArray windows1252ToUtf8(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -31,8 +30,7 @@ QByteArray windows1252ToUtf8(QByteArrayView bytes)
 }
 
 // Case-insensitive match of a line against one of the fixed lines (ASCII texts).
-bool lineEquals(QByteArrayView line, const QString& fixed)
-{
+bool lineEquals(QByteArrayView line, const QString& fixed) {
     const qsizetype n = fixed.size();
     if (line.size() == n) {
         bool ascii = true;
@@ -48,21 +46,18 @@ bool lineEquals(QByteArrayView line, const QString& fixed)
     return sameText(QString::fromUtf8(line), fixed);
 }
 
-bool isTitleLine(QByteArrayView line)
-{
+bool isTitleLine(QByteArrayView line) {
     const qsizetype n = LexiconFormat::titleMarker.size();
     if (line.size() < n)
         return false;
     // The first seven characters; only an all-ASCII start can match "<Title>".
-    const QString start = QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 4 * n)))
-                              .left(n);
+    const QString start =
+        QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 4 * n))).left(n);
     return sameText(start, LexiconFormat::titleMarker);
 }
 
 // Splits a line at every "#": up to maxFields fields, a missing field is empty.
-template <int maxFields>
-std::array<QByteArrayView, maxFields> splitFields(QByteArrayView line)
-{
+template <int maxFields> std::array<QByteArrayView, maxFields> splitFields(QByteArrayView line) {
     std::array<QByteArrayView, maxFields> fields{};
     qsizetype start = 0;
     for (int f = 0; f < maxFields; ++f) {
@@ -79,14 +74,12 @@ std::array<QByteArrayView, maxFields> splitFields(QByteArrayView line)
 
 class Parser {
 public:
-    Parser(QByteArray bytes, ReadMode mode) : m_bytes(std::move(bytes)), m_mode(mode)
-    {
+    Parser(QByteArray bytes, ReadMode mode) : m_bytes(std::move(bytes)), m_mode(mode) {
         m_data = m_bytes.data(); // detaches once; every row is rewritten in place
         m_size = m_bytes.size();
     }
 
-    ReadResult run()
-    {
+    ReadResult run() {
         ReadResult result;
         QByteArrayView first = nextLine();
         if (!lineEquals(first, LexiconFormat::header))
@@ -104,9 +97,9 @@ public:
                     continue;
                 if (isTitleLine(line)) {
                     const auto fields = splitFields<5>(line);
-                    result.block.headings = QStringList{
-                        QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2]),
-                        QString::fromUtf8(fields[3]), QString::fromUtf8(fields[4])};
+                    result.block.headings =
+                        QStringList{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2]),
+                                    QString::fromUtf8(fields[3]), QString::fromUtf8(fields[4])};
                     continue;
                 }
             }
@@ -119,8 +112,7 @@ public:
 
 private:
     // The next line without its end (CR LF, LF or CR); empty at the end of the file.
-    QByteArrayView nextLine()
-    {
+    QByteArrayView nextLine() {
         if (m_read >= m_size)
             return {};
         const char* start = m_data + m_read;
@@ -142,15 +134,13 @@ private:
     }
 
     // Copies bytes down to the write position; the source never lies before it.
-    void put(const char* from, qsizetype length)
-    {
+    void put(const char* from, qsizetype length) {
         if (length > 0 && from != m_data + m_written)
             std::memmove(m_data + m_written, from, static_cast<size_t>(length));
         m_written += length;
     }
 
-    void appendRow(QByteArrayView line, LexiconBlock& block)
-    {
+    void appendRow(QByteArrayView line, LexiconBlock& block) {
         const auto fields = splitFields<4>(line);
         LexiconRowSpan span;
         span.offset = static_cast<quint64>(m_written);
@@ -166,8 +156,7 @@ private:
     }
 
     // Every "<br>" of the explanation becomes the platform's line end (never longer than 4).
-    void putExplanation(QByteArrayView field)
-    {
+    void putExplanation(QByteArrayView field) {
         const char* p = field.data();
         const char* end = p + field.size();
         while (p < end) {
@@ -198,13 +187,11 @@ private:
     qsizetype m_written = 0;
 };
 
-bool isLineBreakOrBlank(char ch)
-{
+bool isLineBreakOrBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }
 
-QByteArrayView trimmed(QByteArrayView text)
-{
+QByteArrayView trimmed(QByteArrayView text) {
     qsizetype from = 0;
     qsizetype to = text.size();
     while (from < to && isLineBreakOrBlank(text[from]))
@@ -214,8 +201,7 @@ QByteArrayView trimmed(QByteArrayView text)
     return text.sliced(from, to - from);
 }
 
-void appendExplanation(QByteArray& line, QByteArrayView text)
-{
+void appendExplanation(QByteArray& line, QByteArrayView text) {
     // CR LF, then lone LF, then lone CR: each break becomes one "<br>".
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char ch = text[i];
@@ -231,8 +217,7 @@ void appendExplanation(QByteArray& line, QByteArrayView text)
     }
 }
 
-void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row)
-{
+void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
     line.resize(0);
     line.append(trimmed(table.cellUtf8(row, 0)));
     line.append('#');
@@ -247,20 +232,17 @@ void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row)
     line.append(trimmed(table.cellUtf8(row, 3)));
 }
 
-void writeAll(QIODevice& device, const QByteArray& bytes)
-{
+void writeAll(QIODevice& device, const QByteArray& bytes) {
     if (bytes.isEmpty())
         return;
     if (device.write(bytes) != bytes.size())
-        throw LexiconFileError(QStringLiteral("Schreibfehler: %1")
-                                   .arg(device.errorString())
-                                   .toStdString());
+        throw LexiconFileError(
+            QStringLiteral("Schreibfehler: %1").arg(device.errorString()).toStdString());
 }
 
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes)
-{
+bool isValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
@@ -306,8 +288,7 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-QByteArray normalizedUtf8(QByteArray bytes)
-{
+QByteArray normalizedUtf8(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     if (isValidUtf8(bytes))
@@ -315,13 +296,11 @@ QByteArray normalizedUtf8(QByteArray bytes)
     return windows1252ToUtf8(bytes);
 }
 
-ReadResult parseLexicon(QByteArray bytes, ReadMode mode)
-{
+ReadResult parseLexicon(QByteArray bytes, ReadMode mode) {
     return Parser(normalizedUtf8(std::move(bytes)), mode).run();
 }
 
-ReadResult readLexicon(QIODevice& device, ReadMode mode)
-{
+ReadResult readLexicon(QIODevice& device, ReadMode mode) {
     // One allocation of the expected size, then whatever else the device still gives.
     QByteArray bytes;
     if (!device.isSequential())
@@ -341,23 +320,20 @@ ReadResult readLexicon(QIODevice& device, ReadMode mode)
     return parseLexicon(std::move(bytes), mode);
 }
 
-QString SaveProgress::failureLabel() const
-{
+QString SaveProgress::failureLabel() const {
     return QStringLiteral("Lexikon/LexikonSichern, Fehlerstelle: ") + stepMark +
            QStringLiteral("; i=") + QString::number(index) + QStringLiteral("; bis=") +
            QString::number(lastIndex) + QStringLiteral("; Zeile=") + QString::fromUtf8(lastLine);
 }
 
-QByteArray composeLine(const LexiconTable& table, qint64 row)
-{
+QByteArray composeLine(const LexiconTable& table, qint64 row) {
     QByteArray line;
     composeLineInto(line, table, row);
     return line;
 }
 
 void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& progress,
-                  const std::function<void(qint64 row)>& beforeComposing)
-{
+                  const std::function<void(qint64 row)>& beforeComposing) {
     constexpr qsizetype flushAt = 1 << 20;
     const QByteArray lineEnd(LexiconFormat::lineEnd);
     progress.stepMark = QStringLiteral("7");
@@ -387,8 +363,7 @@ void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& pr
 }
 
 SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, SaveProgress& progress,
-                            const std::function<void(qint64 row)>& beforeComposing)
-{
+                            const std::function<void(qint64 row)>& beforeComposing) {
     progress.stepMark = QStringLiteral("4.2");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -401,16 +376,14 @@ SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, Save
     return SaveOutcome::Written;
 }
 
-bool isWriteProtected(const QString& path)
-{
+bool isWriteProtected(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
     return !(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
-bool isFolderWritable(const QString& path)
-{
+bool isFolderWritable(const QString& path) {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     return folder.exists() && folder.isDir() && folder.isWritable();
 }

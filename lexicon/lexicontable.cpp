@@ -15,24 +15,18 @@ constexpr qsizetype maxRangesRemovedOneByOne = 16;
 
 LexiconTable::LexiconTable(QObject* parent)
     : QAbstractTableModel(parent),
-      m_blocks(1),
-      m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"), QStringLiteral("Art"),
-                 QStringLiteral("englisch")}
-{
-}
+      m_blocks(1), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
+                              QStringLiteral("Art"), QStringLiteral("englisch")} {}
 
-int LexiconTable::rowCount(const QModelIndex& parent) const
-{
+int LexiconTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int LexiconTable::columnCount(const QModelIndex& parent) const
-{
+int LexiconTable::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant LexiconTable::data(const QModelIndex& index, int role) const
-{
+QVariant LexiconTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     if (index.row() >= count() || index.column() >= ColumnCount)
@@ -40,16 +34,14 @@ QVariant LexiconTable::data(const QModelIndex& index, int role) const
     return cell(index.row(), index.column());
 }
 
-bool LexiconTable::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool LexiconTable::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= count())
         return false;
     setCell(index.row(), index.column(), value.toString());
     return true;
 }
 
-QVariant LexiconTable::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant LexiconTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -57,30 +49,25 @@ QVariant LexiconTable::headerData(int section, Qt::Orientation orientation, int 
     return section + 1;
 }
 
-Qt::ItemFlags LexiconTable::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags LexiconTable::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
 }
 
-Qt::DropActions LexiconTable::supportedDropActions() const
-{
+Qt::DropActions LexiconTable::supportedDropActions() const {
     return Qt::MoveAction;
 }
 
-Qt::DropActions LexiconTable::supportedDragActions() const
-{
+Qt::DropActions LexiconTable::supportedDragActions() const {
     return Qt::MoveAction;
 }
 
-QStringList LexiconTable::mimeTypes() const
-{
+QStringList LexiconTable::mimeTypes() const {
     return {rowsMimeType};
 }
 
-QMimeData* LexiconTable::mimeData(const QModelIndexList& indexes) const
-{
+QMimeData* LexiconTable::mimeData(const QModelIndexList& indexes) const {
     std::vector<qint64> rows;
     for (const QModelIndex& index : indexes)
         rows.push_back(index.row());
@@ -95,14 +82,12 @@ QMimeData* LexiconTable::mimeData(const QModelIndexList& indexes) const
 }
 
 bool LexiconTable::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
-                                   const QModelIndex&) const
-{
+                                   const QModelIndex&) const {
     return data && action == Qt::MoveAction && data->hasFormat(rowsMimeType);
 }
 
 bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
-                                const QModelIndex& parent)
-{
+                                const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, 0, parent))
         return false;
     // Dropped onto a row: the rows go before it; onto empty space: to the end.
@@ -135,8 +120,7 @@ bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, in
 }
 
 bool LexiconTable::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
-                            const QModelIndex& destinationParent, int destinationChild)
-{
+                            const QModelIndex& destinationParent, int destinationChild) {
     if (sourceParent.isValid() || destinationParent.isValid() || count <= 0 || sourceRow < 0 ||
         sourceRow + count > this->count() || destinationChild < 0 ||
         destinationChild > this->count())
@@ -155,60 +139,50 @@ bool LexiconTable::moveRows(const QModelIndex& sourceParent, int sourceRow, int 
     return true;
 }
 
-void LexiconTable::sort(int column, Qt::SortOrder order)
-{
+void LexiconTable::sort(int column, Qt::SortOrder order) {
     sortByColumn(column, order);
 }
 
-const char* LexiconTable::rowData(const Row& row) const
-{
+const char* LexiconTable::rowData(const Row& row) const {
     return m_blocks[row.block].constData() + row.offset;
 }
 
-quint64 LexiconTable::cellOffset(const Row& row, int column) const
-{
+quint64 LexiconTable::cellOffset(const Row& row, int column) const {
     quint64 offset = row.offset;
     for (int c = 0; c < column; ++c)
         offset += row.length[c];
     return offset;
 }
 
-void LexiconTable::checkRow(qint64 row) const
-{
+void LexiconTable::checkRow(qint64 row) const {
     if (row < 0 || row >= count())
         throw std::out_of_range("lexicon row out of range");
 }
 
-void LexiconTable::checkColumn(int column)
-{
+void LexiconTable::checkColumn(int column) {
     if (column < 0 || column >= ColumnCount)
         throw std::out_of_range("lexicon column out of range");
 }
 
-QByteArrayView LexiconTable::cellUtf8(qint64 row, int column) const
-{
+QByteArrayView LexiconTable::cellUtf8(qint64 row, int column) const {
     checkRow(row);
     checkColumn(column);
     const Row& r = m_rows[row];
-    return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column),
-                          r.length[column]);
+    return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column), r.length[column]);
 }
 
-QByteArrayView LexiconTable::rowUtf8(qint64 row) const
-{
+QByteArrayView LexiconTable::rowUtf8(qint64 row) const {
     checkRow(row);
     const Row& r = m_rows[row];
     const qsizetype total = qsizetype(r.length[0]) + r.length[1] + r.length[2] + r.length[3];
     return QByteArrayView(rowData(r), total);
 }
 
-QString LexiconTable::cell(qint64 row, int column) const
-{
+QString LexiconTable::cell(qint64 row, int column) const {
     return QString::fromUtf8(cellUtf8(row, column));
 }
 
-void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells)
-{
+void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells) {
     QByteArray& edits = m_blocks[0];
     row.block = 0;
     row.offset = static_cast<quint64>(edits.size());
@@ -220,8 +194,7 @@ void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells)
     }
 }
 
-void LexiconTable::setCell(qint64 row, int column, const QString& text)
-{
+void LexiconTable::setCell(qint64 row, int column, const QString& text) {
     checkRow(row);
     checkColumn(column);
     std::array<QByteArray, 4> cells;
@@ -234,8 +207,7 @@ void LexiconTable::setCell(qint64 row, int column, const QString& text)
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
-void LexiconTable::appendRow(const QString& term)
-{
+void LexiconTable::appendRow(const QString& term) {
     const int at = static_cast<int>(count());
     beginInsertRows({}, at, at);
     Row row;
@@ -244,30 +216,26 @@ void LexiconTable::appendRow(const QString& term)
     endInsertRows();
 }
 
-void LexiconTable::removeRow(qint64 row)
-{
+void LexiconTable::removeRow(qint64 row) {
     checkRow(row);
     beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
 }
 
-void LexiconTable::clearStorage()
-{
+void LexiconTable::clearStorage() {
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_blocks.assign(1, QByteArray());
 }
 
-void LexiconTable::removeAll()
-{
+void LexiconTable::removeAll() {
     beginResetModel();
     clearStorage();
     endResetModel();
 }
 
-void LexiconTable::removeRowSet(std::vector<qint64> rows)
-{
+void LexiconTable::removeRowSet(std::vector<qint64> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     for (qint64 row : rows)
@@ -306,8 +274,7 @@ void LexiconTable::removeRowSet(std::vector<qint64> rows)
     endResetModel();
 }
 
-void LexiconTable::applyPermutation(const std::vector<qint64>& order)
-{
+void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
@@ -329,8 +296,7 @@ void LexiconTable::applyPermutation(const std::vector<qint64>& order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void LexiconTable::sortByColumn(int column, Qt::SortOrder order)
-{
+void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     checkColumn(column);
     const qint64 n = count();
     // Every cell's key is computed once, into one buffer; the comparator only compares bytes.
@@ -369,8 +335,7 @@ void LexiconTable::sortByColumn(int column, Qt::SortOrder order)
     applyPermutation(indices);
 }
 
-qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind)
-{
+qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
     std::vector<qint64> duplicates;
     for (qint64 r = 1; r < count(); ++r) {
         const bool equal = kind == Duplicate::Term
@@ -384,8 +349,7 @@ qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind)
     return removed;
 }
 
-void LexiconTable::replaceAll(LexiconBlock&& block)
-{
+void LexiconTable::replaceAll(LexiconBlock&& block) {
     beginResetModel();
     clearStorage();
     m_blocks.push_back(std::move(block.bytes));
@@ -399,8 +363,7 @@ void LexiconTable::replaceAll(LexiconBlock&& block)
         emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-void LexiconTable::appendBlock(LexiconBlock&& block)
-{
+void LexiconTable::appendBlock(LexiconBlock&& block) {
     beginResetModel();
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
     m_blocks.push_back(std::move(block.bytes));
@@ -410,13 +373,11 @@ void LexiconTable::appendBlock(LexiconBlock&& block)
     endResetModel();
 }
 
-void LexiconTable::setHeadings(const QString& tabSeparated)
-{
+void LexiconTable::setHeadings(const QString& tabSeparated) {
     setHeadingList(tabSeparated.split(QLatin1Char('\t')));
 }
 
-void LexiconTable::setHeadingList(const QStringList& headings)
-{
+void LexiconTable::setHeadingList(const QStringList& headings) {
     QStringList four = headings.mid(0, ColumnCount);
     while (four.size() < ColumnCount)
         four.append(QString());

@@ -7,13 +7,12 @@ namespace {
 // Latin-1 Supplement and Latin Extended-A letters written out in ASCII. Most are the base letter;
 // the ligatures and "ß" take two letters. Index: code point - 0xC0.
 const char* const latin1Upper[64] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O", "?", "O", "U", "U", "U", "U", "Y", "TH", "SS",
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O", "?", "O", "U", "U", "U", "U", "Y", "TH", "Y"};
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "?", "O", "U", "U", "U", "U", "Y", "TH", "SS",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "?", "O", "U", "U", "U", "U", "Y", "TH", "Y"};
 
-void appendFolded(QByteArray& out, char32_t c)
-{
+void appendFolded(QByteArray& out, char32_t c) {
     if (c < 0x80) {
         char ch = static_cast<char>(c);
         if (ch >= 'a' && ch <= 'z')
@@ -49,8 +48,7 @@ void appendFolded(QByteArray& out, char32_t c)
 
 } // namespace
 
-QByteArray asciiUpperKey(QStringView text)
-{
+QByteArray asciiUpperKey(QStringView text) {
     QByteArray out;
     out.reserve(text.size());
     const qsizetype n = text.size();
@@ -65,8 +63,7 @@ QByteArray asciiUpperKey(QStringView text)
     return out;
 }
 
-QByteArray asciiUpperKeyUtf8(QByteArrayView utf8)
-{
+QByteArray asciiUpperKeyUtf8(QByteArrayView utf8) {
     const char* p = utf8.data();
     const qsizetype n = utf8.size();
     bool ascii = true;
@@ -87,8 +84,7 @@ QByteArray asciiUpperKeyUtf8(QByteArrayView utf8)
     return out;
 }
 
-int compareKeys(QByteArrayView a, QByteArrayView b)
-{
+int compareKeys(QByteArrayView a, QByteArrayView b) {
     const qsizetype n = std::min(a.size(), b.size());
     const int c = n ? std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) : 0;
     if (c != 0)
@@ -98,18 +94,15 @@ int compareKeys(QByteArrayView a, QByteArrayView b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-int compareFolded(QStringView a, QStringView b)
-{
+int compareFolded(QStringView a, QStringView b) {
     return compareKeys(asciiUpperKey(a), asciiUpperKey(b));
 }
 
-bool sameText(QStringView a, QStringView b)
-{
+bool sameText(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool sameTextUtf8(QByteArrayView a, QByteArrayView b)
-{
+bool sameTextUtf8(QByteArrayView a, QByteArrayView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);

@@ -6,8 +6,7 @@
 #include <typeinfo>
 #include <variant>
 
-QString failureKindName(FailureKind kind)
-{
+QString failureKindName(FailureKind kind) {
     switch (kind) {
     case FailureKind::TypeMismatch:
         return QStringLiteral("TypeMismatchException");
@@ -35,16 +34,14 @@ QString failureKindName(FailureKind kind)
     return {};
 }
 
-Failure Failure::ofKind(FailureKind kind)
-{
+Failure Failure::ofKind(FailureKind kind) {
     Failure failure;
     failure.m_present = true;
     failure.m_kind = kind;
     return failure;
 }
 
-Failure Failure::from(std::exception_ptr error)
-{
+Failure Failure::from(std::exception_ptr error) {
     Failure failure;
     failure.m_present = true;
     if (!error)
@@ -85,8 +82,7 @@ Failure Failure::from(std::exception_ptr error)
     return failure;
 }
 
-QString failureMessage(const QString& label, const Failure& failure)
-{
+QString failureMessage(const QString& label, const Failure& failure) {
     QString message = QStringLiteral("Fehler in der Routine >") + label;
     if (const auto kind = failure.kind())
         message += QStringLiteral("(Fehlermeldung: ") + failureKindName(*kind) + QLatin1Char(')');

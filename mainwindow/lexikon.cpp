@@ -44,22 +44,19 @@ const QString savingCaption = QStringLiteral("Sichern");
 
 constexpr QSize designContentSize(650, 600);
 
-const FileTypes& fileTypes()
-{
+const FileTypes& fileTypes() {
     static const FileTypes types;
     return types;
 }
 
-QFont fontOfSize(int pixels, bool bold = false)
-{
+QFont fontOfSize(int pixels, bool bold = false) {
     QFont font;
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
-QFrame* separatorLine(QWidget* parent)
-{
+QFrame* separatorLine(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -71,8 +68,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
       m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                              : programFolder)
-{
+                                              : programFolder) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
@@ -80,6 +76,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     setupEditing();
     setupSearch();
     setupCalendar();
+    setupClipboardKeys();
     setupShell();
     Event_Open();
 }
@@ -87,16 +84,14 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
 Lexikon::~Lexikon() = default;
 
 template <class Control>
-Control* Lexikon::place(Control* control, const char* name, QRect rect, Qt::Edges anchors)
-{
+Control* Lexikon::place(Control* control, const char* name, QRect rect, Qt::Edges anchors) {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);
     m_anchored.push_back({control, anchors});
     return control;
 }
 
-void Lexikon::_CreateControls0()
-{
+void Lexikon::_CreateControls0() {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setMinimumSize(550, 64);
@@ -120,11 +115,12 @@ void Lexikon::_CreateControls0()
     sichern->setText(saveCaption);
     sichern->setFont(fontOfSize(12));
 
-    EditField1 = place(new QLineEdit(content), "EditField1", {262, 20, 275, 22}, left | top | right);
+    EditField1 =
+        place(new QLineEdit(content), "EditField1", {262, 20, 275, 22}, left | top | right);
     EditField1->setFont(fontOfSize(13));
 
-    PushButton1 = place(new QPushButton(content), "PushButton1", {358, 511, 135, 20},
-                        right | bottom);
+    PushButton1 =
+        place(new QPushButton(content), "PushButton1", {358, 511, 135, 20}, right | bottom);
     PushButton1->setText(loadCaption);
     PushButton1->setFont(fontOfSize(12));
 
@@ -153,8 +149,8 @@ void Lexikon::_CreateControls0()
     Label2->setText(QStringLiteral("8888"));
     Label2->setFont(fontOfSize(10));
 
-    EditField2 = place(new QTextEdit(content), "EditField2", {20, 374, 610, 119},
-                       left | right | bottom);
+    EditField2 =
+        place(new QTextEdit(content), "EditField2", {20, 374, 610, 119}, left | right | bottom);
     {
         QFont font;
         font.setPointSize(12);
@@ -185,8 +181,8 @@ void Lexikon::_CreateControls0()
     StaticText3->setText(QStringLiteral("Soundexcode ="));
     StaticText3->setFont(fontOfSize(13));
 
-    Separator3 = place(separatorLine(content), "Separator3", {20, 543, 610, 4},
-                       left | right | bottom);
+    Separator3 =
+        place(separatorLine(content), "Separator3", {20, 543, 610, 4}, left | right | bottom);
 
     StaticText4 = place(new QLabel(content), "StaticText4", {325, 567, 212, 21}, left | bottom);
     StaticText4->setText(QStringLiteral("="));
@@ -242,8 +238,7 @@ void Lexikon::_CreateControls0()
     connect(sichern, &QPushButton::clicked, this, &Lexikon::sichern_Action);
 }
 
-void Lexikon::followResize(QSize newSize)
-{
+void Lexikon::followResize(QSize newSize) {
     const int dw = newSize.width() - m_contentSize.width();
     const int dh = newSize.height() - m_contentSize.height();
     m_contentSize = newSize;
@@ -265,8 +260,7 @@ void Lexikon::followResize(QSize newSize)
     }
 }
 
-void Lexikon::Event_Open()
-{
+void Lexikon::Event_Open() {
     guarded(QStringLiteral("Lexikon/Open"), ReportFailure::AsEmptyText, [&] {
         setWindowTitle(windowTitleText);
         LexikonDatei = QDir(m_programFolder).filePath(LexiconFormat::defaultFileName);
@@ -276,37 +270,32 @@ void Lexikon::Event_Open()
     });
 }
 
-void Lexikon::hinweis(const QString& text)
-{
+void Lexikon::hinweis(const QString& text) {
     m_prompts->notice(this, text);
 }
 
-void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure)
-{
+void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure) {
     m_prompts->failure(this, failureMessage(label, failure));
 }
 
-void Lexikon::showRowCount()
-{
+void Lexikon::showRowCount() {
     Label2->setText(QString::number(m_table->count()));
     Label2->setVisible(true);
     Label2->update();
 }
 
-void Lexikon::sortByTerm()
-{
+void Lexikon::sortByTerm() {
     const Qt::SortOrder order = sortDirections[0];
     m_table->sortByColumn(0, order);
     ListBox1->horizontalHeader()->setSortIndicator(0, order);
 }
 
-QString Lexikon::chooseFileToRead()
-{
+QString Lexikon::chooseFileToRead() {
     if (LexikonDatei.isEmpty()) {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        LexikonDatei = m_prompts->openFile(this, chooseLexiconTitle, desktop,
-                                           fileTypes().dialogFilters(),
-                                           fileTypes().preferredDialogFilter());
+        LexikonDatei =
+            m_prompts->openFile(this, chooseLexiconTitle, desktop, fileTypes().dialogFilters(),
+                                fileTypes().preferredDialogFilter());
     }
     if (LexikonDatei.isEmpty() || !QFileInfo::exists(LexikonDatei))
         return {};
@@ -314,8 +303,7 @@ QString Lexikon::chooseFileToRead()
 }
 
 namespace {
-ReadResult readLexiconFile(const QString& path, ReadMode mode)
-{
+ReadResult readLexiconFile(const QString& path, ReadMode mode) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LexiconFileError(file.errorString().toStdString());
@@ -323,8 +311,7 @@ ReadResult readLexiconFile(const QString& path, ReadMode mode)
 }
 } // namespace
 
-void Lexikon::LexikonLaden()
-{
+void Lexikon::LexikonLaden() {
     guarded(QStringLiteral("Lexikon/LexikonLaden"), ReportFailure::Caught, [&] {
         const QString path = chooseFileToRead();
         if (!path.isEmpty()) {
@@ -340,8 +327,7 @@ void Lexikon::LexikonLaden()
     });
 }
 
-void Lexikon::LexikonHinzu()
-{
+void Lexikon::LexikonHinzu() {
     guarded(QStringLiteral("Lexikon/LexikonHinzu"), ReportFailure::Caught, [&] {
         const QString path = chooseFileToRead();
         if (!path.isEmpty()) {
@@ -359,50 +345,49 @@ void Lexikon::LexikonHinzu()
     });
 }
 
-bool Lexikon::LexikonSichern()
-{
+bool Lexikon::LexikonSichern() {
     SaveProgress progress;
-    return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught, [&] {
-        if (LexikonDatei.isEmpty()) {
-            const QString desktop =
-                QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-            LexikonDatei = m_prompts->saveFile(
-                this, QDir(desktop).filePath(LexiconFormat::defaultFileName),
-                fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
-        }
-        progress.stepMark = QStringLiteral("1");
-        if (LexikonDatei.isEmpty())
-            return false;
-        progress.stepMark = QStringLiteral("2");
-        if (isWriteProtected(LexikonDatei)) {
-            progress.stepMark = QStringLiteral("3");
-            hinweis(writeProtectedNotice);
-            return false;
-        }
-        progress.stepMark = QStringLiteral("4");
-        if (!isFolderWritable(LexikonDatei)) {
-            progress.stepMark = QStringLiteral("4.1");
-            hinweis(folderNotWritableNotice);
-            return false;
-        }
-        if (saveLexiconFile(*m_table, LexikonDatei, progress) != SaveOutcome::Written) {
-            hinweis(notSavedNotice);
-            return false;
-        }
-        return true;
-    });
+    return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught,
+                   [&] {
+                       if (LexikonDatei.isEmpty()) {
+                           const QString desktop =
+                               QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+                           LexikonDatei = m_prompts->saveFile(
+                               this, QDir(desktop).filePath(LexiconFormat::defaultFileName),
+                               fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
+                       }
+                       progress.stepMark = QStringLiteral("1");
+                       if (LexikonDatei.isEmpty())
+                           return false;
+                       progress.stepMark = QStringLiteral("2");
+                       if (isWriteProtected(LexikonDatei)) {
+                           progress.stepMark = QStringLiteral("3");
+                           hinweis(writeProtectedNotice);
+                           return false;
+                       }
+                       progress.stepMark = QStringLiteral("4");
+                       if (!isFolderWritable(LexikonDatei)) {
+                           progress.stepMark = QStringLiteral("4.1");
+                           hinweis(folderNotWritableNotice);
+                           return false;
+                       }
+                       if (saveLexiconFile(*m_table, LexikonDatei, progress) !=
+                           SaveOutcome::Written) {
+                           hinweis(notSavedNotice);
+                           return false;
+                       }
+                       return true;
+                   });
 }
 
-void Lexikon::PushButton1_Action()
-{
+void Lexikon::PushButton1_Action() {
     if (sameText(PushButton1->text(), loadCaption))
         openLexicon();
     else
         mergeLexicon();
 }
 
-bool Lexikon::confirmDiscardOrSave()
-{
+bool Lexikon::confirmDiscardOrSave() {
     if (!LexChanged)
         return true;
     switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
@@ -417,24 +402,21 @@ bool Lexikon::confirmDiscardOrSave()
     return false;
 }
 
-void Lexikon::openLexicon()
-{
+void Lexikon::openLexicon() {
     if (!confirmDiscardOrSave())
         return;
     LexikonDatei.clear();
     LexikonLaden();
 }
 
-void Lexikon::mergeLexicon()
-{
+void Lexikon::mergeLexicon() {
     const QString current = LexikonDatei;
     LexikonDatei.clear();
     LexikonHinzu();
     LexikonDatei = current;
 }
 
-void Lexikon::sichern_Action()
-{
+void Lexikon::sichern_Action() {
     guarded(QStringLiteral("Lexikon/sichern/Action"), ReportFailure::AsEmptyText, [&] {
         if (!sameText(sichern->text(), saveCaption))
             LexikonDatei.clear();
@@ -451,8 +433,7 @@ void Lexikon::sichern_Action()
     });
 }
 
-void Lexikon::saveLexicon(bool askForFile)
-{
+void Lexikon::saveLexicon(bool askForFile) {
     const QString label = askForFile ? QStringLiteral("App/FileLexikonSichernAls")
                                      : QStringLiteral("App/FileLexikonSichern");
     guarded(label, ReportFailure::Caught, [&] {
@@ -464,8 +445,7 @@ void Lexikon::saveLexicon(bool askForFile)
     });
 }
 
-bool Lexikon::Event_CancelClose(bool appQuitting)
-{
+bool Lexikon::Event_CancelClose(bool appQuitting) {
     Q_UNUSED(appQuitting);
     return guarded(QStringLiteral("Lexikon/CancelClose"), ReportFailure::AsEmptyText, [&] {
         if (!LexChanged)
@@ -484,13 +464,11 @@ bool Lexikon::Event_CancelClose(bool appQuitting)
     });
 }
 
-void Lexikon::Event_Close()
-{
+void Lexikon::Event_Close() {
     hide();
 }
 
-void Lexikon::closeEvent(QCloseEvent* event)
-{
+void Lexikon::closeEvent(QCloseEvent* event) {
     if (Event_CancelClose(false)) {
         event->ignore();
         return;

@@ -121,6 +121,15 @@ public:
     QStringList JulianischeKirchensonntage;
     void setupCalendar();
 
+    // --- The program's own clipboard keys in the text fields (lexikon_clipboard.cpp)
+    // Acts on the text area when one is given, otherwise on the text field. True when the key
+    // was one of the commands (so the control must not carry it out a second time).
+    bool Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field);
+    bool EditField2_KeyDown(const QString& key);
+    bool EditField1_KeyDown(const QString& key);
+    bool TextField1_KeyDown(const QString& key);
+    void setupClipboardKeys();
+
     // --- Splitter grip, timer, Escape (lexikon_shell.cpp)
     qint64 alty = 0;
     void setupShell();

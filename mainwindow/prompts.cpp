@@ -15,8 +15,7 @@ const QString saveCaption = QStringLiteral("Sichern");
 const QString dontSaveCaption = QStringLiteral("Nicht sichern");
 const QString cancelCaption = QStringLiteral("Abbrechen");
 
-void showCaution(QWidget* parent, const QString& text, const QString& button)
-{
+void showCaution(QWidget* parent, const QString& text, const QString& button) {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::NoButton, parent);
     box.addButton(button, QMessageBox::AcceptRole);
@@ -24,19 +23,16 @@ void showCaution(QWidget* parent, const QString& text, const QString& button)
 }
 } // namespace
 
-void SystemPrompts::notice(QWidget* parent, const QString& text)
-{
+void SystemPrompts::notice(QWidget* parent, const QString& text) {
     showCaution(parent, text, okCaption);
 }
 
-void SystemPrompts::failure(QWidget* parent, const QString& message)
-{
+void SystemPrompts::failure(QWidget* parent, const QString& message) {
     showCaution(parent, message, continueCaption);
 }
 
 Prompts::SaveAnswer SystemPrompts::askSave(QWidget* parent, const QString& message,
-                                           const QString& explanation)
-{
+                                           const QString& explanation) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::NoButton, parent);
     box.setInformativeText(explanation);
@@ -57,40 +53,34 @@ Prompts::SaveAnswer SystemPrompts::askSave(QWidget* parent, const QString& messa
 }
 
 QString SystemPrompts::openFile(QWidget* parent, const QString& title, const QString& folder,
-                                const QStringList& filters, const QString& selectedFilter)
-{
+                                const QStringList& filters, const QString& selectedFilter) {
     QString chosenFilter = selectedFilter;
     return QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")),
                                         &chosenFilter);
 }
 
 QString SystemPrompts::saveFile(QWidget* parent, const QString& proposedPath,
-                                const QStringList& filters, const QString& selectedFilter)
-{
+                                const QStringList& filters, const QString& selectedFilter) {
     QString chosenFilter = selectedFilter;
     return QFileDialog::getSaveFileName(parent, QString(), proposedPath,
                                         filters.join(QStringLiteral(";;")), &chosenFilter);
 }
 
-void SystemPrompts::beep()
-{
+void SystemPrompts::beep() {
     QApplication::beep();
 }
 
-void SystemPrompts::openUrl(const QUrl& url)
-{
+void SystemPrompts::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-void SystemPrompts::bringToFront(QWidget* window)
-{
+void SystemPrompts::bringToFront(QWidget* window) {
     if (!window)
         return;
     window->raise();
     window->activateWindow();
 }
 
-Qt::KeyboardModifiers SystemPrompts::keyboardModifiers()
-{
+Qt::KeyboardModifiers SystemPrompts::keyboardModifiers() {
     return QGuiApplication::queryKeyboardModifiers();
 }
