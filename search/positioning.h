@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <functional>
+
+class LexiconTable;
+
+// Positioning while typing: the row where a text falls in the order of a column.
+//
+// The walk probes like a binary search whose step halves down to 1: on a column in ascending
+// order it lands on the first row whose cell is not smaller than the text (the last row when every
+// cell is smaller), or on a row with an equal cell if it meets one first. It never checks the
+// order; on an unsorted column it still ends, on some row. Cells are compared by their comparison
+// keys (lexicon/textfold.h), the same ones the table's sort uses.
+
+// The comparison key of one row's cell.
+using RowKey = std::function<QByteArray(qint64 row)>;
+
+// The row to select for textKey among rowCount rows, or -1 when there are fewer than two rows.
+// Asks for O(log rowCount) keys on a sorted column.
+qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& rowKey);
+
+// The same walk over a column of the table. A column outside 0 to 3 throws std::out_of_range.
+qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView text);
