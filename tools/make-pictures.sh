@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Renders the program's pictures from their SVG sources in resources/ (needs rsvg-convert from
+# the Debian package librsvg2-bin). The PNGs are committed, so building does not need this.
+set -euo pipefail
+resources=$(cd "$(dirname "$0")/../resources" && pwd)
+rsvg-convert --width 224 --height 48 "$resources/Veltra.svg" -o "$resources/Veltra.png"
+rsvg-convert --width 64 --height 64 "$resources/Quarzlindhain.svg" -o "$resources/Quarzlindhain64.png"
+rsvg-convert --width 128 --height 128 "$resources/Quarzlindhain.svg" -o "$resources/Quarzlindhain128.png"
