@@ -1,0 +1,197 @@
+#include "lexicon/lexicontable.h"
+#include "lexicon/textfold.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+namespace {
+LexiconTable* tableOf(const QList<QStringList>& rows)
+{
+    auto* table = new LexiconTable;
+    for (const QStringList& row : rows) {
+        table->appendRow(row.value(0));
+        for (int c = 1; c < 4; ++c)
+            table->setCell(table->lastIndex(), c, row.value(c));
+    }
+    return table;
+}
+
+QStringList column(const LexiconTable& table, int c)
+{
+    QStringList cells;
+    for (qint64 r = 0; r < table.count(); ++r)
+        cells.append(table.cell(r, c));
+    return cells;
+}
+} // namespace
+
+class TestLexiconTable : public QObject {
+    Q_OBJECT
+private slots:
+    void foldedKeys_data();
+    void foldedKeys();
+    void sorting_data();
+    void sorting();
+    void sortKeepsSelectionOnItsRow();
+    void removingRowSets_data();
+    void removingRowSets();
+    void adjacentDuplicates_data();
+    void adjacentDuplicates();
+    void cellAccessOutOfRangeThrows();
+    void modelStaysConsistent();
+};
+
+void TestLexiconTable::foldedKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("plain ASCII in upper case") << "zahl 12" << QByteArray("ZAHL 12");
+    QTest::newRow("umlauts keep their base letter") << "Ähre öl Über" << QByteArray("AHRE OL UBER");
+    QTest::newRow("sharp s becomes SS") << "Straße" << QByteArray("STRASSE");
+    QTest::newRow("accents and ligatures") << "Œuvre café" << QByteArray("OEUVRE CAFE");
+    QTest::newRow("other scripts become ?") << "Ωx" << QByteArray("?X");
+}
+
+void TestLexiconTable::foldedKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, key);
+    QCOMPARE(asciiUpperKey(text), key);
+    QCOMPARE(asciiUpperKeyUtf8(text.toUtf8()), key);
+}
+
+void TestLexiconTable::sorting_data()
+{
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("lower-case z after upper-case A")
+        << QStringList{"zeuge", "Acker", "baum"} << int(Qt::AscendingOrder)
+        << QStringList{"Acker", "baum", "zeuge"};
+    QTest::newRow("umlaut sorts with its base letter")
+        << QStringList{"Ofen", "Öl", "Ochse"} << int(Qt::AscendingOrder)
+        << QStringList{"Ochse", "Ofen", "Öl"};
+    QTest::newRow("equal texts keep their order (stable)")
+        << QStringList{"b", "A2", "a", "A", "a1"} << int(Qt::AscendingOrder)
+        << QStringList{"a", "A", "a1", "A2", "b"};
+    QTest::newRow("descending, still stable")
+        << QStringList{"a", "B", "A", "b"} << int(Qt::DescendingOrder)
+        << QStringList{"B", "b", "a", "A"};
+    QTest::newRow("a shorter prefix comes first")
+        << QStringList{"Taufe", "Tauf", "Tau"} << int(Qt::AscendingOrder)
+        << QStringList{"Tau", "Tauf", "Taufe"};
+}
+
+void TestLexiconTable::sorting()
+{
+    QFETCH(QStringList, terms);
+    QFETCH(int, order);
+    QFETCH(QStringList, sorted);
+    QList<QStringList> rows;
+    for (const QString& t : terms)
+        rows.append({t, "erkl " + t});
+    std::unique_ptr<LexiconTable> table(tableOf(rows));
+    table->sortByColumn(0, Qt::SortOrder(order));
+    QCOMPARE(column(*table, 0), sorted);
+    for (qint64 r = 0; r < table->count(); ++r)
+        QCOMPARE(table->cell(r, 1), "erkl " + table->cell(r, 0)); // rows move whole
+}
+
+void TestLexiconTable::sortKeepsSelectionOnItsRow()
+{
+    std::unique_ptr<LexiconTable> table(tableOf({{"c"}, {"a"}, {"b"}}));
+    QPersistentModelIndex selected = table->index(0, 0);
+    table->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(selected.row(), 2);
+    QCOMPARE(selected.data().toString(), QStringLiteral("c"));
+}
+
+void TestLexiconTable::removingRowSets_data()
+{
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QList<qint64>>("remove");
+    QTest::newRow("one contiguous range") << 10 << QList<qint64>{3, 4, 5};
+    QTest::newRow("unsorted with repeats") << 10 << QList<qint64>{9, 0, 5, 0};
+    QList<qint64> scattered;
+    for (qint64 r = 0; r < 200; r += 3)
+        scattered.append(r);
+    QTest::newRow("many scattered rows") << 200 << scattered;
+    QTest::newRow("nothing") << 4 << QList<qint64>{};
+}
+
+void TestLexiconTable::removingRowSets()
+{
+    QFETCH(int, rowCount);
+    QFETCH(QList<qint64>, remove);
+    QList<QStringList> rows;
+    QStringList expected;
+    for (int r = 0; r < rowCount; ++r) {
+        rows.append({QString::number(r)});
+        if (!remove.contains(r))
+            expected.append(QString::number(r));
+    }
+    std::unique_ptr<LexiconTable> table(tableOf(rows));
+    QAbstractItemModelTester tester(table.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table->removeRowSet(std::vector<qint64>(remove.begin(), remove.end()));
+    QCOMPARE(column(*table, 0), expected);
+}
+
+void TestLexiconTable::adjacentDuplicates_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("terms");
+    const int term = int(LexiconTable::Duplicate::Term);
+    const int entry = int(LexiconTable::Duplicate::Entry);
+    QTest::newRow("terms differing in case: the first stays")
+        << QList<QStringList>{{"Pate", "1"}, {"pate", "2"}, {"PATE", "3"}, {"Taufe"}} << term
+        << QStringList{"Pate", "Taufe"};
+    QTest::newRow("whole entries, case ignored")
+        << QList<QStringList>{{"A", "x"}, {"a", "X"}, {"A", "y"}, {"A", "x"}} << entry
+        << QStringList{"A", "A", "A"};
+    QTest::newRow("entries split differently between cells are equal")
+        << QList<QStringList>{{"ab", "c"}, {"a", "bc"}} << entry << QStringList{"ab"};
+    QTest::newRow("one row") << QList<QStringList>{{"A"}} << term << QStringList{"A"};
+}
+
+void TestLexiconTable::adjacentDuplicates()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, kind);
+    QFETCH(QStringList, terms);
+    std::unique_ptr<LexiconTable> table(tableOf(rows));
+    table->removeAdjacentDuplicates(LexiconTable::Duplicate(kind));
+    QCOMPARE(column(*table, 0), terms);
+}
+
+void TestLexiconTable::cellAccessOutOfRangeThrows()
+{
+    std::unique_ptr<LexiconTable> table(tableOf({{"a"}}));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->cell(1, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->cell(0, 4));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->setCell(-1, 0, "x"));
+}
+
+void TestLexiconTable::modelStaysConsistent()
+{
+    LexiconTable table;
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.appendRow("b");
+    table.appendRow("a");
+    table.setCell(0, 1, "Zeile\nzwei");
+    QCOMPARE(table.data(table.index(0, 1)).toString(), QStringLiteral("Zeile\nzwei"));
+    table.sortByColumn(0, Qt::DescendingOrder);
+    table.removeRow(0);
+    table.setHeadings("Begriff\tDeutsch\tArt\tEnglisch");
+    QCOMPARE(table.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Deutsch"));
+    QVERIFY(table.moveRows({}, 0, 1, {}, 1) == false); // a move onto itself is refused
+    table.appendRow("c");
+    QVERIFY(table.moveRows({}, 0, 1, {}, 2));
+    QCOMPARE(column(table, 0), QStringList({"c", "a"}));
+    table.removeAll();
+    QCOMPARE(table.rowCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestLexiconTable)
+#include "tst_lexicontable.moc"
