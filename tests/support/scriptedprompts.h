@@ -55,8 +55,8 @@ public:
         shown.append({"save", proposedPath});
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
     }
-    void beep() override { shown.append({"beep", {}}); }
+    void beep() override { shown.append(Shown{QStringLiteral("beep"), QString()}); }
     void openUrl(const QUrl& url) override { shown.append({"url", url.toString()}); }
-    void bringToFront(QWidget*) override { shown.append({"front", {}}); }
+    void bringToFront(QWidget*) override { shown.append(Shown{QStringLiteral("front"), QString()}); }
     Qt::KeyboardModifiers keyboardModifiers() override { return modifiers; }
 };

@@ -1,0 +1,351 @@
+#include "lexicon/lexicontable.h"
+#include "mainwindow/lexikon.h"
+#include "support/scriptedprompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+namespace {
+const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QString changedQuestion =
+    QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?|Lexikon sichern");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList terms(Lexikon& window)
+{
+    QStringList result;
+    for (qint64 r = 0; r < window.table().count(); ++r)
+        result.append(window.table().cell(r, 0));
+    return result;
+}
+
+// A window over a folder, with scripted prompts.
+struct Fixture {
+    QTemporaryDir folder;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<Lexikon> window;
+
+    explicit Fixture(const QByteArray& defaultLexicon = {})
+    {
+        if (!defaultLexicon.isNull())
+            writeFile(path("Lexikon.LEX"), defaultLexicon);
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+};
+} // namespace
+
+class TestLexikonFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data();
+    void startUp();
+    void openingAskesForAFile();
+    void cancelledOpenKeepsRowsButForgetsTheFile();
+    void openingWithUnsavedChangesAsksFirst_data();
+    void openingWithUnsavedChangesAsksFirst();
+    void mergingKeepsTheCurrentFile();
+    void saveButtonSortsAndWrites();
+    void plainSaveWithoutFileAsksForOne();
+    void refusedSavesKeepTheFileAndTheChanges_data();
+    void refusedSavesKeepTheFileAndTheChanges();
+    void closePrompt_data();
+    void closePrompt();
+    void failureMessages_data();
+    void failureMessages();
+    void readFailureIsReportedWithTheRoutineLabel();
+};
+
+void TestLexikonFiles::startUp_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("no default lexicon") << QByteArray() << QStringList{} << QStringList{};
+    QTest::newRow("default lexicon is loaded")
+        << header + "\nPate#Taufzeuge\nAhne#Vorfahr\n" << QStringList{"Pate", "Ahne"}
+        << QStringList{};
+    QTest::newRow("wrong first line") << QByteArray("Irgendwas\n") << QStringList{}
+                                      << QStringList{"Falsche Daten"};
+}
+
+void TestLexikonFiles::startUp()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, terms);
+    QFETCH(QStringList, notices);
+    Fixture f(file);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Veltra"));
+    QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
+    QCOMPARE(::terms(*f.window), terms);
+    QCOMPARE(f.prompts->notices(), notices);
+    QVERIFY(f.prompts->failures().isEmpty());
+    if (!file.isNull()) // otherwise the timer sets the count
+        QCOMPARE(f.window->Label2->text(), QString::number(terms.size()));
+    QCOMPARE(f.window->Suchstart, 0);
+    QVERIFY(!f.window->LexChanged);
+}
+
+void TestLexikonFiles::openingAskesForAFile()
+{
+    Fixture f;
+    writeFile(f.path("andere.lex"), header + "\n<Title>#W#B#T#E\nZins#Abgabe\n");
+    f.prompts->openAnswers.enqueue(f.path("andere.lex"));
+    f.window->LexChanged = false;
+    QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
+    QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
+    QCOMPARE(f.prompts->openFolders,
+             QStringList{QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
+    QCOMPARE(terms(*f.window), QStringList{"Zins"});
+    QCOMPARE(f.window->table().headings(), QStringList({"W", "B", "T", "E"}));
+    QCOMPARE(f.window->LexikonDatei, f.path("andere.lex"));
+    QCOMPARE(f.window->Label2->text(), QStringLiteral("1"));
+}
+
+void TestLexikonFiles::cancelledOpenKeepsRowsButForgetsTheFile()
+{
+    Fixture f(header + "\nPate#x\n");
+    f.window->openLexicon();
+    QCOMPARE(terms(*f.window), QStringList{"Pate"});
+    QVERIFY(f.window->LexikonDatei.isEmpty());
+    QVERIFY(f.prompts->notices().isEmpty());
+}
+
+void TestLexikonFiles::openingWithUnsavedChangesAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QByteArray>("defaultFileAfter");
+    const QByteArray original = header + "\nPate#x\n";
+    QTest::newRow("cancel keeps everything") << int(Prompts::SaveAnswer::Cancel)
+                                             << QStringList{"Pate", "Neu"} << original;
+    QTest::newRow("closing the question keeps everything")
+        << int(Prompts::SaveAnswer::Closed) << QStringList{"Pate", "Neu"} << original;
+    QTest::newRow("don't save opens the other file")
+        << int(Prompts::SaveAnswer::DontSave) << QStringList{"Zins"} << original;
+    QTest::newRow("save writes first, then opens") << int(Prompts::SaveAnswer::Save)
+                                                   << QStringList{"Zins"}
+                                                   << header + "\nPate#x##\nNeu###\n";
+}
+
+void TestLexikonFiles::openingWithUnsavedChangesAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, terms);
+    QFETCH(QByteArray, defaultFileAfter);
+    Fixture f(header + "\nPate#x\n");
+    writeFile(f.path("andere.lex"), header + "\nZins#Abgabe\n");
+    f.window->table().appendRow("Neu");
+    f.window->LexChanged = true;
+    f.prompts->saveAnswers.enqueue(Prompts::SaveAnswer(answer));
+    f.prompts->openAnswers.enqueue(f.path("andere.lex"));
+    f.window->openLexicon();
+    QCOMPARE(f.prompts->texts("askSave"), QStringList{changedQuestion});
+    QCOMPARE(::terms(*f.window), terms);
+    QCOMPARE(readFile(f.path("Lexikon.LEX")), defaultFileAfter);
+    if (terms == QStringList{"Pate", "Neu"})
+        QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
+}
+
+void TestLexikonFiles::mergingKeepsTheCurrentFile()
+{
+    Fixture f(header + "\nTaufe#Sakrament\nAhne#Vorfahr\n");
+    writeFile(f.path("dazu.lex"),
+              header + "Verloren#x\nahne#VORFAHR\nBauer#Landwirt\n\nTaufe#anders\n");
+    f.prompts->openAnswers.enqueue(f.path("dazu.lex"));
+    f.window->PushButton1->setText("Lexikon hinzu");
+    QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
+    QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
+    // Sorted by term; the entry equal but for letter case is gone; the empty line is a row.
+    QCOMPARE(terms(*f.window), QStringList({"", "Ahne", "Bauer", "Taufe", "Taufe"}));
+    QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
+    QVERIFY(f.window->LexChanged);
+    QCOMPARE(f.window->Label2->text(), QStringLiteral("5"));
+}
+
+void TestLexikonFiles::saveButtonSortsAndWrites()
+{
+    Fixture f(header + "\nzins#Abgabe\nAhne#Vorfahr<br>früher\n");
+    f.window->LexChanged = true;
+    QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    QCOMPARE(readFile(f.path("Lexikon.LEX")),
+             header + "\nAhne#Vorfahr<br>früher##\nzins#Abgabe##\n");
+    QVERIFY(!f.window->LexChanged);
+    QCOMPARE(f.window->sichern->text(), QStringLiteral("Lexikon sichern"));
+    QVERIFY(f.window->sichern->isEnabled());
+    QVERIFY(f.prompts->notices().isEmpty());
+}
+
+void TestLexikonFiles::plainSaveWithoutFileAsksForOne()
+{
+    Fixture f;
+    f.window->LexikonDatei.clear();
+    f.window->table().appendRow("Pate");
+    f.window->LexChanged = true;
+    // Cancelled: nothing written, and the changes still count as unsaved.
+    f.window->saveLexicon(false);
+    QCOMPARE(f.prompts->texts("save").size(), 1);
+    QVERIFY(f.prompts->texts("save").first().endsWith("/Lexikon.LEX"));
+    QVERIFY(f.window->LexChanged);
+    // Chosen: written, and the chosen file stays the current one.
+    f.prompts->saveFileAnswers.enqueue(f.path("neu.lex"));
+    f.window->saveLexicon(false);
+    QCOMPARE(readFile(f.path("neu.lex")), header + "\nPate###\n");
+    QCOMPARE(f.window->LexikonDatei, f.path("neu.lex"));
+    QVERIFY(!f.window->LexChanged);
+    // Save as asks again even with a current file.
+    f.prompts->saveFileAnswers.enqueue(f.path("kopie.lex"));
+    f.window->saveLexicon(true);
+    QCOMPARE(readFile(f.path("kopie.lex")), header + "\nPate###\n");
+    QCOMPARE(f.window->LexikonDatei, f.path("kopie.lex"));
+}
+
+void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("write-protected file") << "protected" << "Die Datei ist schreibgeschützt!";
+    QTest::newRow("folder removed")
+        << "no folder"
+        << "Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte sichern Sie "
+           "das Lexikon in einem anderen Verzeichnis.";
+    QTest::newRow("a folder in the file's place") << "folder" << "Datei konnte nicht gesichert werden!";
+}
+
+void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, notice);
+    const QByteArray original = header + "\nAlt#bleibt\n";
+    Fixture f(original);
+    f.window->table().appendRow("Neu");
+    f.window->LexChanged = true;
+    if (situation == "protected") {
+        QVERIFY(::chmod(QFile::encodeName(f.path("Lexikon.LEX")).constData(), 0444) == 0);
+    } else if (situation == "no folder") {
+        f.window->LexikonDatei = f.path("weg/Lexikon.LEX");
+    } else {
+        QVERIFY(QDir(f.folder.path()).mkdir("Ordner"));
+        f.window->LexikonDatei = f.path("Ordner");
+    }
+    QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    QCOMPARE(f.prompts->notices(), QStringList{notice});
+    QVERIFY(f.prompts->failures().isEmpty());
+    QVERIFY(f.window->LexChanged);
+    QCOMPARE(readFile(f.path("Lexikon.LEX")), original);
+    QCOMPARE(f.window->sichern->text(), QStringLiteral("Lexikon sichern"));
+}
+
+void TestLexikonFiles::closePrompt_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no changes: closes without asking") << false << -1 << true << false << false;
+    QTest::newRow("save: writes in the order shown, closes")
+        << true << int(Prompts::SaveAnswer::Save) << true << false << true;
+    QTest::newRow("save that fails: stays open")
+        << true << int(Prompts::SaveAnswer::Save) << false << true << false;
+    QTest::newRow("don't save: closes") << true << int(Prompts::SaveAnswer::DontSave) << true
+                                        << false << false;
+    QTest::newRow("cancel: stays open") << true << int(Prompts::SaveAnswer::Cancel) << true << true
+                                        << false;
+    QTest::newRow("question closed: stays open")
+        << true << int(Prompts::SaveAnswer::Closed) << true << true << false;
+}
+
+void TestLexikonFiles::closePrompt()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, writable);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, written);
+    const QByteArray original = header + "\nZins#a\n";
+    Fixture f(original);
+    f.window->table().appendRow("Ahne");
+    f.window->LexChanged = changed;
+    if (answer >= 0)
+        f.prompts->saveAnswers.enqueue(Prompts::SaveAnswer(answer));
+    if (!writable)
+        QVERIFY(::chmod(QFile::encodeName(f.path("Lexikon.LEX")).constData(), 0444) == 0);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->close();
+    QCOMPARE(f.window->isVisible(), staysOpen);
+    QCOMPARE(f.prompts->texts("askSave"), changed ? QStringList{changedQuestion} : QStringList{});
+    QCOMPARE(readFile(f.path("Lexikon.LEX")),
+             written ? header + "\nZins#a##\nAhne###\n" : original);
+}
+
+void TestLexikonFiles::failureMessages_data()
+{
+    QTest::addColumn<std::exception_ptr>("error");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("message");
+    const QString start = QStringLiteral("Fehler in der Routine >Lexikon/LexikonLaden");
+    QTest::newRow("null reference")
+        << std::make_exception_ptr(NilObjectError()) << true
+        << start + "(Fehlermeldung: NilObjectException)";
+    QTest::newRow("index out of bounds")
+        << std::make_exception_ptr(std::out_of_range("x")) << true
+        << start + "(Fehlermeldung: OutOfBoundsException)";
+    QTest::newRow("memory exhausted") << std::make_exception_ptr(std::bad_alloc()) << true
+                                      << start + "(Fehlermeldung: OutOfMemoryException)";
+    QTest::newRow("illegal cast, spelled as shown")
+        << std::make_exception_ptr(std::bad_cast()) << true
+        << start + "(Fehlermeldung: IllealCastException)";
+    QTest::newRow("file error has no kind")
+        << std::make_exception_ptr(std::runtime_error("kein Zugriff")) << true << start;
+    QTest::newRow("a routine that passes an empty text")
+        << std::make_exception_ptr(std::out_of_range("x")) << false << start;
+}
+
+void TestLexikonFiles::failureMessages()
+{
+    QFETCH(std::exception_ptr, error);
+    QFETCH(bool, passed);
+    QFETCH(QString, message);
+    Fixture f;
+    f.window->guarded(QStringLiteral("Lexikon/LexikonLaden"),
+                      passed ? ReportFailure::Caught : ReportFailure::AsEmptyText,
+                      [&] { std::rethrow_exception(error); });
+    QCOMPARE(f.prompts->failures(), QStringList{message});
+}
+
+void TestLexikonFiles::readFailureIsReportedWithTheRoutineLabel()
+{
+    Fixture f(header + "\nPate#x\n");
+    QVERIFY(QDir(f.folder.path()).mkdir("kein.lex"));
+    f.prompts->openAnswers.enqueue(f.path("kein.lex"));
+    f.window->openLexicon();
+    QCOMPARE(f.prompts->failures(),
+             QStringList{"Fehler in der Routine >Lexikon/LexikonLaden"});
+    QCOMPARE(terms(*f.window), QStringList{"Pate"});
+}
+
+QTEST_MAIN(TestLexikonFiles)
+#include "tst_lexikonfiles.moc"
