@@ -188,7 +188,13 @@ void TestLexikonFiles::saveButtonSortsAndWrites()
 {
     Fixture f(header + "\nzins#Abgabe\nAhne#Vorfahr<br>früher\n");
     f.window->LexChanged = true;
+    QString captionWhileSorting;
+    connect(&f.window->table(), &QAbstractItemModel::layoutAboutToBeChanged, this, [&] {
+        captionWhileSorting = f.window->sichern->text() +
+                              (f.window->sichern->isEnabled() ? " enabled" : " disabled");
+    });
     QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    QCOMPARE(captionWhileSorting, QStringLiteral("Sortiere disabled"));
     QCOMPARE(readFile(f.path("Lexikon.LEX")),
              header + "\nAhne#Vorfahr<br>früher##\nzins#Abgabe##\n");
     QVERIFY(!f.window->LexChanged);
