@@ -30,19 +30,21 @@ QByteArray windows1252ToUtf8(QByteArrayView bytes) {
 }
 
 // Case-insensitive match of a line against one of the fixed lines (ASCII texts).
-bool lineEquals(QByteArrayView line, const QString& fixed) {
+bool lineEquals(QByteArrayView line, const QString& fixed)
+{
     const qsizetype n = fixed.size();
-    if (line.size() == n) {
-        bool ascii = true;
-        for (char ch : line)
-            if (static_cast<unsigned char>(ch) >= 0x80)
-                ascii = false;
-        if (ascii)
-            return sameTextUtf8(line, fixed.toLatin1());
-    }
-    // Non-ASCII letters may fold to ASCII ones: compare as text where lengths could match.
+    // A non-ASCII letter may fold to an ASCII one, so a line of up to four bytes per character
+    // can still match; an ASCII line must have the same length.
     if (line.size() < n || line.size() > 4 * n)
         return false;
+    bool ascii = true;
+    for (char ch : line)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return line.size() == n && sameTextUtf8(line, fixed.toLatin1());
     return sameText(QString::fromUtf8(line), fixed);
 }
 
@@ -64,7 +66,9 @@ template <int maxFields> std::array<QByteArrayView, maxFields> splitFields(QByte
         if (start > line.size())
             break;
         const char* from = line.data() + start;
-        const void* hash = std::memchr(from, '#', static_cast<size_t>(line.size() - start));
+        // An empty line at the end of the file has no bytes at all: memchr must not see it.
+        const auto rest = static_cast<size_t>(line.size() - start);
+        const void* hash = rest ? std::memchr(from, '#', rest) : nullptr;
         const qsizetype end = hash ? static_cast<const char*>(hash) - line.data() : line.size();
         fields[f] = line.sliced(start, end - start);
         start = hash ? end + 1 : line.size() + 1;
@@ -219,7 +223,13 @@ void appendExplanation(QByteArray& line, QByteArrayView text) {
 
 void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
     line.resize(0);
-    line.append(trimmed(table.cellUtf8(row, 0)));
+    const QByteArrayView term = trimmed(table.cellUtf8(row, 0));
+    // A term that starts like a title line would be read back as headings and its row lost
+    // (a merge takes title lines as rows). One leading blank keeps the line a data line: the
+    // reader does not trim, and the next save trims it and puts it back.
+    if (isTitleLine(term))
+        line.append(' ');
+    line.append(term);
     line.append('#');
     const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
     if (explanation.contains('\r') || explanation.contains('\n'))
