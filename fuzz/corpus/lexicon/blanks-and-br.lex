@@ -1,0 +1,6 @@
+Quarzlindhain - Lexikondatei
+
+  Ahn 	#  <br>Vorfahr<br>  #  Art #  E  
+ 	 #   #  # 
+A#B#C#D#E#F
+<<br>br>#<br<br>>#<BR>#x

@@ -1,0 +1,3 @@
+﻿Quarzlindhain - Lexikondatei
+
+Äbt#Übersätzung#–#😀

@@ -1,0 +1,1 @@
+Quarzlindhain - LexikondateiAhn#Vorfahr#G#aPate#Taufzeuge#Kirche#godparent

@@ -1,0 +1,4 @@
+Quarzlindhain - Lexikondatei
+
+Ahn#Vorfahr#Genealogie#ancestor
+Taufe#Sakrament<br>zweite Zeile#Kirche#baptism

@@ -1,0 +1,2 @@
+Quarzlindhain - Lexikondatei 
+A#B#C#D

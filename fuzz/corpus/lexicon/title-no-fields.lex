@@ -1,0 +1,2 @@
+Quarzlindhain - Lexikondatei
+<Title>

@@ -1,0 +1,3 @@
+Quarzlindhain - Lexikondatei
+Zweite#Zeile#ist#Daten
+Müller#Familienname#Name#€uro

@@ -1,0 +1,2 @@
+Falsche Daten
+A#B#C#D
