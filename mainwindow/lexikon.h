@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/datevalue.h"
 #include "mainwindow/failure.h"
 #include "mainwindow/prompts.h"
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 #include <type_traits>
@@ -120,6 +123,19 @@ public:
     // --- Church calendar (lexikon_calendar.cpp)
     QStringList JulianischeKirchensonntage;
     void setupCalendar();
+    // Creates a date value holding the current local date and time; none when that fails.
+    // Tests replace it to make creation fail.
+    std::function<std::optional<DateValue>()> createDate = [] { return DateValue::now(); };
+    // Easter Sunday of the year, Julian for "j", Gregorian otherwise; none after a failure.
+    std::optional<DateValue> Osternberechnen(qint64 year, const QString& calendar);
+    // The date's year as four characters; an empty text for none.
+    QString GetYearString(const std::optional<DateValue>& date);
+    void TextField1_TextChange();
+    // Fills the Julian and the Gregorian Sunday lists for the year in TextField1.
+    void Popuperzeugenneu();
+    void PopupMenu1_Change();
+    // Fills PopupMenu2 and JulianischeKirchensonntage from Julian Easter of the year.
+    void JulianischesPopupErzeugen(const DateValue& julianEaster);
 
     // --- The program's own clipboard keys in the text fields (lexikon_clipboard.cpp)
     // Acts on the text area when one is given, otherwise on the text field. True when the key
