@@ -5,6 +5,7 @@
 #include "mainwindow/prompts.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -24,6 +25,12 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QPainter;
+class QStyleOptionViewItem;
+class QModelIndex;
 
 // The main window: the lexicon table with its editing and search, and the church calendar.
 //
@@ -115,6 +122,54 @@ public:
     qint64 CellColumn = 0;
     qint64 Sortierspalte = 0;
     void setupEditing();
+    void ListBox1_Open();
+    bool ListBox1_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
+    void ListBox1_DoubleClick();
+    void ListBox1_CellTextChange(qint64 row, qint64 column);
+    // Control (Command) A, X, C, V in the open cell editor. Answers false.
+    bool ListBox1_CellKeyDown(qint64 row, qint64 column, const QString& key);
+    void ListBox1_Change();
+    bool ListBox1_HeaderPressed(qint64 column);
+    // The row comparison: -1, 0 or 1 into result; answers true.
+    bool ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result);
+    // Answer true for a selected row; the text handler always answers true.
+    bool ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option,
+                                      qint64 row, qint64 column);
+    bool ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
+                                qint64 column);
+    void neu_Action();
+    void loeschen_Action();
+    // The work of "Neue Zeile" and "Zeile löschen", shared by the buttons and the Edit menu.
+    void newRow();
+    void deleteSelectedRows();
+    void Label3_Open();
+    void EditField2_TextChange();
+    void EditField2_LostFocus();
+    void ErsteZeileHervorheben();
+    // The context menu with the three duplicate commands. Answers true (the menu is shown).
+    bool Event_ConstructContextualMenu(QMenu& menu, qint64 x, qint64 y);
+    bool Event_ContextualMenuAction(QAction* item);
+    void nextDuplicateTerm();
+    void removeDuplicateTerms();
+    void removeDuplicateEntries();
+    // The open cell editor, or none.
+    QLineEdit* cellEditor() const;
+    // The lowest selected row (-1 for none) and whether more than one row is selected.
+    std::pair<qint64, bool> selectedRowsSummary() const;
+    // The description area's text, line breaks as line feeds.
+    QString descriptionText() const;
+    // Internal state of the editing part.
+    QPointer<QWidget> m_cellEditor;
+    int m_indicatorAtPress = -2; // the sorted column when a header was last pressed
+    int m_tableBatch = 0;        // > 0 while a command changes many rows at once
+    bool m_selectionPending = false;
+    bool m_fillingDescription = false;
+    bool m_highlighting = false;
+    void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
+    bool cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event);
+    void followTableChange();
+    void fillDescription(const QString& text);
+    void removeSeparatorsFromDescription();
 
     // --- Search (lexikon_search.cpp)
     qint64 Suchstart = 0;
