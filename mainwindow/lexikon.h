@@ -174,6 +174,14 @@ public:
     // --- Search (lexikon_search.cpp)
     qint64 Suchstart = 0;
     void setupSearch();
+    // The phonetic code of a text; an empty text after a failure.
+    QString GetSoundexCode(const QString& text);
+    // Selects the row where text falls in the order of a column of list and scrolls it to the top.
+    void Find(const QString& text, LexiconView* list, qint64 column);
+    void EditField1_Open();
+    void EditField1_TextChange();
+    void SuchenButton_Open();
+    void SuchenButton_Action();
 
     // --- Church calendar (lexikon_calendar.cpp)
     QStringList JulianischeKirchensonntage;

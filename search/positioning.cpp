@@ -35,6 +35,8 @@ qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& ro
 }
 
 qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView text) {
+    if (table.count() < 2)
+        return -1;
     if (column < 0 || column >= LexiconTable::ColumnCount)
         throw std::out_of_range("column outside the table");
     const int col = static_cast<int>(column);

@@ -23,5 +23,6 @@ using RowKey = std::function<QByteArray(qint64 row)>;
 // Asks for O(log rowCount) keys on a sorted column.
 qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& rowKey);
 
-// The same walk over a column of the table. A column outside 0 to 3 throws std::out_of_range.
+// The same walk over a column of the table. With two rows or more, a column outside 0 to 3
+// throws std::out_of_range.
 qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView text);
