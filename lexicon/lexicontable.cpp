@@ -3,6 +3,7 @@
 #include "lexicon/textfold.h"
 
 #include <QMimeData>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <numeric>
@@ -179,7 +180,13 @@ QByteArrayView LexiconTable::rowUtf8(qint64 row) const {
 }
 
 QString LexiconTable::cell(qint64 row, int column) const {
-    return QString::fromUtf8(cellUtf8(row, column));
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; in a cell it is text.
+    const QByteArrayView bytes = cellUtf8(row, column);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom)
+            .decode(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells) {

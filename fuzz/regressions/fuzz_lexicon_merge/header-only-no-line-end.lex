@@ -1,0 +1,1 @@
+Quarzlindhain - Lexikondatei
