@@ -92,6 +92,7 @@ private slots:
     void deleteRows_data();
     void deleteRows();
     void deletingScatteredRowsClearsTheShownEntry();
+    void replacedRowsClearTheShownEntry();
     void newRowOpensEditorOnItsTerm();
     void headerPressSortsAndPressedAgainReverses();
     void compareRows_data();
@@ -266,6 +267,8 @@ void TestTable::clipboardKeysActOnceBesideMenuShortcuts() {
     QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(editor->text(), expectedText);
     QCOMPARE(menuUsed, 0);
+    // A second paste over the pasted text would leave it unselected.
+    QCOMPARE(int(editor->selectedText().size()), key == Qt::Key_V ? 1 : 0);
 }
 
 void TestTable::typedSeparatorIsRefusedInCellEditor() {
@@ -371,6 +374,21 @@ void TestTable::deletingScatteredRowsClearsTheShownEntry() {
     QVERIFY(!f.window->loeschen->isEnabled());
     QCOMPARE(f.window->EditField2->toPlainText(), QString());
     QVERIFY(!f.window->EditField2->isEnabled());
+}
+
+// Loading or merging resets the table without a selection change; the text area must not keep
+// writing into a row that is gone.
+void TestTable::replacedRowsClearTheShownEntry() {
+    Fixture f(termRows({"a", "b"}));
+    f.click(1);
+    QCOMPARE(f.window->CellRow, 1);
+    f.table().removeAll();
+    f.table().appendRow(QStringLiteral("neu"));
+    QCOMPARE(f.window->CellRow, -1);
+    QCOMPARE(f.window->EditField2->toPlainText(), QString());
+    QVERIFY(!f.window->EditField2->isEnabled());
+    QVERIFY(!f.window->loeschen->isEnabled());
+    QCOMPARE(f.prompts->failures(), QStringList());
 }
 
 void TestTable::newRowOpensEditorOnItsTerm() {

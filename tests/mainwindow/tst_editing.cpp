@@ -1,0 +1,323 @@
+#include "lexicon/lexicontable.h"
+#include "mainwindow/lexiconview.h"
+#include "mainwindow/lexikon.h"
+#include "support/scriptedprompts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+using Row = std::array<QString, 4>;
+
+struct Fixture {
+    QTemporaryDir folder;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<Lexikon> window;
+
+    explicit Fixture(const QList<Row>& rows = {}) {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
+        for (const Row& row : rows) {
+            table().appendRow(row[0]);
+            for (int c = 1; c < 4; ++c)
+                table().setCell(table().lastIndex(), c, row[c]);
+        }
+        window->LexChanged = false;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    LexiconTable& table() { return window->table(); }
+    LexiconView* list() { return window->ListBox1; }
+    QTextEdit* description() { return window->EditField2; }
+    void click(int row, int column = 0) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(table().index(row, column)).center());
+    }
+    QLineEdit* openEditor(int row, int column) {
+        click(row, column);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {},
+                           list()->visualRect(table().index(row, column)).center());
+        QLineEdit* editor = window->cellEditor();
+        if (editor)
+            editor->setFocus();
+        return editor;
+    }
+    void typeIntoDescription(const QString& text) {
+        description()->setFocus();
+        description()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(description(), text);
+    }
+    QList<Row> rows() {
+        QList<Row> result;
+        for (qint64 r = 0; r < table().count(); ++r)
+            result.append(Row{table().cell(r, 0), table().cell(r, 1), table().cell(r, 2),
+                              table().cell(r, 3)});
+        return result;
+    }
+    QStringList terms() {
+        QStringList result;
+        for (qint64 r = 0; r < table().count(); ++r)
+            result.append(table().cell(r, 0));
+        return result;
+    }
+    void runMenuCommand(const QString& caption) {
+        QAction item(caption);
+        QVERIFY(!window->Event_ContextualMenuAction(&item));
+    }
+};
+
+QList<Row> termRows(const QStringList& terms) {
+    QList<Row> rows;
+    for (const QString& term : terms)
+        rows.append(Row{term, QString(), QString(), QString()});
+    return rows;
+}
+
+bool boldAt(const QTextDocument& document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position + 1); // the format of the character before the cursor
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void firstLineIsBold_data();
+    void firstLineIsBold();
+    void highlightingKeepsSelectionAndNeverRemovesBold();
+    void typingWritesEachKeystrokeIntoTheRow();
+    void typingWithoutRowWritesNothing();
+    void separatorsNeverReachTheFile();
+    void nextDuplicateTermStepsThroughEveryPair();
+    void removeDuplicates_data();
+    void removeDuplicates();
+    void contextMenuOffersTheThreeCommands();
+};
+
+void TestEditing::firstLineIsBold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("boldLength");
+    QTest::newRow("three lines") << "Erste Zeile\nzweite\ndritte"
+                                 << "Erste Zeile\nzweite\ndritte" << 11;
+    QTest::newRow("one line is bold as a whole") << "Nur eine Zeile"
+                                                 << "Nur eine Zeile" << 14;
+    QTest::newRow("empty text") << ""
+                                << "" << 0;
+    // The text area writes its own line ends back; that is no change by the user.
+    QTest::newRow("carriage return and line feed") << "Erste\r\nzweite"
+                                                   << "Erste\nzweite" << 5;
+}
+
+void TestEditing::firstLineIsBold() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, boldLength);
+    Fixture f({{"a", text, "", ""}, {"b", "", "", ""}});
+    f.click(1);
+    f.click(0);
+    const QTextDocument& document = *f.description()->document();
+    QCOMPARE(f.description()->toPlainText(), shown);
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(boldAt(document, i) == (i < boldLength), qPrintable(QString::number(i)));
+    QCOMPARE(f.description()->font().pointSize(), 13);
+    QCOMPARE(f.description()->textCursor().hasSelection(), false);
+    // Showing the row and highlighting it are no changes of the lexicon.
+    QVERIFY(!f.window->LexChanged);
+    QCOMPARE(f.table().cell(0, 1), shown);
+}
+
+void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
+    Fixture f({{"a", "Kopf\nRumpf", "", ""}});
+    f.click(0);
+    QTextCursor selection = f.description()->textCursor();
+    selection.setPosition(7);
+    selection.setPosition(2, QTextCursor::KeepAnchor);
+    f.description()->setTextCursor(selection);
+    f.window->ErsteZeileHervorheben();
+    QCOMPARE(f.description()->textCursor().anchor(), 7);
+    QCOMPARE(f.description()->textCursor().position(), 2);
+
+    // A new first line typed above the old one: both are bold now.
+    f.description()->setFocus();
+    f.description()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(f.description(), QStringLiteral("Neu"));
+    QTest::keyClick(f.description(), Qt::Key_Return);
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Neu\nKopf\nRumpf"));
+    const QTextDocument& document = *f.description()->document();
+    QVERIFY(boldAt(document, 0));
+    QVERIFY(boldAt(document, 4));
+    QVERIFY(!boldAt(document, 9));
+    // The highlighting is part of the typing: one undo takes back the line break and no more.
+    f.description()->undo();
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("NeuKopf\nRumpf"));
+}
+
+void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
+    Fixture f({{"a", "Text", "", ""}, {"b", "Anderer", "", ""}});
+    f.click(0);
+    QVERIFY(!f.window->LexChanged);
+    f.description()->setFocus();
+    f.description()->moveCursor(QTextCursor::End);
+    QTest::keyClick(f.description(), Qt::Key_X);
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Textx"));
+    QTest::keyClick(f.description(), Qt::Key_Y);
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Textxy"));
+    // The user's change counts as unsaved, also once the focus has gone.
+    f.list()->setFocus();
+    QVERIFY(f.window->LexChanged);
+    QCOMPARE(f.table().cell(1, 1), QStringLiteral("Anderer"));
+}
+
+void TestEditing::typingWithoutRowWritesNothing() {
+    Fixture f({{"a", "Text", "", ""}});
+    f.typeIntoDescription(QStringLiteral("frei"));
+    f.list()->setFocus();
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("frei"));
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Text"));
+    QVERIFY(!f.window->LexChanged);
+}
+
+// Every way text gets into a cell keeps the cell writable: the saved file reads back to the same
+// rows.
+void TestEditing::separatorsNeverReachTheFile() {
+    Fixture f({{"Abendmahl", "Brot und Wein", "Ritus", ""}});
+    f.prompts->modifiers = Qt::NoModifier;
+
+    // A new row typed, with a "#" among the keys.
+    QTest::mouseClick(f.window->neu, Qt::LeftButton);
+    QLineEdit* editor = f.window->cellEditor();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Tau#fe"));
+    QCOMPARE(f.prompts->beeps(), 1);
+    // Its description typed and pasted.
+    f.typeIntoDescription(QStringLiteral("Erste #Zeile"));
+    QCOMPARE(f.prompts->beeps(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nzweite #Zeile"));
+    f.description()->paste();
+
+    // The program's own paste into the kind, the editor's paste into the English cell.
+    editor = f.openEditor(1, 2);
+    QVERIFY(editor);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Sakra#ment\r\nder Kirche"));
+    f.prompts->modifiers = Qt::ControlModifier;
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    f.prompts->modifiers = Qt::NoModifier;
+    editor = f.openEditor(1, 3);
+    QVERIFY(editor);
+    QGuiApplication::clipboard()->setText(QStringLiteral("bap#tism\nrite"));
+    editor->paste();
+    f.list()->setFocus();
+
+    const QList<Row> expected = {
+        {"Abendmahl", "Brot und Wein", "Ritus", ""},
+        {"Taufe", "Erste Zeile\nzweite Zeile", "Sakrament der Kirche", "baptism rite"}};
+    QCOMPARE(f.rows(), expected);
+
+    f.window->LexikonDatei = f.folder.filePath(QStringLiteral("Lexikon.LEX"));
+    QVERIFY(f.window->LexikonSichern());
+    ScriptedPrompts* reopenedPrompts = new ScriptedPrompts;
+    Lexikon reopened(std::unique_ptr<Prompts>(reopenedPrompts), f.folder.path());
+    QList<Row> read;
+    for (qint64 r = 0; r < reopened.table().count(); ++r)
+        read.append(Row{reopened.table().cell(r, 0), reopened.table().cell(r, 1),
+                        reopened.table().cell(r, 2), reopened.table().cell(r, 3)});
+    QCOMPARE(read, expected);
+    QCOMPARE(reopenedPrompts->shown.size(), 0);
+}
+
+void TestEditing::nextDuplicateTermStepsThroughEveryPair() {
+    Fixture f(termRows({"Amt", "amt", "Bann", "Chor", "chor", "CHOR", "Dom"}));
+    const QString next = QStringLiteral("Nächster doppelter Begriff");
+    QList<qint64> visited;
+    for (int i = 0; i < 3; ++i) {
+        f.runMenuCommand(next);
+        visited.append(f.window->CellRow);
+    }
+    QCOMPARE(visited, (QList<qint64>{1, 4, 5}));
+    QCOMPARE(f.prompts->beeps(), 0);
+    f.runMenuCommand(next);
+    QCOMPARE(f.prompts->beeps(), 1);
+    QCOMPARE(f.window->CellRow, 5);
+    // From a selection, the search starts below it.
+    f.click(2);
+    f.runMenuCommand(next);
+    QCOMPARE(f.window->CellRow, 4);
+    QCOMPARE(f.terms().size(), 7);
+    QVERIFY(!f.window->LexChanged);
+}
+
+void TestEditing::removeDuplicates_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QList<Row>>("expected");
+    const QString terms = QStringLiteral("Entferne Doppelte Begriffe");
+    const QString entries = QStringLiteral("Entferne doppelte Einträge");
+    QTest::newRow("terms: letter case ignored, the first after the sort stays")
+        << terms << QList<Row>{{"taufe", "2", "", ""}, {"Amt", "", "", ""}, {"Taufe", "1", "", ""}}
+        << QList<Row>{{"Amt", "", "", ""}, {"taufe", "2", "", ""}};
+    QTest::newRow("terms: a single row is only sorted")
+        << terms << QList<Row>{{"b", "", "", ""}} << QList<Row>{{"b", "", "", ""}};
+    QTest::newRow("entries: equal entries go, differing ones stay")
+        << entries
+        << QList<Row>{{"Taufe", "x", "", ""},
+                      {"Amt", "", "", ""},
+                      {"TAUFE", "X", "", ""},
+                      {"Taufe", "y", "", ""}}
+        << QList<Row>{{"Amt", "", "", ""}, {"Taufe", "x", "", ""}, {"Taufe", "y", "", ""}};
+    QTest::newRow("entries: cells joined without a separator")
+        << entries << QList<Row>{{"ab", "c", "", ""}, {"ab", "", "c", ""}}
+        << QList<Row>{{"ab", "c", "", ""}};
+}
+
+void TestEditing::removeDuplicates() {
+    QFETCH(QString, command);
+    QFETCH(QList<Row>, rows);
+    QFETCH(QList<Row>, expected);
+    Fixture f(rows);
+    f.click(static_cast<int>(rows.size()) - 1);
+    f.runMenuCommand(command);
+    QCOMPARE(f.rows(), expected);
+    QVERIFY(!f.window->LexChanged);
+    // The description shown belongs to the selected row, wherever it went.
+    const qint64 shown = f.window->CellRow;
+    if (shown >= 0)
+        QCOMPARE(f.description()->toPlainText(), f.table().cell(shown, 1));
+    else
+        QCOMPARE(f.description()->toPlainText(), QString());
+}
+
+void TestEditing::contextMenuOffersTheThreeCommands() {
+    Fixture f(termRows({"b", "a", "B"}));
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            captions.append(action->text());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = f.list()->visualRect(f.table().index(0, 0)).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, f.list()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(f.list()->viewport(), &request);
+    QCOMPARE(captions, (QStringList{"Nächster doppelter Begriff", "Entferne Doppelte Begriffe",
+                                    "Entferne doppelte Einträge"}));
+    QCOMPARE(f.terms(), (QStringList{"a", "b"}));
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
