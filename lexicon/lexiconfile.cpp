@@ -318,13 +318,15 @@ ReadResult readLexicon(QIODevice& device, ReadMode mode) {
     constexpr qint64 chunk = 1 << 22;
     for (;;) {
         const qsizetype at = bytes.size();
-        const qint64 want = std::max<qint64>(chunk, bytes.capacity() - at);
+        const qint64 room = bytes.capacity() - at;
+        const qint64 want = room > 0 ? room : chunk;
         bytes.resize(at + want);
         const qint64 got = device.read(bytes.data() + at, want);
         if (got < 0)
             throw LexiconFileError(device.errorString().toStdString());
         bytes.resize(at + got);
-        if (got < want) // the end of the file
+        // Only nothing at all is the end: a device may give fewer bytes than asked before it.
+        if (got == 0)
             break;
     }
     return parseLexicon(std::move(bytes), mode);
@@ -376,12 +378,15 @@ SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, Save
                             const std::function<void(qint64 row)>& beforeComposing) {
     progress.stepMark = QStringLiteral("4.2");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile (Qt 6.4) does not notice when writing its buffered last bytes fails
+    // as it commits, and would replace the old file by a cut-off one on a full disk. The writer
+    // hands over large pieces itself, and checks every one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveOutcome::CannotCreate;
     progress.stepMark = QStringLiteral("5");
     writeLexicon(table, file, progress, beforeComposing);
     progress.stepMark = QStringLiteral("14");
-    if (!file.commit())
+    if (file.error() != QFileDevice::NoError || !file.commit())
         return SaveOutcome::CannotCommit;
     return SaveOutcome::Written;
 }
