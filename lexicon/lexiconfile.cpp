@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -50,7 +52,9 @@ bool lineEquals(QByteArrayView line, const QString& fixed)
 
 bool isTitleLine(QByteArrayView line) {
     const qsizetype n = LexiconFormat::titleMarker.size();
-    if (line.size() < n)
+    // "<" has no other case, so a line that does not start with it is no title line; this keeps
+    // the test cheap for the data lines, which never do.
+    if (line.size() < n || line[0] != '<')
         return false;
     // The first seven characters; only an all-ASCII start can match "<Title>".
     const QString start =
@@ -206,18 +210,19 @@ QByteArrayView trimmed(QByteArrayView text) {
 }
 
 void appendExplanation(QByteArray& line, QByteArrayView text) {
-    // CR LF, then lone LF, then lone CR: each break becomes one "<br>".
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\r') {
-            line.append("<br>");
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (ch == '\n') {
-            line.append("<br>");
-        } else {
-            line.append(ch);
-        }
+    // CR LF, then lone LF, then lone CR: each break becomes one "<br>". The text between breaks
+    // is appended in one piece.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* at = std::find_if(p, end, [](char ch) { return ch == '\r' || ch == '\n'; });
+        line.append(p, at - p);
+        if (at == end)
+            break;
+        line.append("<br>");
+        p = at + 1;
+        if (*at == '\r' && p < end && *p == '\n')
+            ++p;
     }
 }
 
@@ -231,11 +236,7 @@ void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
         line.append(' ');
     line.append(term);
     line.append('#');
-    const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
-    if (explanation.contains('\r') || explanation.contains('\n'))
-        appendExplanation(line, explanation);
-    else
-        line.append(explanation);
+    appendExplanation(line, trimmed(table.cellUtf8(row, 1)));
     line.append('#');
     line.append(trimmed(table.cellUtf8(row, 2)));
     line.append('#');
@@ -253,47 +254,52 @@ void writeAll(QIODevice& device, const QByteArray& bytes) {
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
+    // Every file is checked before it is parsed, so this runs over every byte of a lexicon: ASCII
+    // runs are skipped a word at a time, and each multi-byte sequence is checked by its lead byte.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
+    const auto continuation = [&](qsizetype at) { return (p[at] & 0xC0) == 0x80; };
     qsizetype i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time.
-        if (i + 8 <= n) {
+        while (i + 8 <= n) {
             quint64 word;
             std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
+            const quint64 high = word & 0x8080808080808080ULL;
+            if (high != 0) {
+                // Move on to the first byte that is not ASCII.
+                i += (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                 : std::countl_zero(high)) /
+                     8;
+                break;
             }
+            i += 8;
         }
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
-            continue;
-        }
-        int extra;
-        char32_t min;
-        char32_t code;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, code = c & 0x07;
+        } else if (c < 0xC2) { // a continuation byte, or an overlong two-byte sequence
+            return false;
+        } else if (c < 0xE0) {
+            if (i + 1 >= n || !continuation(i + 1))
+                return false;
+            i += 2;
+        } else if (c < 0xF0) {
+            if (i + 2 >= n || !continuation(i + 1) || !continuation(i + 2))
+                return false;
+            if ((c == 0xE0 && p[i + 1] < 0xA0) || (c == 0xED && p[i + 1] >= 0xA0))
+                return false; // overlong, or a surrogate
+            i += 3;
+        } else if (c < 0xF5) {
+            if (i + 3 >= n || !continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3))
+                return false;
+            if ((c == 0xF0 && p[i + 1] < 0x90) || (c == 0xF4 && p[i + 1] >= 0x90))
+                return false; // overlong, or beyond U+10FFFF
+            i += 4;
         } else {
             return false;
         }
-        if (i + extra >= n)
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char cc = p[i + k];
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (cc & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
     }
     return true;
 }

@@ -12,6 +12,108 @@
 namespace {
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
+
+// A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
+// big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
+// follow that depth, 17 standing for "more than 16".
+struct SortEntry {
+    quint64 high = 0;
+    quint64 low = 0;
+    quint32 row = 0;
+    quint32 rest = 0;
+};
+
+constexpr qsizetype keyChunk = 16;
+// Rows that still agree after this many key bytes (long equal texts) are compared by whole keys.
+constexpr qsizetype maxChunkDepth = 64;
+
+// Orders SortEntry ranges stably by the keys of the cells that cellOf gives for their rows.
+template <class CellOf> class ColumnSorter {
+public:
+    ColumnSorter(CellOf cellOf, bool ascending) : m_cellOf(cellOf), m_ascending(ascending) {}
+
+    void fill(SortEntry& entry, qsizetype depth) const {
+        char key[maxChunkDepth + keyChunk + 2];
+        const qsizetype got =
+            asciiUpperKeyPrefixUtf8(m_cellOf(entry.row), key, depth + keyChunk + 1);
+        const qsizetype available = std::max<qsizetype>(0, got - depth);
+        quint64 high = 0;
+        quint64 low = 0;
+        for (qsizetype k = 0; k < 8; ++k)
+            high = (high << 8) | (k < available ? static_cast<unsigned char>(key[depth + k]) : 0);
+        for (qsizetype k = 8; k < keyChunk; ++k)
+            low = (low << 8) | (k < available ? static_cast<unsigned char>(key[depth + k]) : 0);
+        entry.high = high;
+        entry.low = low;
+        entry.rest = static_cast<quint32>(std::min(available, keyChunk + 1));
+    }
+
+    // Sorts entries whose keys agree before depth and whose chunks at depth are filled in.
+    void sortRange(SortEntry* first, SortEntry* last, qsizetype depth) {
+        if (m_ascending)
+            std::stable_sort(first, last,
+                             [](const SortEntry& a, const SortEntry& b) { return before(a, b); });
+        else
+            std::stable_sort(first, last,
+                             [](const SortEntry& a, const SortEntry& b) { return before(b, a); });
+        for (SortEntry* run = first; run != last;) {
+            SortEntry* end = run + 1;
+            while (end != last && end->high == run->high && end->low == run->low &&
+                   end->rest == run->rest)
+                ++end;
+            // Keys that agree on these 16 bytes and go on are ordered by what follows.
+            if (end - run > 1 && run->rest > keyChunk) {
+                if (depth + keyChunk < maxChunkDepth) {
+                    for (SortEntry* e = run; e != end; ++e)
+                        fill(*e, depth + keyChunk);
+                    sortRange(run, end, depth + keyChunk);
+                } else {
+                    sortByWholeKeys(run, end);
+                }
+            }
+            run = end;
+        }
+    }
+
+private:
+    static bool before(const SortEntry& a, const SortEntry& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        return a.rest < b.rest; // the shorter key is the beginning of the longer one
+    }
+
+    void sortByWholeKeys(SortEntry* first, SortEntry* last) {
+        const auto k = static_cast<size_t>(last - first);
+        m_keys.resize(0);
+        m_spans.resize(k);
+        for (size_t i = 0; i < k; ++i) {
+            const qsizetype start = m_keys.size();
+            appendAsciiUpperKeyUtf8(m_keys, m_cellOf(first[i].row));
+            m_spans[i] = {start, m_keys.size() - start};
+        }
+        const auto keyOf = [this](size_t i) {
+            return QByteArrayView(m_keys.constData() + m_spans[i].first, m_spans[i].second);
+        };
+        std::vector<size_t> order(k);
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return m_ascending ? compareKeys(keyOf(a), keyOf(b)) < 0
+                               : compareKeys(keyOf(b), keyOf(a)) < 0;
+        });
+        std::vector<quint32> rows(k);
+        for (size_t i = 0; i < k; ++i)
+            rows[i] = first[order[i]].row;
+        for (size_t i = 0; i < k; ++i)
+            first[i].row = rows[i];
+    }
+
+    CellOf m_cellOf;
+    bool m_ascending;
+    QByteArray m_keys; // reused for every run
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
+};
 } // namespace
 
 LexiconTable::LexiconTable(QObject* parent)
@@ -283,11 +385,25 @@ void LexiconTable::removeRowSet(std::vector<qint64> rows) {
 
 void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
-    for (qint64 from : order)
-        sorted.push_back(m_rows[from]);
-    m_rows.swap(sorted);
+    // In place, one cycle at a time (no second row array): row `to` takes the row that stood at
+    // order[to].
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const Row first = m_rows[start];
+        size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const auto from = static_cast<size_t>(order[to]);
+            if (from == start) {
+                m_rows[to] = first;
+                break;
+            }
+            m_rows[to] = m_rows[from];
+            to = from;
+        }
+    }
 
     const QModelIndexList before = persistentIndexList();
     if (!before.isEmpty()) {
@@ -306,40 +422,26 @@ void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
 void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     checkColumn(column);
     const qint64 n = count();
-    // Every cell's key is computed once, into one buffer; the comparator only compares bytes.
-    QByteArray keys;
-    std::vector<std::pair<qint64, qint64>> spans(n);
+    // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
+    // numbers so that comparing stays in the cache; only rows that agree on them are compared
+    // further. The keys of a whole column (as large as the column) are never built at once.
+    const auto cellOf = [this, column](quint32 row) {
+        const Row& r = m_rows[row];
+        return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column),
+                              r.length[column]);
+    };
+    ColumnSorter sorter(cellOf, order == Qt::AscendingOrder);
+    std::vector<SortEntry> entries(static_cast<size_t>(n));
     for (qint64 r = 0; r < n; ++r) {
-        const QByteArrayView text = cellUtf8(r, column);
-        const qint64 start = keys.size();
-        bool ascii = true;
-        for (char ch : text)
-            if (static_cast<unsigned char>(ch) >= 0x80) {
-                ascii = false;
-                break;
-            }
-        if (ascii) {
-            keys.append(text.data(), text.size());
-            char* p = keys.data() + start;
-            for (qsizetype i = 0; i < text.size(); ++i)
-                if (p[i] >= 'a' && p[i] <= 'z')
-                    p[i] = static_cast<char>(p[i] - 'a' + 'A');
-        } else {
-            keys.append(asciiUpperKeyUtf8(text));
-        }
-        spans[r] = {start, keys.size() - start};
+        entries[r].row = static_cast<quint32>(r);
+        sorter.fill(entries[r], 0);
     }
-    std::vector<qint64> indices(n);
-    std::iota(indices.begin(), indices.end(), 0);
-    const char* base = keys.constData();
-    auto keyOf = [&](qint64 r) { return QByteArrayView(base + spans[r].first, spans[r].second); };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(indices.begin(), indices.end(),
-                         [&](qint64 a, qint64 b) { return compareKeys(keyOf(a), keyOf(b)) < 0; });
-    else
-        std::stable_sort(indices.begin(), indices.end(),
-                         [&](qint64 a, qint64 b) { return compareKeys(keyOf(b), keyOf(a)) < 0; });
-    applyPermutation(indices);
+    sorter.sortRange(entries.data(), entries.data() + n, 0);
+    std::vector<qint64> permutation(static_cast<size_t>(n));
+    for (qint64 r = 0; r < n; ++r)
+        permutation[r] = entries[r].row;
+    std::vector<SortEntry>().swap(entries);
+    applyPermutation(permutation);
 }
 
 qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {

@@ -1,5 +1,6 @@
 #include "lexicon/textfold.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -63,24 +64,62 @@ QByteArray asciiUpperKey(QStringView text) {
     return out;
 }
 
-QByteArray asciiUpperKeyUtf8(QByteArrayView utf8) {
-    const char* p = utf8.data();
+namespace {
+
+// The key of UTF-8 text made only of ASCII and the letters U+00C0 to U+00FF (German, and most
+// Western European text), written to out without decoding; stops once limit bytes are written.
+// Returns the number of bytes written, or -1 when the text holds any other character, whose key
+// needs the general conversion. out must have room for limit + 1 bytes ("ß" gives two).
+qsizetype foldLatin1Utf8(QByteArrayView utf8, char* out, qsizetype limit) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype n = utf8.size();
-    bool ascii = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (static_cast<unsigned char>(p[i]) >= 0x80) {
-            ascii = false;
-            break;
+    qsizetype written = 0;
+    qsizetype i = 0;
+    while (i < n && written < limit) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            out[written++] =
+                (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+            ++i;
+        } else if (c == 0xC3 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            for (const char* f = latin1Upper[p[i + 1] - 0x80]; *f; ++f)
+                out[written++] = *f;
+            i += 2;
+        } else {
+            return -1;
         }
     }
-    if (!ascii)
-        return asciiUpperKey(QString::fromUtf8(utf8));
-    QByteArray out(n, Qt::Uninitialized);
-    char* o = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        char ch = p[i];
-        o[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    return written;
+}
+
+} // namespace
+
+void appendAsciiUpperKeyUtf8(QByteArray& out, QByteArrayView utf8) {
+    // The fast path writes at most as many bytes as it reads ("ß" is two bytes and gives two).
+    const qsizetype start = out.size();
+    out.resize(start + utf8.size() + 1);
+    const qsizetype written = foldLatin1Utf8(utf8, out.data() + start, utf8.size());
+    if (written < 0) {
+        out.resize(start);
+        out.append(asciiUpperKey(QString::fromUtf8(utf8)));
+        return;
     }
+    out.resize(start + written);
+}
+
+qsizetype asciiUpperKeyPrefixUtf8(QByteArrayView utf8, char* out, qsizetype limit) {
+    const qsizetype written = foldLatin1Utf8(utf8, out, limit);
+    if (written >= 0)
+        return std::min(written, limit);
+    const QByteArray key = asciiUpperKey(QString::fromUtf8(utf8));
+    const qsizetype n = std::min(key.size(), limit);
+    std::memcpy(out, key.constData(), static_cast<size_t>(n));
+    return n;
+}
+
+QByteArray asciiUpperKeyUtf8(QByteArrayView utf8) {
+    QByteArray out;
+    appendAsciiUpperKeyUtf8(out, utf8);
     return out;
 }
 
@@ -103,17 +142,20 @@ bool sameText(QStringView a, QStringView b) {
 }
 
 bool sameTextUtf8(QByteArrayView a, QByteArrayView b) {
+    // Equal bytes are equal characters, and A to Z match a to z; only texts that differ in a byte
+    // outside ASCII are compared as text.
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
     const qsizetype n = std::min(a.size(), b.size());
+    const auto lower = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 0x80 || y >= 0x80)
+        if (x[i] == y[i])
+            continue;
+        if (x[i] >= 0x80 || y[i] >= 0x80)
             return sameText(QString::fromUtf8(a), QString::fromUtf8(b));
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y)
+        if (lower(x[i]) != lower(y[i]))
             return false;
     }
     if (a.size() == b.size())

@@ -16,8 +16,13 @@
 
 // The comparison key of a text: 7-bit ASCII, upper case.
 QByteArray asciiUpperKey(QStringView text);
-// The same key for UTF-8 bytes; ASCII-only input takes a fast path without decoding.
+// The same key for UTF-8 bytes; ASCII and Latin-1 letters take a fast path without decoding.
 QByteArray asciiUpperKeyUtf8(QByteArrayView utf8);
+// Appends that key to out, for building many keys in one buffer.
+void appendAsciiUpperKeyUtf8(QByteArray& out, QByteArrayView utf8);
+// The first bytes of that key: writes min(key length, limit) bytes to out and returns how many.
+// out must have room for limit + 1 bytes.
+qsizetype asciiUpperKeyPrefixUtf8(QByteArrayView utf8, char* out, qsizetype limit);
 // -1, 0 or 1, comparing the two keys byte by byte.
 int compareKeys(QByteArrayView a, QByteArrayView b);
 // The row comparison of two cell texts.
