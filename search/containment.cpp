@@ -20,6 +20,14 @@ bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+void prefetch(const char* address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 } // namespace
 
 ContainmentMatcher::ContainmentMatcher(QStringView text)
@@ -78,8 +86,14 @@ qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text)
         return -1;
     ContainmentMatcher matcher(text);
     const qint64 count = table.count();
-    for (qint64 row = std::max<qint64>(0, start); row < count; ++row)
+    // After a sort the rows point all over their blocks; asking for a cell's bytes some rows
+    // ahead lets the memory work while the search compares.
+    constexpr qint64 lookAhead = 16;
+    for (qint64 row = std::max<qint64>(0, start); row < count; ++row) {
+        if (row + lookAhead < count)
+            prefetch(table.cellUtf8(row + lookAhead, 0).data());
         if (matcher.occursIn(table.cellUtf8(row, 0)))
             return row;
+    }
     return -1;
 }

@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& rowKey) {
+qint64 positionInOrder(qint64 rowCount, const RowComparison& compareRow) {
     if (rowCount < 2)
         return -1;
     const qint64 last = rowCount - 1;
     qint64 g = last / 2;
     qint64 step = g;
-    const auto compareRow = [&](qint64 row) { return compareKeys(rowKey(row), textKey); };
     for (;;) {
         step = std::max<qint64>(1, step / 2);
         const int here = compareRow(g);
@@ -34,6 +33,28 @@ qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& ro
     }
 }
 
+int compareCellWithKey(QByteArrayView cellUtf8, QByteArrayView key) {
+    const qsizetype n = std::min(cellUtf8.size(), key.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        auto c = static_cast<unsigned char>(cellUtf8[i]);
+        if (c >= 0x80)
+            return compareKeys(asciiUpperKeyUtf8(cellUtf8), key);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 'a' + 'A');
+        const auto k = static_cast<unsigned char>(key[i]);
+        if (c != k)
+            return c < k ? -1 : 1;
+    }
+    if (cellUtf8.size() > n) {
+        // The cell's key goes on, and so is the greater, when its next character is ASCII; a
+        // character outside ASCII might fold to nothing.
+        if (static_cast<unsigned char>(cellUtf8[n]) >= 0x80)
+            return compareKeys(asciiUpperKeyUtf8(cellUtf8), key);
+        return 1;
+    }
+    return cellUtf8.size() == key.size() ? 0 : -1;
+}
+
 qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView text) {
     if (table.count() < 2)
         return -1;
@@ -41,6 +62,7 @@ qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView te
         throw std::out_of_range("column outside the table");
     const int col = static_cast<int>(column);
     const QByteArray textKey = asciiUpperKey(text);
-    return positionInOrder(table.count(), textKey,
-                           [&](qint64 row) { return asciiUpperKeyUtf8(table.cellUtf8(row, col)); });
+    return positionInOrder(table.count(), [&](qint64 row) {
+        return compareCellWithKey(table.cellUtf8(row, col), textKey);
+    });
 }

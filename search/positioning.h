@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
 
@@ -14,15 +13,20 @@ class LexiconTable;
 // order it lands on the first row whose cell is not smaller than the text (the last row when every
 // cell is smaller), or on a row with an equal cell if it meets one first. It never checks the
 // order; on an unsorted column it still ends, on some row. Cells are compared by their comparison
-// keys (lexicon/textfold.h), the same ones the table's sort uses.
+// keys (lexicon/textfold.h), the same ones the table's sort uses, so the walk lands where the sort
+// put a text.
 
-// The comparison key of one row's cell.
-using RowKey = std::function<QByteArray(qint64 row)>;
+// -1, 0 or 1: how one row's cell compares with the search text.
+using RowComparison = std::function<int(qint64 row)>;
 
-// The row to select for textKey among rowCount rows, or -1 when there are fewer than two rows.
-// Asks for O(log rowCount) keys on a sorted column.
-qint64 positionInOrder(qint64 rowCount, QByteArrayView textKey, const RowKey& rowKey);
+// The row to select among rowCount rows, or -1 when there are fewer than two rows. Compares
+// O(log rowCount) rows on a sorted column.
+qint64 positionInOrder(qint64 rowCount, const RowComparison& compareRow);
 
-// The same walk over a column of the table. With two rows or more, a column outside 0 to 3
-// throws std::out_of_range.
+// compareKeys(asciiUpperKeyUtf8(cell), key) without building the cell's key when the cell is
+// ASCII, so that probing a column allocates nothing.
+int compareCellWithKey(QByteArrayView cellUtf8, QByteArrayView key);
+
+// The walk over a column of the table. With two rows or more, a column outside 0 to 3 throws
+// std::out_of_range.
 qint64 positionInColumn(const LexiconTable& table, qint64 column, QStringView text);

@@ -21,9 +21,10 @@ struct Walk {
 
 Walk walk(const QStringList& cells, const QString& text) {
     Walk result{-1, {}};
-    result.row = positionInOrder(cells.size(), asciiUpperKey(text), [&](qint64 row) {
+    const QByteArray textKey = asciiUpperKey(text);
+    result.row = positionInOrder(cells.size(), [&](qint64 row) {
         result.probes.append(row);
-        return asciiUpperKey(cells.at(row));
+        return compareKeys(asciiUpperKey(cells.at(row)), textKey);
     });
     return result;
 }
@@ -38,6 +39,7 @@ private slots:
     void probesOfTheElevenRowExample();
     void sortedColumnLandsOnLowerBoundInFewProbes_data();
     void sortedColumnLandsOnLowerBoundInFewProbes();
+    void cellComparisonMatchesTheSortKeys();
     void tableColumn();
     void columnOutsideTableThrows();
 };
@@ -111,13 +113,29 @@ void TstPositioning::sortedColumnLandsOnLowerBoundInFewProbes() {
     for (qint64 value = 0; value <= 2 * rows + 3; value += (value % 2 ? 2 * stride - 1 : 1)) {
         const QByteArray text = QByteArray::number(value).rightJustified(8, '0');
         int probes = 0;
-        const qint64 row = positionInOrder(rows, text, [&](qint64 r) {
+        const qint64 row = positionInOrder(rows, [&](qint64 r) {
             ++probes;
-            return cellOf(r);
+            return compareKeys(cellOf(r), text);
         });
         const qint64 lowerBound = std::min<qint64>(rows - 1, std::max<qint64>(0, (value - 1) / 2));
         QCOMPARE(row, lowerBound);
         QVERIFY2(probes <= probeLimit, qPrintable(u"%1 probes for %2"_qs.arg(probes).arg(value)));
+    }
+}
+
+void TstPositioning::cellComparisonMatchesTheSortKeys() {
+    const QStringList cells{
+        "",    "a",    "A",           "ab", "ABC",     "abd",      "b",        "Äb",
+        "Ab",  "ae",   "ß",           "SS", "a\u0301", "a\u0301b", "ab\u0301", "Müller",
+        "MUL", "mulL", "x\U0001F600", "{",  "`",       "z",        "Z",        "zins"};
+    for (const QString& cell : cells) {
+        for (const QString& text : cells) {
+            const QByteArray utf8 = cell.toUtf8();
+            const QByteArray key = asciiUpperKey(text);
+            const int expected = compareKeys(asciiUpperKeyUtf8(utf8), key);
+            QVERIFY2(compareCellWithKey(utf8, key) == expected,
+                     qPrintable(u"\"%1\" against \"%2\""_qs.arg(cell, text)));
+        }
     }
 }
 
