@@ -212,6 +212,16 @@ public:
     // --- Splitter grip, timer, Escape (lexikon_shell.cpp)
     qint64 alty = 0;
     void setupShell();
+    void Canvas1_MouseEnter();
+    void Canvas1_MouseExit();
+    // Answers true: the drag events follow.
+    bool Canvas1_MouseDown(qint64 x, qint64 y);
+    void Canvas1_MouseDrag(qint64 x, qint64 y);
+    // Moves the boundary between table and text area down by d pixels (up when negative).
+    void hoeheanpassen(qint64 d);
+    void Timer1_Action();
+    // A key that no control took; Escape closes the window. Answers false.
+    bool Event_KeyDown(const QString& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
