@@ -1,0 +1,270 @@
+#include "app/app.h"
+
+#include "app/aboutme.h"
+#include "mainwindow/eventhook.h"
+#include "mainwindow/lexikon.h"
+#include "mainwindow/prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+struct MenuItem {
+    const char* name;
+    const char* caption; // "-" for a separator line
+    const char* shortcut;
+};
+
+const QString fileMenuCaption = QStringLiteral("&File");
+const QString editMenuCaption = QStringLiteral("&Edit");
+
+const MenuItem fileItems[] = {
+    {"FileLexikonOeffnen", "Lexikon öffnen", "Ctrl+O"},
+    {"FileLexikonhinzu", "Lexikon hinzufügen", "Ctrl+Shift+O"},
+    {"FileLexikonsichern", "Lexikon sichern", "Ctrl+S"},
+    {"FileLexikonsichernals", "Lexikon sichern als...", "Ctrl+Shift+S"},
+    {"UntitledMenu1", "-", ""},
+    {"FileQuit", "Beenden", "Ctrl+Q"},
+};
+
+const MenuItem editItems[] = {
+    {"EditCut", "Ausschneiden", "Ctrl+X"},     {"EditCopy", "Kopieren", "Ctrl+C"},
+    {"EditPaste", "Einfügen", "Ctrl+V"},       {"UntitledMenu0", "-", ""},
+    {"EditNeueZeile", "Neue Zeile", "Ctrl+N"}, {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
+    {"aboutmenu", "Über Veltra...", "Ctrl+I"},
+};
+
+// The clipboard items have no handler of the program: the focused text control does the work.
+const QString clipboardItems[] = {QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
+                                  QStringLiteral("EditPaste")};
+
+void addItems(App& app, QMenu* menu, const auto& items) {
+    for (const MenuItem& item : items) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QAction* action =
+            caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (*item.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        const QString name = action->objectName();
+        if (!action->isSeparator())
+            QObject::connect(action, &QAction::triggered, &app,
+                             [&app, name] { app.runMenuHandler(name); });
+    }
+}
+
+bool isEditable(QWidget* widget) {
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return !field->isReadOnly();
+    if (auto* area = qobject_cast<QTextEdit*>(widget))
+        return !area->isReadOnly();
+    return false;
+}
+
+bool isTextControl(QWidget* widget) {
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
+}
+} // namespace
+
+App::App(PromptsFactory makePrompts, const QString& programFolder, QObject* parent)
+    : QObject(parent),
+      m_makePrompts(makePrompts ? std::move(makePrompts)
+                                : [] { return std::make_unique<SystemPrompts>(); }),
+      m_programFolder(programFolder), m_aboutPrompts(m_makePrompts()) {
+    setObjectName(QStringLiteral("App"));
+    buildMenuBar();
+    registerHandlers();
+}
+
+App::~App() {
+    // The about window uses this object's prompts.
+    delete m_about.data();
+}
+
+void App::buildMenuBar() {
+    m_menuBarUntilShown = std::make_unique<QMenuBar>();
+    MenuBar1 = m_menuBarUntilShown.get();
+    MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
+
+    QMenu* fileMenu = MenuBar1->addMenu(fileMenuCaption);
+    fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    addItems(*this, fileMenu, fileItems);
+
+    QMenu* editMenu = MenuBar1->addMenu(editMenuCaption);
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
+    addItems(*this, editMenu, editItems);
+
+    // Where the platform has an application menu, these two move there.
+    menuItem(QStringLiteral("FileQuit"))->setMenuRole(QAction::QuitRole);
+    menuItem(QStringLiteral("aboutmenu"))->setMenuRole(QAction::AboutRole);
+
+    // A text control that has the focus takes its own clipboard keys before any shortcut (it
+    // accepts the shortcut override), so these items act only when chosen by mouse.
+    connect(qApp, &QApplication::focusChanged, this, &App::updateClipboardItems);
+    connect(editMenu, &QMenu::aboutToShow, this, &App::updateClipboardItems);
+    updateClipboardItems();
+}
+
+void App::registerHandlers() {
+    m_handlers = {
+        {QStringLiteral("aboutmenu"), &App::_aboutmenu_Action},
+        {QStringLiteral("fileLexikonOeffnen"), &App::_fileLexikonOeffnen_Action},
+        {QStringLiteral("fileLexikonsichern"), &App::_fileLexikonsichern_Action},
+        {QStringLiteral("fileLexikonsichernals"), &App::_fileLexikonsichernals_Action},
+        {QStringLiteral("editzeileLoeschen"), &App::_editzeileLoeschen_Action},
+        {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
+        {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
+    };
+}
+
+QAction* App::menuItem(const QString& name) const {
+    return MenuBar1 ? MenuBar1->findChild<QAction*>(name) : nullptr;
+}
+
+bool App::runMenuHandler(const QString& itemName) {
+    if (itemName.compare(QLatin1String("FileQuit"), Qt::CaseInsensitive) == 0) {
+        quit();
+        return true;
+    }
+    if (itemName.compare(QLatin1String("EditCut"), Qt::CaseInsensitive) == 0) {
+        editFocusedText([](QWidget* w) {
+            if (auto* f = qobject_cast<QLineEdit*>(w))
+                f->cut();
+            else if (auto* a = qobject_cast<QTextEdit*>(w))
+                a->cut();
+        });
+        return true;
+    }
+    if (itemName.compare(QLatin1String("EditCopy"), Qt::CaseInsensitive) == 0) {
+        editFocusedText([](QWidget* w) {
+            if (auto* f = qobject_cast<QLineEdit*>(w))
+                f->copy();
+            else if (auto* a = qobject_cast<QTextEdit*>(w))
+                a->copy();
+        });
+        return true;
+    }
+    if (itemName.compare(QLatin1String("EditPaste"), Qt::CaseInsensitive) == 0) {
+        editFocusedText([](QWidget* w) {
+            if (auto* f = qobject_cast<QLineEdit*>(w))
+                f->paste();
+            else if (auto* a = qobject_cast<QTextEdit*>(w))
+                a->paste();
+        });
+        return true;
+    }
+    for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
+        if (it.key().compare(itemName, Qt::CaseInsensitive) == 0) {
+            (this->*it.value())();
+            return true;
+        }
+    }
+    return false;
+}
+
+void App::editFocusedText(void (*command)(QWidget*)) {
+    if (!m_lexikon)
+        return;
+    QWidget* focused = m_lexikon->focusWidget();
+    if (isTextControl(focused))
+        command(focused);
+}
+
+void App::updateClipboardItems() {
+    QWidget* focused = m_lexikon ? m_lexikon->focusWidget() : nullptr;
+    const bool text = isTextControl(focused);
+    const bool editable = isEditable(focused);
+    menuItem(QStringLiteral("EditCut"))->setEnabled(editable);
+    menuItem(QStringLiteral("EditCopy"))->setEnabled(text);
+    menuItem(QStringLiteral("EditPaste"))->setEnabled(editable);
+}
+
+void App::quit() {
+    QApplication::closeAllWindows();
+    quitWhenNoWindowIsLeft(); // unless a close prompt was cancelled
+}
+
+void App::quitWhenNoWindowIsLeft() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return;
+    QCoreApplication::quit();
+}
+
+void App::Event_Open() {
+    aboutWindow();
+}
+
+Lexikon& App::lexikon() {
+    if (!m_lexikon) {
+        m_lexikon = std::make_unique<Lexikon>(m_makePrompts(), m_programFolder);
+        // The menu bar takes room above the content, which keeps its design size.
+        const int barHeight = MenuBar1->heightForWidth(m_lexikon->width()) > 0
+                                  ? MenuBar1->heightForWidth(m_lexikon->width())
+                                  : MenuBar1->sizeHint().height();
+        m_lexikon->setMenuBar(m_menuBarUntilShown.release());
+        m_lexikon->resize(m_lexikon->width(), m_lexikon->height() + barHeight);
+        // The window hides itself while it closes, before the toolkit looks for the last open
+        // window, so the toolkit would not end the program by itself.
+        EventHook::attach(m_lexikon.get(), [this](QEvent* event) {
+            if (event->type() == QEvent::Hide && QApplication::quitOnLastWindowClosed())
+                QTimer::singleShot(0, this, &App::quitWhenNoWindowIsLeft);
+            return false;
+        });
+        m_lexikon->show();
+        updateClipboardItems();
+    }
+    return *m_lexikon;
+}
+
+aboutme& App::aboutWindow() {
+    if (!m_about) {
+        m_about = new aboutme(*m_aboutPrompts, m_lexikon.get());
+        connect(m_about.data(), &aboutme::showMainWindow, this, [this] {
+            Lexikon& window = lexikon();
+            if (!window.isVisible())
+                window.show();
+        });
+        m_about->show();
+    }
+    return *m_about;
+}
+
+aboutme* App::aboutWindowIfOpen() const {
+    return m_about.data();
+}
+
+void App::_aboutmenu_Action() {
+    aboutWindow();
+}
+
+void App::_fileLexikonOeffnen_Action() {
+    lexikon().openLexicon();
+}
+
+void App::_fileLexikonhinzu_Action() {
+    lexikon().mergeLexicon();
+}
+
+void App::_fileLexikonsichern_Action() {
+    lexikon().saveLexicon(false);
+}
+
+void App::_fileLexikonsichernals_Action() {
+    lexikon().saveLexicon(true);
+}
+
+void App::_editneueZeile_Action() {
+    lexikon().neu_Action();
+}
+
+void App::_editzeileLoeschen_Action() {
+    lexikon().loeschen_Action();
+}
