@@ -304,6 +304,10 @@ QString Lexikon::chooseFileToRead() {
 
 namespace {
 ReadResult readLexiconFile(const QString& path, ReadMode mode) {
+    // Only a plain file: opening a pipe would wait for a writer forever, and a device such as
+    // /dev/zero would be read until memory runs out.
+    if (!QFileInfo(path).isFile())
+        throw LexiconFileError("not a plain file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LexiconFileError(file.errorString().toStdString());
