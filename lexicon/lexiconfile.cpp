@@ -209,38 +209,65 @@ QByteArrayView trimmed(QByteArrayView text) {
     return text.sliced(from, to - from);
 }
 
-void appendExplanation(QByteArray& line, QByteArrayView text) {
-    // CR LF, then lone LF, then lone CR: each break becomes one "<br>". The text between breaks
-    // is appended in one piece.
+// Copies bytes to out and returns the end of the copy.
+char* put(char* out, QByteArrayView bytes) {
+    if (!bytes.isEmpty())
+        std::memcpy(out, bytes.data(), static_cast<size_t>(bytes.size()));
+    return out + bytes.size();
+}
+
+// The first occurrence of ch from p on, or end.
+const char* findOrEnd(const char* p, const char* end, char ch) {
+    const void* at = std::memchr(p, ch, static_cast<size_t>(end - p));
+    return at ? static_cast<const char*>(at) : end;
+}
+
+// Writes the explanation with each line break as "<br>" (CR LF, then lone LF, then lone CR), the
+// text between breaks in one piece; out needs room for four bytes per byte of text.
+char* putExplanation(char* out, QByteArrayView text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p < end) {
-        const char* at = std::find_if(p, end, [](char ch) { return ch == '\r' || ch == '\n'; });
-        line.append(p, at - p);
+    const char* cr = findOrEnd(p, end, '\r');
+    const char* lf = findOrEnd(p, end, '\n');
+    for (;;) {
+        const char* at = std::min(cr, lf);
+        out = put(out, QByteArrayView(p, at - p));
         if (at == end)
-            break;
-        line.append("<br>");
+            return out;
+        out = put(out, "<br>");
         p = at + 1;
-        if (*at == '\r' && p < end && *p == '\n')
+        if (at == cr && p < end && *p == '\n')
             ++p;
+        if (cr < p)
+            cr = findOrEnd(p, end, '\r');
+        if (lf < p)
+            lf = findOrEnd(p, end, '\n');
     }
 }
 
 void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
-    line.resize(0);
     const QByteArrayView term = trimmed(table.cellUtf8(row, 0));
+    const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
+    const QByteArrayView kind = trimmed(table.cellUtf8(row, 2));
+    const QByteArrayView english = trimmed(table.cellUtf8(row, 3));
+    // Written in place into a buffer large enough for the longest outcome: a blank, three "#",
+    // and four bytes for every byte of the explanation (a lone line break becomes "<br>").
+    line.resize(4 + term.size() + 4 * explanation.size() + kind.size() + english.size());
+    char* const start = line.data();
+    char* out = start;
     // A term that starts like a title line would be read back as headings and its row lost
     // (a merge takes title lines as rows). One leading blank keeps the line a data line: the
     // reader does not trim, and the next save trims it and puts it back.
     if (isTitleLine(term))
-        line.append(' ');
-    line.append(term);
-    line.append('#');
-    appendExplanation(line, trimmed(table.cellUtf8(row, 1)));
-    line.append('#');
-    line.append(trimmed(table.cellUtf8(row, 2)));
-    line.append('#');
-    line.append(trimmed(table.cellUtf8(row, 3)));
+        *out++ = ' ';
+    out = put(out, term);
+    *out++ = '#';
+    out = putExplanation(out, explanation);
+    *out++ = '#';
+    out = put(out, kind);
+    *out++ = '#';
+    out = put(out, english);
+    line.resize(out - start);
 }
 
 void writeAll(QIODevice& device, const QByteArray& bytes) {
