@@ -12,6 +12,10 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
@@ -282,13 +286,25 @@ void writeAll(QIODevice& device, const QByteArray& bytes) {
 
 bool isValidUtf8(QByteArrayView bytes) {
     // Every file is checked before it is parsed, so this runs over every byte of a lexicon: ASCII
-    // runs are skipped a word at a time, and each multi-byte sequence is checked by its lead byte.
+    // runs are skipped 16 or 8 bytes at a time, and each multi-byte sequence is checked by its
+    // lead byte.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     const auto continuation = [&](qsizetype at) { return (p[at] & 0xC0) == 0x80; };
     qsizetype i = 0;
     while (i < n) {
-        while (i + 8 <= n) {
+#ifdef __SSE2__
+        while (i + 16 <= n) {
+            const int high =
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+            if (high != 0) {
+                i += std::countr_zero(static_cast<unsigned>(high)); // the first non-ASCII byte
+                break;
+            }
+            i += 16;
+        }
+#endif
+        while (i + 8 <= n && p[i] < 0x80) {
             quint64 word;
             std::memcpy(&word, p + i, 8);
             const quint64 high = word & 0x8080808080808080ULL;

@@ -4,8 +4,10 @@
 
 #include <QMimeData>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -33,18 +35,14 @@ public:
     ColumnSorter(CellOf cellOf, bool ascending) : m_cellOf(cellOf), m_ascending(ascending) {}
 
     void fill(SortEntry& entry, qsizetype depth) const {
-        char key[maxChunkDepth + keyChunk + 2];
+        char key[maxChunkDepth + 2 * keyChunk + 2];
         const qsizetype got =
             asciiUpperKeyPrefixUtf8(m_cellOf(entry.row), key, depth + keyChunk + 1);
         const qsizetype available = std::max<qsizetype>(0, got - depth);
-        quint64 high = 0;
-        quint64 low = 0;
-        for (qsizetype k = 0; k < 8; ++k)
-            high = (high << 8) | (k < available ? static_cast<unsigned char>(key[depth + k]) : 0);
-        for (qsizetype k = 8; k < keyChunk; ++k)
-            low = (low << 8) | (k < available ? static_cast<unsigned char>(key[depth + k]) : 0);
-        entry.high = high;
-        entry.low = low;
+        // Zero padding, so that a shorter key compares as the beginning of a longer one.
+        std::memset(key + depth + std::min(available, keyChunk), 0, keyChunk);
+        entry.high = qFromBigEndian<quint64>(key + depth);
+        entry.low = qFromBigEndian<quint64>(key + depth + 8);
         entry.rest = static_cast<quint32>(std::min(available, keyChunk + 1));
     }
 

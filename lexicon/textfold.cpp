@@ -76,6 +76,22 @@ qsizetype foldLatin1Utf8(QByteArrayView utf8, char* out, qsizetype limit) {
     qsizetype written = 0;
     qsizetype i = 0;
     while (i < n && written < limit) {
+        // Eight ASCII bytes at a time: a to z are the bytes that reach 0x80 when 0x1F is added
+        // but not when 0x05 is; their 0x20 bit is cleared.
+        while (i + 8 <= n && written + 8 <= limit) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            constexpr quint64 high = 0x8080808080808080ULL;
+            if (word & high)
+                break;
+            const quint64 lower = (word + 0x1F1F1F1F1F1F1F1FULL) & ~(word + 0x0505050505050505ULL);
+            word ^= (lower & high) >> 2;
+            std::memcpy(out + written, &word, 8);
+            i += 8;
+            written += 8;
+        }
+        if (i >= n || written >= limit)
+            break;
         const unsigned char c = p[i];
         if (c < 0x80) {
             out[written++] =
@@ -141,29 +157,81 @@ bool sameText(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at p (at most `left` bytes) and its length in bytes;
+// length 0 when the bytes are no valid sequence.
+std::pair<char32_t, int> decodeUtf8(const unsigned char* p, qsizetype left) {
+    const unsigned char c = p[0];
+    const auto continuation = [&](int k) { return k < left && (p[k] & 0xC0) == 0x80; };
+    if (c < 0x80)
+        return {c, 1};
+    if (c >= 0xC2 && c < 0xE0 && continuation(1))
+        return {char32_t(c & 0x1F) << 6 | (p[1] & 0x3F), 2};
+    if (c >= 0xE0 && c < 0xF0 && continuation(1) && continuation(2)) {
+        const char32_t code = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF))
+            return {code, 3};
+    }
+    if (c >= 0xF0 && c < 0xF5 && continuation(1) && continuation(2) && continuation(3)) {
+        const char32_t code = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 |
+                              char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+        if (code >= 0x10000 && code <= 0x10FFFF)
+            return {code, 4};
+    }
+    return {0, 0};
+}
+
+} // namespace
+
 bool sameTextUtf8(QByteArrayView a, QByteArrayView b) {
-    // Equal bytes are equal characters, and A to Z match a to z; only texts that differ in a byte
-    // outside ASCII are compared as text.
+    // Walks both texts at once: equal bytes are equal characters, A to Z match a to z, and only
+    // where the texts differ outside ASCII are the two characters decoded and case-folded, as
+    // the comparison of decoded texts would fold them.
     const auto* x = reinterpret_cast<const unsigned char*>(a.data());
     const auto* y = reinterpret_cast<const unsigned char*>(b.data());
-    const qsizetype n = std::min(a.size(), b.size());
+    const qsizetype nx = a.size();
+    const qsizetype ny = b.size();
+    if (nx == ny && (nx == 0 || std::memcmp(x, y, static_cast<size_t>(nx)) == 0))
+        return true;
+    const auto asText = [&] { return sameText(QString::fromUtf8(a), QString::fromUtf8(b)); };
+    // Decoding drops a leading byte-order mark; such texts are compared as decoded.
+    if (a.startsWith("\xEF\xBB\xBF") || b.startsWith("\xEF\xBB\xBF"))
+        return asText();
     const auto lower = [](unsigned char c) {
         return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
     };
-    for (qsizetype i = 0; i < n; ++i) {
-        if (x[i] == y[i])
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < nx && j < ny) {
+        while (i + 8 <= nx && j + 8 <= ny && std::memcmp(x + i, y + j, 8) == 0) {
+            i += 8;
+            j += 8;
+        }
+        if (i == nx || j == ny)
+            break;
+        if (x[i] == y[j] || (x[i] < 0x80 && y[j] < 0x80)) {
+            if (lower(x[i]) != lower(y[j]))
+                return false;
+            ++i;
+            ++j;
             continue;
-        if (x[i] >= 0x80 || y[i] >= 0x80)
-            return sameText(QString::fromUtf8(a), QString::fromUtf8(b));
-        if (lower(x[i]) != lower(y[i]))
+        }
+        // Back to where the character starts; the bytes before are the same in both texts.
+        while (i > 0 && j > 0 && (x[i] & 0xC0) == 0x80 && (y[j] & 0xC0) == 0x80) {
+            --i;
+            --j;
+        }
+        const auto [cx, lx] = decodeUtf8(x + i, nx - i);
+        const auto [cy, ly] = decodeUtf8(y + j, ny - j);
+        // Characters beyond the first plane are folded in two halves by the text comparison.
+        if (lx == 0 || ly == 0 || cx > 0xFFFF || cy > 0xFFFF)
+            return asText();
+        if (QChar::toCaseFolded(cx) != QChar::toCaseFolded(cy))
             return false;
+        i += lx;
+        j += ly;
     }
-    if (a.size() == b.size())
-        return true;
-    // A longer tail can still hold non-ASCII characters whose case folding changes lengths.
-    const QByteArrayView tail = a.size() > n ? a.sliced(n) : b.sliced(n);
-    for (char ch : tail)
-        if (static_cast<unsigned char>(ch) >= 0x80)
-            return sameText(QString::fromUtf8(a), QString::fromUtf8(b));
-    return false;
+    // Every character folds to one: texts of different lengths in characters differ.
+    return i == nx && j == ny;
 }
