@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# End-to-end run of the real program in a private X server, typed at with real X key events:
+# the about window comes first, Return brings the main window with the lexicon beside the
+# program, holding Alt switches the button captions, Ctrl+N adds a row, the typed term is saved
+# with Ctrl+S, and Ctrl+Q ends the program. Screenshots are kept in the artifacts folder.
+#
+# Usage: run-program.sh <path to the built program> <artifacts folder>
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
+set -uo pipefail
+
+program=${1:?program path}
+artifacts=${2:?artifacts folder}
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+mkdir -p "$artifacts"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/veltra-e2e.XXXXXX")
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/e2e-failure.png" 2>/dev/null
+  [ -f "$work/program.log" ] && { echo "--- program output"; cat "$work/program.log"; }
+  exit 1
+}
+
+# Polls a command until it succeeds, for at most the given number of seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+# --- The program beside its default lexicon
+cp "$program" "$work/Veltra"
+printf 'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#dritter Sonntag der Fastenzeit#lat.#\n' \
+  >"$work/Lexikon.LEX"
+
+# --- A private X server on a display it picks itself
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+echo "X server on $DISPLAY"
+
+(cd "$work" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ./Veltra) \
+  >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window_named() { # prints the id of the visible window whose title matches
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+has_window() { [ -n "$(window_named "$1")" ]; }
+focus() {
+  xdotool mousemove --window "$1" 40 40 2>/dev/null
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.3
+}
+
+# --- Start-up: only the about window
+wait_for 30 has_window 'ber Veltra$' || fail "the about window did not appear"
+about=$(window_named 'ber Veltra$')
+has_window '^Veltra$' && fail "the main window is open before the about window was dismissed"
+import -window root "$artifacts/e2e-about-window.png"
+focus "$about"
+xdotool key Return
+wait_for 30 has_window '^Veltra$' || fail "Return in the about window did not bring the main window"
+wait_for 10 bash -c "! xdotool search --onlyvisible --name 'ber Veltra$' >/dev/null 2>&1" ||
+  fail "the about window stayed open"
+main=$(window_named '^Veltra$')
+focus "$main"
+sleep 0.5
+
+# --- Holding Alt switches the captions of the two buttons at the bottom
+eval "$(xdotool getwindowgeometry --shell "$main")" # X, Y, WIDTH, HEIGHT of the content
+strip() { # the row of push buttons, 89 pixels above the content's bottom edge
+  import -window root -crop "${WIDTH}x20+${X}+$((Y + HEIGHT - 89))" +repage rgb:- 2>/dev/null | md5sum
+}
+released=$(strip)
+xdotool keydown alt
+captions_changed() { [ "$(strip)" != "$released" ]; }
+if ! wait_for 10 captions_changed; then
+  xdotool keyup alt
+  fail "holding Alt did not change the button captions"
+fi
+import -window "$main" "$artifacts/e2e-main-window-alt.png"
+xdotool keyup alt
+captions_back() { [ "$(strip)" = "$released" ]; }
+wait_for 10 captions_back || fail "releasing Alt did not bring the captions back"
+
+# --- Ctrl+N adds a row whose term is typed at once; Ctrl+S writes the file
+xdotool key ctrl+n
+sleep 0.5
+xdotool type --delay 50 "Zeitwort"
+xdotool key Return
+sleep 0.3
+import -window "$main" "$artifacts/e2e-main-window.png"
+xdotool key ctrl+s
+saved() { grep -q '^Zeitwort###$' "$work/Lexikon.LEX" 2>/dev/null; }
+wait_for 15 saved || fail "Ctrl+S did not write the new term; the file holds: $(cat "$work/Lexikon.LEX")"
+expected=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#dritter Sonntag der Fastenzeit#lat.#\nZeitwort###'
+[ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
+  fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
+
+# --- Ctrl+Q ends the program (nothing is left unsaved, so no question comes)
+xdotool key ctrl+q
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for 15 ended || fail "Ctrl+Q did not end the program"
+wait "$program_pid"
+status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: about window, main window, Alt captions, new row, save, quit"
