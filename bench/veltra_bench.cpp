@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -408,6 +409,19 @@ int childSession(const SessionOptions& o) {
             });
             check(removed > 0, op + QStringLiteral(": nothing removed"));
         }
+        // The whole command from the context menu, sort included, on the lexicon as opened.
+        for (int run = 0; run < o.runs; ++run) {
+            reopen();
+            settle(w.ListBox1->viewport());
+            measure(op + QStringLiteral("-cmd"), [&] {
+                if (kind == LexiconTable::Duplicate::Term)
+                    w.removeDuplicateTerms();
+                else
+                    w.removeDuplicateEntries();
+                settle(w.ListBox1->viewport());
+            });
+            check(table.count() < o.rows, op + QStringLiteral(" command: nothing removed"));
+        }
     }
 
     if (wanted("delete")) {
@@ -643,6 +657,7 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
             memory >= 0 && row.memoryBase > 0 ? double(memory) / row.memoryBase : -1;
         QString goal;
         bool met = ms >= 0;
+        const bool hasGoal = row.ratioGoal > 0 || row.msGoal > 0 || row.memoryGoal > 0;
         if (row.ratioGoal > 0) {
             goal = QStringLiteral("≤ %1×").arg(row.ratioGoal);
             met = met && ratio >= 0 && ratio <= row.ratioGoal;
@@ -665,7 +680,10 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
         lines.push_back({operation, QString::number(row.rows), formatMs(ms), row.baseName,
                          formatMs(base), ratio >= 0 ? QString::number(ratio, 'f', 2) : QString(),
                          goal, memoryRatio >= 0 ? QString::number(memoryRatio, 'f', 2) : QString(),
-                         instructions, met ? QStringLiteral("yes") : QStringLiteral("NO")});
+                         instructions,
+                         !hasGoal ? QStringLiteral("—")
+                         : met    ? QStringLiteral("yes")
+                                  : QStringLiteral("NO")});
     }
     std::vector<qsizetype> widths(headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {
@@ -843,8 +861,16 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("remove duplicate entries (pass)"), n, &s,
                             QStringLiteral("dedupe-entry"), QStringLiteral("readall"), readAllName,
                             0.2});
-            rows.push_back({QStringLiteral("delete 10,000 selected rows"), n, &s,
-                            QStringLiteral("delete"), QStringLiteral("readall"), readAllName, 0.2});
+            rows.push_back({QStringLiteral("\"Entferne Doppelte Begriffe\" (with sort)"), n, &s,
+                            QStringLiteral("dedupe-term-cmd"), QStringLiteral("readall"),
+                            readAllName});
+            rows.push_back({QStringLiteral("\"Entferne doppelte Einträge\" (with sort)"), n, &s,
+                            QStringLiteral("dedupe-entry-cmd"), QStringLiteral("readall"),
+                            readAllName});
+            rows.push_back(
+                {QStringLiteral("delete %1 selected rows")
+                     .arg(QLocale(QLocale::English).toString(std::min<qint64>(10000, n / 10))),
+                 n, &s, QStringLiteral("delete"), QStringLiteral("readall"), readAllName, 0.2});
             for (Row& row : rows)
                 if (row.samples == &s && row.memoryBase == 0)
                     row.memoryBase = firstSize;
