@@ -214,7 +214,9 @@ Lexikon& App::lexikon() {
         // The window hides itself while it closes, before the toolkit looks for the last open
         // window, so the toolkit would not end the program by itself.
         EventHook::attach(m_lexikon.get(), [this](QEvent* event) {
-            if (event->type() == QEvent::Hide && QApplication::quitOnLastWindowClosed())
+            // A hide from the window system (minimising) is spontaneous and leaves it open.
+            if (event->type() == QEvent::Hide && !event->spontaneous() &&
+                QApplication::quitOnLastWindowClosed())
                 QTimer::singleShot(0, this, &App::quitWhenNoWindowIsLeft);
             return false;
         });
