@@ -15,6 +15,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -282,6 +285,25 @@ void writeAll(QIODevice& device, const QByteArray& bytes) {
             QStringLiteral("Schreibfehler: %1").arg(device.errorString()).toStdString());
 }
 
+// Asks for the memory of a large lexicon in 2 MB pages where the system offers them (Linux).
+// The bytes of a file are read into fresh memory, and in 4 kB pages faulting it in costs more
+// than reading the file; the rows, once sorted, are also visited all over the block, where small
+// pages miss the address cache at nearly every row. Called before the memory is first touched.
+void adviseLargePages(char* data, qsizetype size) {
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr large = 2 * 1024 * 1024;
+    if (size < 4 * static_cast<qsizetype>(large))
+        return;
+    const quintptr start = (reinterpret_cast<quintptr>(data) + large - 1) & ~(large - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + size) & ~(large - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
@@ -362,8 +384,10 @@ ReadResult parseLexicon(QByteArray bytes, ReadMode mode) {
 ReadResult readLexicon(QIODevice& device, ReadMode mode) {
     // One allocation of the expected size, then whatever else the device still gives.
     QByteArray bytes;
-    if (!device.isSequential())
+    if (!device.isSequential()) {
         bytes.reserve(std::max<qint64>(0, device.size() - device.pos()) + 1);
+        adviseLargePages(bytes.data(), bytes.capacity());
+    }
     constexpr qint64 chunk = 1 << 22;
     for (;;) {
         const qsizetype at = bytes.size();
@@ -399,6 +423,7 @@ void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& pr
     const QByteArray lineEnd(LexiconFormat::lineEnd);
     progress.stepMark = QStringLiteral("7");
     QByteArray pending = LexiconFormat::header.toUtf8() + lineEnd + lineEnd;
+    pending.reserve(flushAt + (1 << 16)); // one buffer for the whole file, not grown step by step
     progress.lastIndex = table.count() - 1;
     progress.stepMark = QStringLiteral("9");
     QByteArray composing;
