@@ -14,6 +14,10 @@ public:
     using Handler = std::function<bool(QEvent*)>;
 
     static EventHook* attach(QObject* watched, Handler handler);
+    // Stops every hook on root and the objects below it. A window calls it first thing in its
+    // destructor: its controls still send events (focus out) while they are taken apart, and the
+    // handlers call into the window, which by then is only a QWidget.
+    static void detachAll(QObject* root);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -81,7 +81,9 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     Event_Open();
 }
 
-Lexikon::~Lexikon() = default;
+Lexikon::~Lexikon() {
+    EventHook::detachAll(this);
+}
 
 template <class Control>
 Control* Lexikon::place(Control* control, const char* name, QRect rect, Qt::Edges anchors) {
