@@ -1,7 +1,7 @@
 #include "app/aboutme.h"
 
 #include "app/linklabel.h"
-#include "app/pictures.h"
+#include "mainwindow/pictures.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/prompts.h"
 

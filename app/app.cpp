@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/aboutme.h"
+#include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
@@ -79,6 +80,8 @@ App::App(PromptsFactory makePrompts, const QString& programFolder, QObject* pare
                                 : [] { return std::make_unique<SystemPrompts>(); }),
       m_programFolder(programFolder), m_aboutPrompts(m_makePrompts()) {
     setObjectName(QStringLiteral("App"));
+    // The file types come first: every file dialog offers them.
+    FileTypes::shared();
     buildMenuBar();
     registerHandlers();
 }
@@ -211,15 +214,6 @@ Lexikon& App::lexikon() {
                                   : MenuBar1->sizeHint().height();
         m_lexikon->setMenuBar(m_menuBarUntilShown.release());
         m_lexikon->resize(m_lexikon->width(), m_lexikon->height() + barHeight);
-        // The window hides itself while it closes, before the toolkit looks for the last open
-        // window, so the toolkit would not end the program by itself.
-        EventHook::attach(m_lexikon.get(), [this](QEvent* event) {
-            // A hide from the window system (minimising) is spontaneous and leaves it open.
-            if (event->type() == QEvent::Hide && !event->spontaneous() &&
-                QApplication::quitOnLastWindowClosed())
-                QTimer::singleShot(0, this, &App::quitWhenNoWindowIsLeft);
-            return false;
-        });
         m_lexikon->show();
         updateClipboardItems();
     }
@@ -268,5 +262,5 @@ void App::_editneueZeile_Action() {
 }
 
 void App::_editzeileLoeschen_Action() {
-    lexikon().loeschen_Action();
+    lexikon().deleteSelectedRows(); // the menu command has no failure guard of its own
 }

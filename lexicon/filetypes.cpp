@@ -8,6 +8,12 @@ FileTypes::FileTypes()
           {QStringLiteral("special/any"), {}, QStringLiteral("????"), {}},
       } {}
 
+const FileTypes& FileTypes::shared()
+{
+    static const FileTypes types;
+    return types;
+}
+
 QString FileTypes::filterText() const {
     QStringList names;
     for (const FileType& type : m_types)

@@ -14,6 +14,8 @@ struct FileType {
 class FileTypes {
 public:
     FileTypes();
+    // The one set of the program, created on first use (at start-up).
+    static const FileTypes& shared();
 
     const QList<FileType>& all() const { return m_types; }
     // All names as one text: "text;alle;Lexikon;special/any".

@@ -7,6 +7,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexiconview.h"
+#include "mainwindow/pictures.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,8 +46,13 @@ const QString savingCaption = QStringLiteral("Sichern");
 constexpr QSize designContentSize(650, 600);
 
 const FileTypes& fileTypes() {
-    static const FileTypes types;
-    return types;
+    return FileTypes::shared();
+}
+
+// Where the file dialogs start: the desktop, or the home folder where there is no desktop.
+QString desktopFolder() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 QFont fontOfSize(int pixels, bool bold = false) {
@@ -174,10 +180,10 @@ void Lexikon::_CreateControls0() {
     SuchenButton->setAutoDefault(false);
 
     Canvas2 = place(new Canvas(content), "Canvas2", {20, 20, 230, 48}, left | top);
-    Canvas2->setBackdrop(QPixmap(QStringLiteral(":/pictures/Veltra.png")));
+    Canvas2->setBackdrop(Pictures::Veltra());
 
     Canvas3 = place(new Canvas(content), "Canvas3", {-142, -97, 64, 64}, left | top);
-    Canvas3->setBackdrop(QPixmap(QStringLiteral(":/pictures/Quarzlindhain64.png")));
+    Canvas3->setBackdrop(Pictures::Quarzlindhain64());
 
     StaticText3 = place(new QLabel(content), "StaticText3", {262, 46, 183, 22}, top | right);
     StaticText3->setText(QStringLiteral("Soundexcode ="));
@@ -294,7 +300,7 @@ void Lexikon::sortByTerm() {
 
 QString Lexikon::chooseFileToRead() {
     if (LexikonDatei.isEmpty()) {
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QString desktop = desktopFolder();
         LexikonDatei =
             m_prompts->openFile(this, chooseLexiconTitle, desktop, fileTypes().dialogFilters(),
                                 fileTypes().preferredDialogFilter());
@@ -356,10 +362,8 @@ bool Lexikon::LexikonSichern() {
     return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught,
                    [&] {
                        if (LexikonDatei.isEmpty()) {
-                           const QString desktop =
-                               QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
                            LexikonDatei = m_prompts->saveFile(
-                               this, QDir(desktop).filePath(LexiconFormat::defaultFileName),
+                               this, QDir(desktopFolder()).filePath(LexiconFormat::defaultFileName),
                                fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
                        }
                        progress.stepMark = QStringLiteral("1");
@@ -470,15 +474,12 @@ bool Lexikon::Event_CancelClose(bool appQuitting) {
     });
 }
 
-void Lexikon::Event_Close() {
-    hide();
-}
-
 void Lexikon::closeEvent(QCloseEvent* event) {
     if (Event_CancelClose(false)) {
         event->ignore();
         return;
     }
-    Event_Close();
+    // Accepting hides the window, which is all there is to do on closing; the toolkit then ends
+    // the program when no other window is left.
     event->accept();
 }

@@ -108,12 +108,12 @@ public:
     void saveLexicon(bool askForFile);
     // True keeps the window open.
     bool Event_CancelClose(bool appQuitting);
-    void Event_Close();
     // Sorts the table by column 0 in the direction the list has for it.
     void sortByTerm();
     // Sets Label2 to the row count.
     void showRowCount();
-    // The direction each column sorts in when it is sorted next (all ascending at start).
+    // Each column's sort direction: its header pressed again reverses it; the program's own
+    // sorts by term use the direction of column 0. All ascending at start.
     std::array<Qt::SortOrder, 4> sortDirections{Qt::AscendingOrder, Qt::AscendingOrder,
                                                 Qt::AscendingOrder, Qt::AscendingOrder};
 

@@ -116,7 +116,7 @@ void TestLexikonFiles::openingAskesForAFile()
     QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
     QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
     QCOMPARE(f.prompts->openFolders,
-             QStringList{QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
+             QStringList{QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).isDir() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : QDir::homePath()});
     QCOMPARE(terms(*f.window), QStringList{"Zins"});
     QCOMPARE(f.window->table().headings(), QStringList({"W", "B", "T", "E"}));
     QCOMPARE(f.window->LexikonDatei, f.path("andere.lex"));

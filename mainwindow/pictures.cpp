@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "mainwindow/pictures.h"
 
 namespace {
 // Kept until the process ends: a pixmap must not outlive the application object's destruction
