@@ -14,6 +14,8 @@
 namespace {
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
+// How many rows ahead a pass over all rows asks for their bytes.
+constexpr qint64 prefetchDistance = 16;
 
 // A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
 // big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
@@ -444,7 +446,14 @@ void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
 
 qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
     std::vector<qint64> duplicates;
-    for (qint64 r = 1; r < count(); ++r) {
+    const qint64 n = count();
+    for (qint64 r = 1; r < n; ++r) {
+        // After a sort the rows lie all over their blocks: asking for a row's bytes a few rows
+        // ahead lets the memory fetches overlap instead of waiting for each in turn.
+#if defined(__GNUC__) || defined(__clang__)
+        if (r + prefetchDistance < n)
+            __builtin_prefetch(rowData(m_rows[r + prefetchDistance]));
+#endif
         const bool equal = kind == Duplicate::Term
                                ? sameTextUtf8(cellUtf8(r, 0), cellUtf8(r - 1, 0))
                                : sameTextUtf8(rowUtf8(r), rowUtf8(r - 1));
