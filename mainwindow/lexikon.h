@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/datevalue.h"
+#include "lexicon/lexicontable.h"
 #include "mainwindow/failure.h"
 #include "mainwindow/prompts.h"
 
@@ -16,7 +17,6 @@
 #include <type_traits>
 
 class Canvas;
-class LexiconTable;
 class LexiconView;
 class QComboBox;
 class QFrame;
@@ -150,8 +150,8 @@ public:
     bool Event_ConstructContextualMenu(QMenu& menu, qint64 x, qint64 y);
     bool Event_ContextualMenuAction(QAction* item);
     void nextDuplicateTerm();
-    void removeDuplicateTerms();
-    void removeDuplicateEntries();
+    // Sorts by term, then removes each row equal to the one above it (by term or whole entry).
+    void removeDuplicates(LexiconTable::Duplicate kind);
     // The open cell editor, or none.
     QLineEdit* cellEditor() const;
     // The lowest selected row (-1 for none) and whether more than one row is selected.

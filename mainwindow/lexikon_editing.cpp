@@ -545,9 +545,9 @@ bool Lexikon::Event_ContextualMenuAction(QAction* item) {
         if (sameText(caption, nextDuplicateCaption))
             nextDuplicateTerm();
         else if (sameText(caption, removeDuplicateTermsCaption))
-            removeDuplicateTerms();
+            removeDuplicates(LexiconTable::Duplicate::Term);
         else if (sameText(caption, removeDuplicateEntriesCaption))
-            removeDuplicateEntries();
+            removeDuplicates(LexiconTable::Duplicate::Entry);
         return false;
     });
 }
@@ -568,7 +568,7 @@ void Lexikon::nextDuplicateTerm() {
     ListBox1->scrollTo(index);
 }
 
-void Lexikon::removeDuplicateTerms() {
+void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
     ++m_tableBatch;
     const auto done = qScopeGuard([this] {
         --m_tableBatch;
@@ -576,16 +576,5 @@ void Lexikon::removeDuplicateTerms() {
             followTableChange();
     });
     sortByTerm();
-    m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Term);
-}
-
-void Lexikon::removeDuplicateEntries() {
-    ++m_tableBatch;
-    const auto done = qScopeGuard([this] {
-        --m_tableBatch;
-        if (std::exchange(m_selectionPending, false))
-            followTableChange();
-    });
-    sortByTerm();
-    m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
+    m_table->removeAdjacentDuplicates(kind);
 }

@@ -130,7 +130,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
     window.ListBox1_HeaderPressed(2);
     sortPlainly(expected, 2);
     QVERIFY(LexiconChecks::rowsOf(table) == expected);
-    window.removeDuplicateEntries();
+    window.removeDuplicates(LexiconTable::Duplicate::Entry);
     sortPlainly(expected, 0);
     removeDuplicatesPlainly(expected);
     QCOMPARE(table.count(), qint64(expected.size()));
