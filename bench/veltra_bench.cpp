@@ -415,9 +415,9 @@ int childSession(const SessionOptions& o) {
             settle(w.ListBox1->viewport());
             measure(op + QStringLiteral("-cmd"), [&] {
                 if (kind == LexiconTable::Duplicate::Term)
-                    w.removeDuplicateTerms();
+                    w.removeDuplicates(LexiconTable::Duplicate::Term);
                 else
-                    w.removeDuplicateEntries();
+                    w.removeDuplicates(LexiconTable::Duplicate::Entry);
                 settle(w.ListBox1->viewport());
             });
             check(table.count() < o.rows, op + QStringLiteral(" command: nothing removed"));
