@@ -8,8 +8,7 @@ FileTypes::FileTypes()
           {QStringLiteral("special/any"), {}, QStringLiteral("????"), {}},
       } {}
 
-const FileTypes& FileTypes::shared()
-{
+const FileTypes& FileTypes::shared() {
     static const FileTypes types;
     return types;
 }

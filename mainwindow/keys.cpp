@@ -2,8 +2,7 @@
 
 #include <QKeyEvent>
 
-QString keyText(const QKeyEvent& event)
-{
+QString keyText(const QKeyEvent& event) {
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         const bool upper = event.modifiers().testFlag(Qt::ShiftModifier);
@@ -25,8 +24,7 @@ QString keyText(const QKeyEvent& event)
     }
 }
 
-bool commandKeyDown(Qt::KeyboardModifiers modifiers)
-{
+bool commandKeyDown(Qt::KeyboardModifiers modifiers) {
     // On macOS Qt reports the Command key as Control, so one test serves both.
     return modifiers.testFlag(Qt::ControlModifier);
 }

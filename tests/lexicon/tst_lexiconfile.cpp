@@ -12,24 +12,21 @@ using Rows = QList<QStringList>;
 const QByteArray header = "Quarzlindhain - Lexikondatei";
 const QString nl = QString::fromLatin1(LexiconFormat::lineEnd);
 
-Rows rowsOf(const LexiconTable& table)
-{
+Rows rowsOf(const LexiconTable& table) {
     Rows rows;
     for (qint64 r = 0; r < table.count(); ++r)
         rows.append({table.cell(r, 0), table.cell(r, 1), table.cell(r, 2), table.cell(r, 3)});
     return rows;
 }
 
-LexiconTable* tableFrom(const QByteArray& file, ReadMode mode = ReadMode::Open)
-{
+LexiconTable* tableFrom(const QByteArray& file, ReadMode mode = ReadMode::Open) {
     auto* table = new LexiconTable;
     ReadResult read = parseLexicon(file, mode);
     table->replaceAll(std::move(read.block));
     return table;
 }
 
-QByteArray written(const LexiconTable& table)
-{
+QByteArray written(const LexiconTable& table) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     SaveProgress progress;
@@ -45,8 +42,7 @@ public:
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* bytes, qint64 length) override
-    {
+    qint64 writeData(const char* bytes, qint64 length) override {
         const qint64 room = m_capacity - data.size();
         if (room <= 0) {
             setErrorString(QStringLiteral("Kein Platz mehr"));
@@ -82,8 +78,7 @@ private slots:
     void fileTypes();
 };
 
-void TestLexiconFile::opening_data()
-{
+void TestLexiconFile::opening_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QStringList>("headings");
@@ -95,36 +90,36 @@ void TestLexiconFile::opening_data()
     QTest::newRow("line with two fields") << header + "\n\nPate#Taufzeuge\n"
                                           << Rows{{"Pate", "Taufzeuge", "", ""}} << design;
     QTest::newRow("four empty fields") << header + "\n\n###\n" << Rows{{"", "", "", ""}} << design;
-    QTest::newRow("fields after the fourth are ignored")
-        << header + "\n\na#b#c#d#e#f\n" << Rows{{"a", "b", "c", "d"}} << design;
+    QTest::newRow("fields after the fourth are ignored") << header + "\n\na#b#c#d#e#f\n"
+                                                         << Rows{{"a", "b", "c", "d"}} << design;
     QTest::newRow("line 2 is data when opening")
-        << header + "\nZwei#z\nDrei#d\n" << Rows{{"Zwei", "z", "", ""}, {"Drei", "d", "", ""}}
-        << design;
+        << header + "\nZwei#z\nDrei#d\n"
+        << Rows{{"Zwei", "z", "", ""}, {"Drei", "d", "", ""}} << design;
     QTest::newRow("empty lines are skipped")
-        << header + "\n\n\nA#a\n\n\nB#b\n\n" << Rows{{"A", "a", "", ""}, {"B", "b", "", ""}}
-        << design;
+        << header + "\n\n\nA#a\n\n\nB#b\n\n"
+        << Rows{{"A", "a", "", ""}, {"B", "b", "", ""}} << design;
     QTest::newRow("title line in lower case sets the headings")
         << header + "\n\n<title>ignored#Wort#Bedeutung#Typ#Englisch\nA#a\n"
         << Rows{{"A", "a", "", ""}} << QStringList{"Wort", "Bedeutung", "Typ", "Englisch"};
     QTest::newRow("a later title line wins")
-        << header + "\n<Title>#1#2#3#4\nA#a\n<Title>x#5#6#7#8\n" << Rows{{"A", "a", "", ""}}
-        << QStringList{"5", "6", "7", "8"};
+        << header + "\n<Title>#1#2#3#4\nA#a\n<Title>x#5#6#7#8\n"
+        << Rows{{"A", "a", "", ""}} << QStringList{"5", "6", "7", "8"};
     QTest::newRow("title line with no fields empties the headings")
-        << header + "\n\n<Title>\n" << Rows{} << QStringList{"", "", "", ""};
+        << header + "\n\n<Title>\n"
+        << Rows{} << QStringList{"", "", "", ""};
     QTest::newRow("nothing after the end marker is read")
-        << header + "\n\nA#a\n<ende zeilentabelle>\nB#b\n" << Rows{{"A", "a", "", ""}} << design;
+        << header + "\n\nA#a\n<ende zeilentabelle>\nB#b\n"
+        << Rows{{"A", "a", "", ""}} << design;
     QTest::newRow("CR LF and lone CR line ends")
-        << header + "\r\n\r\nA#a<br>b\r\nB#b\rC#c" << Rows{{"A", "a" + nl + "b", "", ""},
-                                                          {"B", "b", "", ""},
-                                                          {"C", "c", "", ""}}
-        << design;
+        << header + "\r\n\r\nA#a<br>b\r\nB#b\rC#c"
+        << Rows{{"A", "a" + nl + "b", "", ""}, {"B", "b", "", ""}, {"C", "c", "", ""}} << design;
     QTest::newRow("header only") << header << Rows{} << design;
     QTest::newRow("a broken <br is kept as text")
-        << header + "\n\nA#x<b<br<br>y<\n" << Rows{{"A", "x<b<br" + nl + "y<", "", ""}} << design;
+        << header + "\n\nA#x<b<br<br>y<\n"
+        << Rows{{"A", "x<b<br" + nl + "y<", "", ""}} << design;
 }
 
-void TestLexiconFile::opening()
-{
+void TestLexiconFile::opening() {
     QFETCH(QByteArray, file);
     QFETCH(Rows, rows);
     QFETCH(QStringList, headings);
@@ -136,26 +131,25 @@ void TestLexiconFile::opening()
     QCOMPARE(table.headings(), headings);
 }
 
-void TestLexiconFile::merging_data()
-{
+void TestLexiconFile::merging_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Rows>("rows");
 
-    QTest::newRow("second line is discarded even when it is data")
-        << header + "\nVerloren#x\nA#a\n" << Rows{{"A", "a", "", ""}};
-    QTest::newRow("only the two opening lines give one empty row")
-        << header + "\n\n" << Rows{{"", "", "", ""}};
+    QTest::newRow("second line is discarded even when it is data") << header + "\nVerloren#x\nA#a\n"
+                                                                   << Rows{{"A", "a", "", ""}};
+    QTest::newRow("only the two opening lines give one empty row") << header + "\n\n"
+                                                                   << Rows{{"", "", "", ""}};
     QTest::newRow("only the header gives one empty row") << header << Rows{{"", "", "", ""}};
     QTest::newRow("empty lines become empty rows")
-        << header + "\n\nA#a\n\nB#b\n" << Rows{{"A", "a", "", ""}, {"", "", "", ""}, {"B", "b", "", ""}};
-    QTest::newRow("title line is a row when merging")
-        << header + "\n\n<Title>#w#x#y#z\n" << Rows{{"<Title>", "w", "x", "y"}};
+        << header + "\n\nA#a\n\nB#b\n"
+        << Rows{{"A", "a", "", ""}, {"", "", "", ""}, {"B", "b", "", ""}};
+    QTest::newRow("title line is a row when merging") << header + "\n\n<Title>#w#x#y#z\n"
+                                                      << Rows{{"<Title>", "w", "x", "y"}};
     QTest::newRow("end marker ends merging") << header + "\n\nA#a\n<Ende Zeilentabelle>\nB#b\n"
                                              << Rows{{"A", "a", "", ""}};
 }
 
-void TestLexiconFile::merging()
-{
+void TestLexiconFile::merging() {
     QFETCH(QByteArray, file);
     QFETCH(Rows, rows);
     ReadResult read = parseLexicon(file, ReadMode::Merge);
@@ -166,8 +160,7 @@ void TestLexiconFile::merging()
     QCOMPARE(rowsOf(table), rows);
 }
 
-void TestLexiconFile::headerCheck_data()
-{
+void TestLexiconFile::headerCheck_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("exact") << header + "\n" << true;
@@ -179,27 +172,24 @@ void TestLexiconFile::headerCheck_data()
     QTest::newRow("byte-order mark before the header") << "\xEF\xBB\xBF" + header + "\n" << true;
 }
 
-void TestLexiconFile::headerCheck()
-{
+void TestLexiconFile::headerCheck() {
     QFETCH(QByteArray, file);
     QFETCH(bool, accepted);
     QCOMPARE(parseLexicon(file, ReadMode::Open).headerAccepted, accepted);
     QCOMPARE(parseLexicon(file, ReadMode::Merge).headerAccepted, accepted);
 }
 
-void TestLexiconFile::encodings_data()
-{
+void TestLexiconFile::encodings_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("term");
     QTest::newRow("UTF-8") << header + "\n\nMüßiggang#x\n" << QStringLiteral("Müßiggang");
-    QTest::newRow("Windows-1252 word list")
-        << header + "\n\nM\xfc\xdfiggang \x80\x9c#x\n" << QStringLiteral("Müßiggang €œ");
-    QTest::newRow("NUL bytes are kept") << header + QByteArray("\n\na\0b#x\n", 8)
-                                        << QString::fromUtf8("a\0b", 3);
+    QTest::newRow("Windows-1252 word list") << header + "\n\nM\xfc\xdfiggang \x80\x9c#x\n"
+                                            << QStringLiteral("Müßiggang €œ");
+    QTest::newRow("NUL bytes are kept")
+        << header + QByteArray("\n\na\0b#x\n", 8) << QString::fromUtf8("a\0b", 3);
 }
 
-void TestLexiconFile::encodings()
-{
+void TestLexiconFile::encodings() {
     QFETCH(QByteArray, file);
     QFETCH(QString, term);
     std::unique_ptr<LexiconTable> table(tableFrom(file));
@@ -210,27 +200,26 @@ void TestLexiconFile::encodings()
     QCOMPARE(rowsOf(*again), rowsOf(*table));
 }
 
-void TestLexiconFile::writing_data()
-{
+void TestLexiconFile::writing_data() {
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QByteArray>("file");
     const QByteArray start = header + "\n\n";
 
     QTest::newRow("empty table: header and one empty line") << Rows{} << start;
     QTest::newRow("rows of empty or blank cells are not written")
-        << Rows{{"", "", "", ""}, {" ", "\t", "\n", " \r\n "}, {"A", "", "", ""}} << start + "A###\n";
+        << Rows{{"", "", "", ""}, {" ", "\t", "\n", " \r\n "}, {"A", "", "", ""}}
+        << start + "A###\n";
     QTest::newRow("cells are trimmed, inner blanks kept")
         << Rows{{"  Hohe Zeit ", "\n erklärt \n", "\tArt ", " high time "}}
         << start + "Hohe Zeit#erklärt#Art#high time\n";
     QTest::newRow("every line break convention becomes one <br>")
         << Rows{{"A", "eins\r\nzwei\ndrei\rvier\n\r", "", ""}}
         << start + "A#eins<br>zwei<br>drei<br>vier##\n";
-    QTest::newRow("rows in the order shown") << Rows{{"b", "", "", ""}, {"a", "", "", ""}}
-                                             << start + "b###\na###\n";
+    QTest::newRow("rows in the order shown")
+        << Rows{{"b", "", "", ""}, {"a", "", "", ""}} << start + "b###\na###\n";
 }
 
-void TestLexiconFile::writing()
-{
+void TestLexiconFile::writing() {
     QFETCH(Rows, rows);
     QFETCH(QByteArray, file);
     LexiconTable table;
@@ -242,8 +231,7 @@ void TestLexiconFile::writing()
     QCOMPARE(written(table), file);
 }
 
-void TestLexiconFile::roundTrip()
-{
+void TestLexiconFile::roundTrip() {
     const QByteArray file = header + "\n\n<Title>#W#B#T#E\nPate#Taufzeuge<br>bei der Taufe#Person#"
                                      "godparent\nÄbtissin#Vorsteherin#Amt#abbess\n"
                                      "<Ende Zeilentabelle>\n";
@@ -257,8 +245,7 @@ void TestLexiconFile::roundTrip()
     QCOMPARE(second->headings(), QStringList({"Begriff", "deutsch", "Art", "englisch"}));
 }
 
-void TestLexiconFile::failureLabelNamesTheLastComposedLine()
-{
+void TestLexiconFile::failureLabelNamesTheLastComposedLine() {
     LexiconTable table;
     for (int r = 0; r < 10; ++r)
         table.appendRow(QStringLiteral("Begriff%1").arg(r));
@@ -275,8 +262,7 @@ void TestLexiconFile::failureLabelNamesTheLastComposedLine()
                             "Zeile=Begriff4###"));
 }
 
-void TestLexiconFile::failingDeviceStopsTheWrite()
-{
+void TestLexiconFile::failingDeviceStopsTheWrite() {
     LexiconTable table;
     for (int r = 0; r < 50000; ++r)
         table.appendRow(QStringLiteral("Begriff %1 mit etwas Text").arg(r));
@@ -287,8 +273,7 @@ void TestLexiconFile::failingDeviceStopsTheWrite()
     QCOMPARE(device.data.size(), 1000);
 }
 
-void TestLexiconFile::savingReplacesTheFileOnlyWhenComplete()
-{
+void TestLexiconFile::savingReplacesTheFileOnlyWhenComplete() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Lexikon.LEX");
     const QByteArray old = header + "\n\nAlt#bleibt###\n";
@@ -325,8 +310,7 @@ void TestLexiconFile::savingReplacesTheFileOnlyWhenComplete()
     QVERIFY(QFileInfo(folderPath).isDir());
 }
 
-void TestLexiconFile::fileTypes()
-{
+void TestLexiconFile::fileTypes() {
     const FileTypes types;
     QCOMPARE(types.filterText(), QStringLiteral("text;alle;Lexikon;special/any"));
     QCOMPARE(types.all().size(), 4);

@@ -5,8 +5,7 @@
 #include <QtTest>
 
 namespace {
-LexiconTable* tableOf(const QList<QStringList>& rows)
-{
+LexiconTable* tableOf(const QList<QStringList>& rows) {
     auto* table = new LexiconTable;
     for (const QStringList& row : rows) {
         table->appendRow(row.value(0));
@@ -16,8 +15,7 @@ LexiconTable* tableOf(const QList<QStringList>& rows)
     return table;
 }
 
-QStringList column(const LexiconTable& table, int c)
-{
+QStringList column(const LexiconTable& table, int c) {
     QStringList cells;
     for (qint64 r = 0; r < table.count(); ++r)
         cells.append(table.cell(r, c));
@@ -41,8 +39,7 @@ private slots:
     void modelStaysConsistent();
 };
 
-void TestLexiconTable::foldedKeys_data()
-{
+void TestLexiconTable::foldedKeys_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("key");
     QTest::newRow("plain ASCII in upper case") << "zahl 12" << QByteArray("ZAHL 12");
@@ -52,16 +49,14 @@ void TestLexiconTable::foldedKeys_data()
     QTest::newRow("other scripts become ?") << "Ωx" << QByteArray("?X");
 }
 
-void TestLexiconTable::foldedKeys()
-{
+void TestLexiconTable::foldedKeys() {
     QFETCH(QString, text);
     QFETCH(QByteArray, key);
     QCOMPARE(asciiUpperKey(text), key);
     QCOMPARE(asciiUpperKeyUtf8(text.toUtf8()), key);
 }
 
-void TestLexiconTable::sorting_data()
-{
+void TestLexiconTable::sorting_data() {
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("sorted");
@@ -82,8 +77,7 @@ void TestLexiconTable::sorting_data()
         << QStringList{"Tau", "Tauf", "Taufe"};
 }
 
-void TestLexiconTable::sorting()
-{
+void TestLexiconTable::sorting() {
     QFETCH(QStringList, terms);
     QFETCH(int, order);
     QFETCH(QStringList, sorted);
@@ -97,8 +91,7 @@ void TestLexiconTable::sorting()
         QCOMPARE(table->cell(r, 1), "erkl " + table->cell(r, 0)); // rows move whole
 }
 
-void TestLexiconTable::sortKeepsSelectionOnItsRow()
-{
+void TestLexiconTable::sortKeepsSelectionOnItsRow() {
     std::unique_ptr<LexiconTable> table(tableOf({{"c"}, {"a"}, {"b"}}));
     QPersistentModelIndex selected = table->index(0, 0);
     table->sortByColumn(0, Qt::AscendingOrder);
@@ -106,8 +99,7 @@ void TestLexiconTable::sortKeepsSelectionOnItsRow()
     QCOMPARE(selected.data().toString(), QStringLiteral("c"));
 }
 
-void TestLexiconTable::removingRowSets_data()
-{
+void TestLexiconTable::removingRowSets_data() {
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<QList<qint64>>("remove");
     QTest::newRow("one contiguous range") << 10 << QList<qint64>{3, 4, 5};
@@ -119,8 +111,7 @@ void TestLexiconTable::removingRowSets_data()
     QTest::newRow("nothing") << 4 << QList<qint64>{};
 }
 
-void TestLexiconTable::removingRowSets()
-{
+void TestLexiconTable::removingRowSets() {
     QFETCH(int, rowCount);
     QFETCH(QList<qint64>, remove);
     QList<QStringList> rows;
@@ -137,8 +128,7 @@ void TestLexiconTable::removingRowSets()
     QCOMPARE(column(*table, 0), expected);
 }
 
-void TestLexiconTable::adjacentDuplicates_data()
-{
+void TestLexiconTable::adjacentDuplicates_data() {
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("terms");
@@ -155,8 +145,7 @@ void TestLexiconTable::adjacentDuplicates_data()
     QTest::newRow("one row") << QList<QStringList>{{"A"}} << term << QStringList{"A"};
 }
 
-void TestLexiconTable::adjacentDuplicates()
-{
+void TestLexiconTable::adjacentDuplicates() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(int, kind);
     QFETCH(QStringList, terms);
@@ -165,16 +154,14 @@ void TestLexiconTable::adjacentDuplicates()
     QCOMPARE(column(*table, 0), terms);
 }
 
-void TestLexiconTable::cellAccessOutOfRangeThrows()
-{
+void TestLexiconTable::cellAccessOutOfRangeThrows() {
     std::unique_ptr<LexiconTable> table(tableOf({{"a"}}));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->cell(1, 0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->cell(0, 4));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, table->setCell(-1, 0, "x"));
 }
 
-void TestLexiconTable::modelStaysConsistent()
-{
+void TestLexiconTable::modelStaysConsistent() {
     LexiconTable table;
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
     table.appendRow("b");

@@ -21,8 +21,7 @@ private slots:
     void keysWithoutControlAreLeftToTheControl();
 };
 
-void TestClipboardKeys::keys_data()
-{
+void TestClipboardKeys::keys_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -36,28 +35,41 @@ void TestClipboardKeys::keys_data()
 
     const QString threeLines = QStringLiteral("eins\nzwei\ndrei");
     QTest::newRow("Control+Left in the text area goes to the very start")
-        << "EditField2" << threeLines << 7 << 0 << int(Qt::Key_Left) << "x" << threeLines << 0
-        << "" << "x";
+        << "EditField2" << threeLines << 7 << 0 << int(Qt::Key_Left) << "x" << threeLines << 0 << ""
+        << "x";
     QTest::newRow("Control+Right in the text area goes to the very end")
         << "EditField2" << threeLines << 2 << 0 << int(Qt::Key_Right) << "x" << threeLines << 14
-        << "" << "x";
+        << ""
+        << "x";
     QTest::newRow("Control+A in the search field selects all")
-        << "EditField1" << "Oculi" << 2 << 0 << int(Qt::Key_A) << "x" << "Oculi" << 5 << "Oculi"
+        << "EditField1"
+        << "Oculi" << 2 << 0 << int(Qt::Key_A) << "x"
+        << "Oculi" << 5 << "Oculi"
         << "x";
     QTest::newRow("Control+C with nothing selected empties the clipboard")
-        << "EditField1" << "Oculi" << 2 << 0 << int(Qt::Key_C) << "x" << "Oculi" << 2 << ""
+        << "EditField1"
+        << "Oculi" << 2 << 0 << int(Qt::Key_C) << "x"
+        << "Oculi" << 2 << ""
         << "";
     QTest::newRow("Control+V replaces the selection and selects the pasted text")
-        << "EditField1" << "Pfarrer" << 1 << 4 << int(Qt::Key_V) << "at" << "Pater" << 3 << "at"
+        << "EditField1"
+        << "Pfarrer" << 1 << 4 << int(Qt::Key_V) << "at"
+        << "Pater" << 3 << "at"
         << "at";
     QTest::newRow("a pasted # never reaches the description")
-        << "EditField2" << "ab" << 1 << 0 << int(Qt::Key_V) << "#1#2" << "a12b" << 3 << "12"
+        << "EditField2"
+        << "ab" << 1 << 0 << int(Qt::Key_V) << "#1#2"
+        << "a12b" << 3 << "12"
         << "#1#2";
     QTest::newRow("the year field takes no letters by pasting")
-        << "TextField1" << "18" << 2 << 0 << int(Qt::Key_V) << "ab" << "18" << 2 << ""
+        << "TextField1"
+        << "18" << 2 << 0 << int(Qt::Key_V) << "ab"
+        << "18" << 2 << ""
         << "ab";
     QTest::newRow("the year field takes no fifth digit")
-        << "TextField1" << "1818" << 4 << 0 << int(Qt::Key_V) << "1" << "1818" << 4 << ""
+        << "TextField1"
+        << "1818" << 4 << 0 << int(Qt::Key_V) << "1"
+        << "1818" << 4 << ""
         << "1";
 }
 
@@ -66,8 +78,7 @@ struct Fixture {
     QTemporaryDir folder;
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<Lexikon> window;
-    Fixture()
-    {
+    Fixture() {
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
@@ -76,8 +87,7 @@ struct Fixture {
 };
 } // namespace
 
-void TestClipboardKeys::keys()
-{
+void TestClipboardKeys::keys() {
     QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(int, selectionStart);
@@ -116,16 +126,14 @@ void TestClipboardKeys::keys()
     QVERIFY(!f.window->LexChanged);
 }
 
-void TestClipboardKeys::pasteWithoutTextShowsTheNotice_data()
-{
+void TestClipboardKeys::pasteWithoutTextShowsTheNotice_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("search field") << "EditField1";
     QTest::newRow("year field") << "TextField1";
     QTest::newRow("description") << "EditField2";
 }
 
-void TestClipboardKeys::pasteWithoutTextShowsTheNotice()
-{
+void TestClipboardKeys::pasteWithoutTextShowsTheNotice() {
     QFETCH(QString, control);
     Fixture f;
     auto* image = new QMimeData;
@@ -144,8 +152,7 @@ void TestClipboardKeys::pasteWithoutTextShowsTheNotice()
         QCOMPARE(qobject_cast<QTextEdit*>(widget)->toPlainText(), QStringLiteral("12"));
 }
 
-void TestClipboardKeys::keysWithoutControlAreLeftToTheControl()
-{
+void TestClipboardKeys::keysWithoutControlAreLeftToTheControl() {
     Fixture f;
     f.prompts->modifiers = Qt::NoModifier; // the keyboard says Control is up
     QTest::keyClicks(f.window->EditField1, "av");

@@ -17,21 +17,18 @@ const QByteArray header = "Quarzlindhain - Lexikondatei\n";
 const QString changedQuestion =
     QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?|Lexikon sichern");
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QStringList terms(Lexikon& window)
-{
+QStringList terms(Lexikon& window) {
     QStringList result;
     for (qint64 r = 0; r < window.table().count(); ++r)
         result.append(window.table().cell(r, 0));
@@ -44,8 +41,7 @@ struct Fixture {
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<Lexikon> window;
 
-    explicit Fixture(const QByteArray& defaultLexicon = {})
-    {
+    explicit Fixture(const QByteArray& defaultLexicon = {}) {
         if (!defaultLexicon.isNull())
             writeFile(path("Lexikon.LEX"), defaultLexicon);
         auto scripted = std::make_unique<ScriptedPrompts>();
@@ -77,21 +73,18 @@ private slots:
     void readFailureIsReportedWithTheRoutineLabel();
 };
 
-void TestLexikonFiles::startUp_data()
-{
+void TestLexikonFiles::startUp_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<QStringList>("notices");
     QTest::newRow("no default lexicon") << QByteArray() << QStringList{} << QStringList{};
-    QTest::newRow("default lexicon is loaded")
-        << header + "\nPate#Taufzeuge\nAhne#Vorfahr\n" << QStringList{"Pate", "Ahne"}
-        << QStringList{};
-    QTest::newRow("wrong first line") << QByteArray("Irgendwas\n") << QStringList{}
-                                      << QStringList{"Falsche Daten"};
+    QTest::newRow("default lexicon is loaded") << header + "\nPate#Taufzeuge\nAhne#Vorfahr\n"
+                                               << QStringList{"Pate", "Ahne"} << QStringList{};
+    QTest::newRow("wrong first line")
+        << QByteArray("Irgendwas\n") << QStringList{} << QStringList{"Falsche Daten"};
 }
 
-void TestLexikonFiles::startUp()
-{
+void TestLexikonFiles::startUp() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, terms);
     QFETCH(QStringList, notices);
@@ -107,24 +100,26 @@ void TestLexikonFiles::startUp()
     QVERIFY(!f.window->LexChanged);
 }
 
-void TestLexikonFiles::openingAskesForAFile()
-{
+void TestLexikonFiles::openingAskesForAFile() {
     Fixture f;
     writeFile(f.path("andere.lex"), header + "\n<Title>#W#B#T#E\nZins#Abgabe\n");
     f.prompts->openAnswers.enqueue(f.path("andere.lex"));
     f.window->LexChanged = false;
     QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
     QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
-    QCOMPARE(f.prompts->openFolders,
-             QStringList{QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).isDir() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : QDir::homePath()});
+    QCOMPARE(
+        f.prompts->openFolders,
+        QStringList{
+            QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).isDir()
+                ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                : QDir::homePath()});
     QCOMPARE(terms(*f.window), QStringList{"Zins"});
     QCOMPARE(f.window->table().headings(), QStringList({"W", "B", "T", "E"}));
     QCOMPARE(f.window->LexikonDatei, f.path("andere.lex"));
     QCOMPARE(f.window->Label2->text(), QStringLiteral("1"));
 }
 
-void TestLexikonFiles::cancelledOpenKeepsRowsButForgetsTheFile()
-{
+void TestLexikonFiles::cancelledOpenKeepsRowsButForgetsTheFile() {
     Fixture f(header + "\nPate#x\n");
     f.window->openLexicon();
     QCOMPARE(terms(*f.window), QStringList{"Pate"});
@@ -132,25 +127,22 @@ void TestLexikonFiles::cancelledOpenKeepsRowsButForgetsTheFile()
     QVERIFY(f.prompts->notices().isEmpty());
 }
 
-void TestLexikonFiles::openingWithUnsavedChangesAsksFirst_data()
-{
+void TestLexikonFiles::openingWithUnsavedChangesAsksFirst_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<QByteArray>("defaultFileAfter");
     const QByteArray original = header + "\nPate#x\n";
-    QTest::newRow("cancel keeps everything") << int(Prompts::SaveAnswer::Cancel)
-                                             << QStringList{"Pate", "Neu"} << original;
+    QTest::newRow("cancel keeps everything")
+        << int(Prompts::SaveAnswer::Cancel) << QStringList{"Pate", "Neu"} << original;
     QTest::newRow("closing the question keeps everything")
         << int(Prompts::SaveAnswer::Closed) << QStringList{"Pate", "Neu"} << original;
     QTest::newRow("don't save opens the other file")
         << int(Prompts::SaveAnswer::DontSave) << QStringList{"Zins"} << original;
-    QTest::newRow("save writes first, then opens") << int(Prompts::SaveAnswer::Save)
-                                                   << QStringList{"Zins"}
-                                                   << header + "\nPate#x##\nNeu###\n";
+    QTest::newRow("save writes first, then opens")
+        << int(Prompts::SaveAnswer::Save) << QStringList{"Zins"} << header + "\nPate#x##\nNeu###\n";
 }
 
-void TestLexikonFiles::openingWithUnsavedChangesAsksFirst()
-{
+void TestLexikonFiles::openingWithUnsavedChangesAsksFirst() {
     QFETCH(int, answer);
     QFETCH(QStringList, terms);
     QFETCH(QByteArray, defaultFileAfter);
@@ -168,8 +160,7 @@ void TestLexikonFiles::openingWithUnsavedChangesAsksFirst()
         QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
 }
 
-void TestLexikonFiles::mergingKeepsTheCurrentFile()
-{
+void TestLexikonFiles::mergingKeepsTheCurrentFile() {
     Fixture f(header + "\nTaufe#Sakrament\nAhne#Vorfahr\n");
     writeFile(f.path("dazu.lex"),
               header + "Verloren#x\nahne#VORFAHR\nBauer#Landwirt\n\nTaufe#anders\n");
@@ -184,14 +175,13 @@ void TestLexikonFiles::mergingKeepsTheCurrentFile()
     QCOMPARE(f.window->Label2->text(), QStringLiteral("5"));
 }
 
-void TestLexikonFiles::saveButtonSortsAndWrites()
-{
+void TestLexikonFiles::saveButtonSortsAndWrites() {
     Fixture f(header + "\nzins#Abgabe\nAhne#Vorfahr<br>früher\n");
     f.window->LexChanged = true;
     QString captionWhileSorting;
     connect(&f.window->table(), &QAbstractItemModel::layoutAboutToBeChanged, this, [&] {
-        captionWhileSorting = f.window->sichern->text() +
-                              (f.window->sichern->isEnabled() ? " enabled" : " disabled");
+        captionWhileSorting =
+            f.window->sichern->text() + (f.window->sichern->isEnabled() ? " enabled" : " disabled");
     });
     QTest::mouseClick(f.window->sichern, Qt::LeftButton);
     QCOMPARE(captionWhileSorting, QStringLiteral("Sortiere disabled"));
@@ -203,8 +193,7 @@ void TestLexikonFiles::saveButtonSortsAndWrites()
     QVERIFY(f.prompts->notices().isEmpty());
 }
 
-void TestLexikonFiles::plainSaveWithoutFileAsksForOne()
-{
+void TestLexikonFiles::plainSaveWithoutFileAsksForOne() {
     Fixture f;
     f.window->LexikonDatei.clear();
     f.window->table().appendRow("Pate");
@@ -227,20 +216,20 @@ void TestLexikonFiles::plainSaveWithoutFileAsksForOne()
     QCOMPARE(f.window->LexikonDatei, f.path("kopie.lex"));
 }
 
-void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges_data()
-{
+void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges_data() {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("write-protected file") << "protected" << "Die Datei ist schreibgeschützt!";
+    QTest::newRow("write-protected file") << "protected"
+                                          << "Die Datei ist schreibgeschützt!";
     QTest::newRow("folder removed")
         << "no folder"
         << "Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte sichern Sie "
            "das Lexikon in einem anderen Verzeichnis.";
-    QTest::newRow("a folder in the file's place") << "folder" << "Datei konnte nicht gesichert werden!";
+    QTest::newRow("a folder in the file's place") << "folder"
+                                                  << "Datei konnte nicht gesichert werden!";
 }
 
-void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges()
-{
+void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges() {
     QFETCH(QString, situation);
     QFETCH(QString, notice);
     const QByteArray original = header + "\nAlt#bleibt\n";
@@ -263,8 +252,7 @@ void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges()
     QCOMPARE(f.window->sichern->text(), QStringLiteral("Lexikon sichern"));
 }
 
-void TestLexikonFiles::closePrompt_data()
-{
+void TestLexikonFiles::closePrompt_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("writable");
@@ -275,16 +263,15 @@ void TestLexikonFiles::closePrompt_data()
         << true << int(Prompts::SaveAnswer::Save) << true << false << true;
     QTest::newRow("save that fails: stays open")
         << true << int(Prompts::SaveAnswer::Save) << false << true << false;
-    QTest::newRow("don't save: closes") << true << int(Prompts::SaveAnswer::DontSave) << true
-                                        << false << false;
-    QTest::newRow("cancel: stays open") << true << int(Prompts::SaveAnswer::Cancel) << true << true
-                                        << false;
+    QTest::newRow("don't save: closes")
+        << true << int(Prompts::SaveAnswer::DontSave) << true << false << false;
+    QTest::newRow("cancel: stays open")
+        << true << int(Prompts::SaveAnswer::Cancel) << true << true << false;
     QTest::newRow("question closed: stays open")
         << true << int(Prompts::SaveAnswer::Closed) << true << true << false;
 }
 
-void TestLexikonFiles::closePrompt()
-{
+void TestLexikonFiles::closePrompt() {
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, writable);
@@ -307,18 +294,15 @@ void TestLexikonFiles::closePrompt()
              written ? header + "\nZins#a##\nAhne###\n" : original);
 }
 
-void TestLexikonFiles::failureMessages_data()
-{
+void TestLexikonFiles::failureMessages_data() {
     QTest::addColumn<std::exception_ptr>("error");
     QTest::addColumn<bool>("passed");
     QTest::addColumn<QString>("message");
     const QString start = QStringLiteral("Fehler in der Routine >Lexikon/LexikonLaden");
-    QTest::newRow("null reference")
-        << std::make_exception_ptr(NilObjectError()) << true
-        << start + "(Fehlermeldung: NilObjectException)";
-    QTest::newRow("index out of bounds")
-        << std::make_exception_ptr(std::out_of_range("x")) << true
-        << start + "(Fehlermeldung: OutOfBoundsException)";
+    QTest::newRow("null reference") << std::make_exception_ptr(NilObjectError()) << true
+                                    << start + "(Fehlermeldung: NilObjectException)";
+    QTest::newRow("index out of bounds") << std::make_exception_ptr(std::out_of_range("x")) << true
+                                         << start + "(Fehlermeldung: OutOfBoundsException)";
     QTest::newRow("memory exhausted") << std::make_exception_ptr(std::bad_alloc()) << true
                                       << start + "(Fehlermeldung: OutOfMemoryException)";
     QTest::newRow("illegal cast, spelled as shown")
@@ -330,8 +314,7 @@ void TestLexikonFiles::failureMessages_data()
         << std::make_exception_ptr(std::out_of_range("x")) << false << start;
 }
 
-void TestLexikonFiles::failureMessages()
-{
+void TestLexikonFiles::failureMessages() {
     QFETCH(std::exception_ptr, error);
     QFETCH(bool, passed);
     QFETCH(QString, message);
@@ -342,14 +325,12 @@ void TestLexikonFiles::failureMessages()
     QCOMPARE(f.prompts->failures(), QStringList{message});
 }
 
-void TestLexikonFiles::readFailureIsReportedWithTheRoutineLabel()
-{
+void TestLexikonFiles::readFailureIsReportedWithTheRoutineLabel() {
     Fixture f(header + "\nPate#x\n");
     QVERIFY(QDir(f.folder.path()).mkdir("kein.lex"));
     f.prompts->openAnswers.enqueue(f.path("kein.lex"));
     f.window->openLexicon();
-    QCOMPARE(f.prompts->failures(),
-             QStringList{"Fehler in der Routine >Lexikon/LexikonLaden"});
+    QCOMPARE(f.prompts->failures(), QStringList{"Fehler in der Routine >Lexikon/LexikonLaden"});
     QCOMPARE(terms(*f.window), QStringList{"Pate"});
 }
 

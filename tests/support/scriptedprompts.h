@@ -15,15 +15,14 @@ public:
     };
 
     QList<Shown> shown;
-    QQueue<SaveAnswer> saveAnswers;   // empty: Cancel
-    QQueue<QString> openAnswers;      // empty: cancelled
-    QQueue<QString> saveFileAnswers;  // empty: cancelled
+    QQueue<SaveAnswer> saveAnswers;  // empty: Cancel
+    QQueue<QString> openAnswers;     // empty: cancelled
+    QQueue<QString> saveFileAnswers; // empty: cancelled
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QStringList openTitles;
     QStringList openFolders;
 
-    QStringList texts(const QString& kind) const
-    {
+    QStringList texts(const QString& kind) const {
         QStringList result;
         for (const Shown& s : shown)
             if (s.kind == kind)
@@ -36,27 +35,26 @@ public:
 
     void notice(QWidget*, const QString& text) override { shown.append({"notice", text}); }
     void failure(QWidget*, const QString& message) override { shown.append({"failure", message}); }
-    SaveAnswer askSave(QWidget*, const QString& message, const QString& explanation) override
-    {
+    SaveAnswer askSave(QWidget*, const QString& message, const QString& explanation) override {
         shown.append({"askSave", message + QLatin1Char('|') + explanation});
         return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.dequeue();
     }
     QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
-                     const QString&) override
-    {
+                     const QString&) override {
         shown.append({"open", title});
         openTitles.append(title);
         openFolders.append(folder);
         return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
     }
     QString saveFile(QWidget*, const QString& proposedPath, const QStringList&,
-                     const QString&) override
-    {
+                     const QString&) override {
         shown.append({"save", proposedPath});
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
     }
     void beep() override { shown.append(Shown{QStringLiteral("beep"), QString()}); }
     void openUrl(const QUrl& url) override { shown.append({"url", url.toString()}); }
-    void bringToFront(QWidget*) override { shown.append(Shown{QStringLiteral("front"), QString()}); }
+    void bringToFront(QWidget*) override {
+        shown.append(Shown{QStringLiteral("front"), QString()});
+    }
     Qt::KeyboardModifiers keyboardModifiers() override { return modifiers; }
 };
