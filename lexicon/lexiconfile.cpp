@@ -54,6 +54,10 @@ bool lineEquals(QByteArrayView line, const QString& fixed)
         }
     if (ascii)
         return line.size() == n && sameTextUtf8(line, fixed.toLatin1());
+    // Decoding would drop a leading U+FEFF as a byte-order mark; here it is text, and a line that
+    // starts with it is no fixed line (the file's own mark is gone before the first line).
+    if (line.startsWith("\xEF\xBB\xBF"))
+        return false;
     return sameText(QString::fromUtf8(line), fixed);
 }
 

@@ -1,0 +1,5 @@
+Quarzlindhain - Lexikondatei
+
+A#1
+﻿<Ende Zeilentabelle>
+B#2
