@@ -1,5 +1,5 @@
 #include "mainwindow/lexikon.h"
-#include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,16 +16,7 @@ const QString noMemory = QStringLiteral("Datum konnte nicht angelegt werden! Kei
 const QString refused = QStringLiteral("Unter Windows funktioniert diese Funktion erst ab 1601.");
 
 // A window over an empty folder, with scripted prompts.
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
-    Fixture() {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
-    }
+struct Fixture : WindowFixture {
     QComboBox* popup() const { return window->PopupMenu1; }
     QComboBox* julianPopup() const { return window->PopupMenu2; }
     QLineEdit* yearField() const { return window->TextField1; }

@@ -1,5 +1,5 @@
 #include "mainwindow/lexikon.h"
-#include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,16 +74,8 @@ void TestClipboardKeys::keys_data() {
 }
 
 namespace {
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-    Fixture() {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
-        prompts->modifiers = Qt::ControlModifier;
-    }
+struct Fixture : WindowFixture {
+    Fixture() { prompts->modifiers = Qt::ControlModifier; }
 };
 } // namespace
 

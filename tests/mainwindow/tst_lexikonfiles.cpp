@@ -1,6 +1,6 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
-#include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,21 +35,7 @@ QStringList terms(Lexikon& window) {
     return result;
 }
 
-// A window over a folder, with scripted prompts.
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
-    explicit Fixture(const QByteArray& defaultLexicon = {}) {
-        if (!defaultLexicon.isNull())
-            writeFile(path("Lexikon.LEX"), defaultLexicon);
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-};
+using Fixture = WindowFixture;
 } // namespace
 
 class TestLexikonFiles : public QObject {
