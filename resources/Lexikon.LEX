@@ -24,8 +24,8 @@ aetatis#Des Alters, z. B. aetatis suae 60: in seinem 60. Lebensjahr.#Latein#of a
 Agnat#Verwandter in männlicher Linie, also über Väter und Söhne mit demselben Stammvater.#Verwandtschaft#agnate
 agricola#Bauer, Landwirt.#Latein#farmer
 Ahn#Vorfahr, besonders ein weiter zurückliegender; die Ahnen sind alle Vorfahren einer Person.#Verwandtschaft#ancestor
-Ahnenschwund#Eine Person erscheint mehrfach in der Ahnentafel, weil Vorfahren miteinander verwandt waren; auch Ahnenimplex.#Kirche#pedigree collapse
-Ahnentafel#Aufstellung aller Vorfahren einer Person (des Probanden), Generation für Generation.#Kirche#pedigree chart
+Ahnenschwund#Eine Person erscheint mehrfach in der Ahnentafel, weil Vorfahren miteinander verwandt waren; auch Ahnenimplex.#Genealogie#pedigree collapse
+Ahnentafel#Aufstellung aller Vorfahren einer Person (des Probanden), Generation für Generation.#Genealogie#pedigree chart
 Ahnfrau#Weibliche Vorfahrin, Stammmutter.#Verwandtschaft#ancestress
 Akzise#Verbrauchssteuer auf Waren wie Bier, Fleisch oder Mehl, oft beim Eingang in die Stadt erhoben.#Recht#excise
 Albus#Silbermünze am Rhein und in Hessen; auch Weißpfennig genannt.#Münze#
@@ -174,7 +174,7 @@ Fähnrich#Ursprünglich der Träger der Fahne einer Kompanie, später ein Offizi
 famula#Magd, Dienerin.#Latein#maid
 famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
-Fassbinder#Fassmacher, besonders im Südwesten und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
+Fassbinder#Fassmacher, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
 febris#Fieber.#Latein#fever
 Februarius#Februar.#Latein#February
 Feldhüter#Bewachte die Felder und Fluren einer Gemeinde gegen Diebstahl und Schaden; auch Flurschütz genannt.#Beruf#field guard
@@ -190,7 +190,7 @@ Findelkind#Ausgesetztes Kind, dessen Eltern unbekannt sind.#Recht#foundling
 Firmung#In der katholischen Kirche das Sakrament der Stärkung im Glauben, gespendet vom Bischof.#Kirche#confirmation
 Fischer#Lebte vom Fischfang in Flüssen, Seen oder auf dem Meer.#Beruf#fisherman
 Fleischer#Schlachtete Vieh und verkaufte das Fleisch. Je nach Gegend Fleischer, Fleischhauer, Metzger oder Schlachter genannt.#Beruf#butcher
-Fleischhauer#Name für den Fleischer besonders in Österreich und Teilen Westdeutschlands.#Beruf#butcher
+Fleischhauer#Name für den Fleischer besonders in Österreich.#Beruf#butcher
 Flößer#Beförderte Holz auf Flüssen, zu Flößen gebunden oder lose getriftet.#Beruf#raftsman
 Flur#Das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon.#Recht#field
 Flurbuch#Verzeichnis der Grundstücke einer Gemarkung mit ihren Besitzern.#Recht#terrier
@@ -254,7 +254,7 @@ Hauer#Bergmann, der das Gestein oder Erz vor Ort abbaute.#Beruf#hewer
 Hausfrau#In alten Quellen die Ehefrau, die Herrin des Hauses.#Verwandtschaft#wife
 Hausierer#Zog mit seinen Waren von Haus zu Haus und von Ort zu Ort.#Beruf#pedlar
 Häusler#Besitzer eines Hauses mit keinem oder sehr wenig Land, der als Tagelöhner, Handwerker oder Heimarbeiter lebte.<br>Je nach Gegend auch Kätner, Kötter, Büdner oder Gärtner genannt.#Stand#cottager
-Hausmarke#Zeichen eines Hauses oder einer Familie, mit dem Besitz gekennzeichnet und Urkunden unterzeichnet wurden.#Kirche#house mark
+Hausmarke#Zeichen eines Hauses oder einer Familie, mit dem Besitz gekennzeichnet und Urkunden unterzeichnet wurden.#Genealogie#house mark
 Haustaufe#Taufe im Haus statt in der Kirche.#Kirche#private baptism
 Hebamme#Half Frauen bei der Geburt; nahm häufig die Nottaufe vor.#Beruf#midwife
 Heimatrecht#Das Recht, in einer Gemeinde zu wohnen und im Fall der Armut von ihr unterstützt zu werden.#Recht#right of domicile
@@ -333,7 +333,7 @@ Kattundrucker#Bedruckte Baumwollstoffe (Kattun) mit farbigen Mustern.#Beruf#cali
 Kaufbrief#Urkunde über einen Kauf, besonders über den Kauf von Grundstücken.#Recht#deed of sale
 Kaufmann#Handelte mit Waren, im Groß- oder Kleinhandel.#Beruf#merchant
 KB#Kirchenbuch.#Abkürzung#parish register
-Kekule-Nummer#Zählung in der Ahnentafel: der Proband hat die 1, der Vater einer Person mit der Nummer n die 2n, die Mutter die 2n + 1.#Kirche#Ahnentafel number
+Kekule-Nummer#Zählung in der Ahnentafel: der Proband hat die 1, der Vater einer Person mit der Nummer n die 2n, die Mutter die 2n + 1.#Genealogie#Ahnentafel number
 Kellner#Früher der Verwalter der Einkünfte, Vorräte und Keller eines Klosters oder einer Herrschaft. Erst später der Bedienende in einer Gaststätte.#Beruf#cellarer
 Kesselflicker#Zog umher und flickte Kessel, Töpfe und Pfannen.#Beruf#tinker
 Kindbettfieber#Fieberhafte Infektion nach einer Geburt, bis ins 19. Jahrhundert eine häufige Todesursache junger Mütter.#Kirche#puerperal fever
@@ -432,7 +432,7 @@ medicus#Arzt.#Latein#physician
 Meier#Ursprünglich der Verwalter eines Herrenhofes, später vielfach ein Bauer, der einen Hof zu Meierrecht innehatte; Bedeutung je nach Gegend verschieden, besonders häufig in Niedersachsen und Westfalen.#Stand#
 Meierrecht#Form der Pacht eines Bauernhofes, besonders in Niedersachsen, die im Laufe der Zeit erblich wurde.#Recht#
 Meile#Längenmaß für Wege, nach Land verschieden; die preußische Meile maß etwa 7,5 Kilometer.#Maß#mile
-Meister#Handwerker, der die Meisterprüfung abgelegt hatte und in die Zunft aufgenommen war; durfte eine eigene Werkstatt führen und Lehrlinge ausbilden.#Beruf#master
+Meister#Handwerker, der nach seinem Meisterstück als Meister in die Zunft aufgenommen war; durfte eine eigene Werkstatt führen und Lehrlinge ausbilden.#Beruf#master
 Meisterstück#Arbeit, die ein Geselle zur Aufnahme als Meister anfertigen musste.#Recht#masterpiece
 mendicus#Bettler.#Latein#beggar
 mensis#Des Monats.#Latein#of the month
@@ -463,7 +463,7 @@ Musketier#Fußsoldat, ursprünglich mit der Muskete bewaffnet.#Beruf#musketeer
 Mutterbruder#Bruder der Mutter, Onkel mütterlicherseits.#Verwandtschaft#maternal uncle
 N. N.#Nomen nescio: der Name ist unbekannt.#Abkürzung#name unknown
 n. St.#Neuer Stil: Datum nach dem gregorianischen Kalender.#Abkürzung#New Style
-Nachfahrentafel#Aufstellung aller Nachkommen einer Person, über Söhne und Töchter.#Kirche#descendant chart
+Nachfahrentafel#Aufstellung aller Nachkommen einer Person, über Söhne und Töchter.#Genealogie#descendant chart
 Nachkommen#Alle Kinder, Enkel und weiteren Abkömmlinge einer Person.#Verwandtschaft#descendants
 Nachlass#Alles, was ein Verstorbener hinterlässt.#Recht#estate
 Nachtwächter#Ging nachts durch den Ort, achtete auf Feuer und Diebe und rief die Stunden aus.#Beruf#night watchman
@@ -500,7 +500,7 @@ oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#m
 opilio#Schäfer.#Latein#shepherd
 Organist#Spielte in der Kirche die Orgel.#Beruf#organist
 orphanus#Waise; von einem Mädchen orphana.#Latein#orphan
-Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Kirche#
+Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#
 OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#
 Ostern#Fest der Auferstehung Jesu, am Sonntag nach dem ersten Frühlingsvollmond; nach ihm richten sich die beweglichen Feste des Kirchenjahres.#Kalender#Easter
 p.#Pagina: Seite.#Abkürzung#page
@@ -543,7 +543,7 @@ praedictus#Vorgenannt, oben genannt.#Latein#aforesaid
 Präzeptor#Lehrer, besonders an einer Lateinschule; auch Hauslehrer.#Beruf#preceptor
 privignus#Stiefsohn; die Stieftochter heißt privigna.#Latein#stepson
 proavus#Urgroßvater; die Urgroßmutter heißt proavia.#Latein#great-grandfather
-Proband#Die Person, von der eine Ahnentafel ausgeht.#Kirche#proband
+Proband#Die Person, von der eine Ahnentafel ausgeht.#Genealogie#proband
 proclamati#Aufgeboten: das Brautpaar wurde in der Kirche öffentlich verkündet, damit Ehehindernisse gemeldet werden konnten.#Latein#banns published
 proclamatio#Das Aufgebot, die öffentliche Verkündigung einer beabsichtigten Ehe in der Kirche.#Latein#banns
 puella#Mädchen.#Latein#girl
@@ -642,9 +642,9 @@ spurius#Unehelich geboren; von einem Mädchen spuria.#Latein#illegitimate
 Stadtmusikus#Von einer Stadt angestellter Musiker, der bei Festen und Feiern in der Stadt aufspielte.#Beruf#town musician
 Stadtschreiber#Leitete die Kanzlei einer Stadt und führte ihre Bücher und Protokolle.#Beruf#town clerk
 Stammrolle#Militärisches Verzeichnis der Soldaten einer Einheit oder der Wehrpflichtigen eines Bezirks.#Recht#muster roll
-Stammtafel#Aufstellung der Nachkommen eines Stammvaters in männlicher Linie.#Kirche#family tree
+Stammtafel#Aufstellung der Nachkommen eines Stammvaters in männlicher Linie.#Genealogie#family tree
 Stammvater#Der älteste bekannte Vorfahr einer Familie in männlicher Linie.#Verwandtschaft#progenitor
-Standesamt#Staatliche Behörde, die Geburten, Eheschließungen und Sterbefälle beurkundet; in Preußen ab 1874, im ganzen Deutschen Reich ab 1876.#Kirche#register office
+Standesamt#Staatliche Behörde, die Geburten, Eheschließungen und Sterbefälle beurkundet; in Preußen ab 1874, im ganzen Deutschen Reich ab 1876.#Recht#register office
 status animarum#Seelenbeschreibung: Verzeichnis aller Bewohner einer Pfarrei nach Haushalten.#Latein#census of souls
 Steiger#Aufseher über die Bergleute in einem Bergwerk.#Beruf#mine foreman
 Steinbrecher#Brach Steine im Steinbruch.#Beruf#quarryman
@@ -713,7 +713,7 @@ villicus#Meier, Verwalter eines Hofes.#Latein#steward
 virgo#Jungfrau; in Traueinträgen die ledige Braut.#Latein#maiden
 vitricus#Stiefvater.#Latein#stepfather
 Vogt#Amtsträger, der im Auftrag eines Herrn Verwaltung und Gericht in einem Bezirk ausübte. Das Amt hatte je nach Zeit und Gegend sehr verschiedene Befugnisse.#Beruf#reeve
-Vollbürtig#Von denselben beiden Eltern abstammend, im Unterschied zu halbbürtigen Geschwistern mit nur einem gemeinsamen Elternteil.#Verwandtschaft#of the whole blood
+vollbürtig#Von denselben beiden Eltern abstammend, im Unterschied zu halbbürtigen Geschwistern mit nur einem gemeinsamen Elternteil.#Verwandtschaft#of the whole blood
 Vollerbe#In Westfalen und Niedersachsen der Inhaber eines vollen Bauernhofes; kleinere Höfe hießen Halberben.#Stand#
 Vollspänner#Bauer, der ein volles Gespann hielt; kleinere Bauern hießen Halbspänner. Bezeichnung in Teilen Niedersachsens und Mitteldeutschlands.#Stand#
 Vormund#Vom Gericht bestellte Person, die für ein Mündel sorgte und sein Vermögen verwaltete.#Verwandtschaft#guardian
@@ -743,7 +743,7 @@ Zeugmacher#Webte leichte Wollstoffe, die Zeuge genannt wurden.#Beruf#
 Ziegler#Stellte in einer Ziegelei Mauer- und Dachziegel her.#Beruf#brickmaker
 Zimmermann#Errichtete Dachstühle, Fachwerk und andere Holzbauten.#Beruf#carpenter
 Zinngießer#Goss Teller, Kannen und andere Geräte aus Zinn.#Beruf#pewterer
-Zivilstandsregister#Staatliche Personenstandsregister in den Gebieten unter französischem Recht, am linken Rhein ab 1798.#Kirche#civil register
+Zivilstandsregister#Staatliche Personenstandsregister in den Gebieten unter französischem Recht, am linken Rhein ab 1798.#Recht#civil register
 Zoll#Längenmaß, der zwölfte Teil eines Fußes, gebietsweise auch der zehnte.#Maß#inch
 Zöllner#Erhob Zoll an Grenzen, Brücken, Toren oder Straßen.#Beruf#toll collector
 Zuckerbäcker#Stellte Süßwaren, Torten und Gebäck her; heute Konditor.#Beruf#confectioner
