@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
     // The desktop entry's name, so that the window system finds the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Veltra"));
+    // The installed icon from the desktop's icon theme; none when run from the build folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Veltra")));
     installToolkitTranslations(application);
 
     App app;
