@@ -207,7 +207,8 @@ void App::Event_Open() {
 
 Lexikon& App::lexikon() {
     if (!m_lexikon) {
-        m_lexikon = std::make_unique<Lexikon>(m_makePrompts(), m_programFolder);
+        m_lexikon = m_start ? std::make_unique<Lexikon>(m_makePrompts(), *m_start)
+                            : std::make_unique<Lexikon>(m_makePrompts(), m_programFolder);
         // The menu bar takes room above the content, which keeps its design size.
         const int barHeight = MenuBar1->heightForWidth(m_lexikon->width()) > 0
                                   ? MenuBar1->heightForWidth(m_lexikon->width())

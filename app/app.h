@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/startlexicon.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Lexikon;
 class Prompts;
@@ -26,6 +29,10 @@ public:
     explicit App(PromptsFactory makePrompts = {}, const QString& programFolder = {},
                  QObject* parent = nullptr);
     ~App() override;
+
+    // The lexicon the main window opens instead of the one in the program folder (a file named
+    // on the command line, or the user's own lexicon of an installed program).
+    void setStartLexicon(const StartLexicon& start) { m_start = start; }
 
     // The application has started: only the about window is shown.
     void Event_Open();
@@ -67,6 +74,7 @@ private:
 
     PromptsFactory m_makePrompts;
     QString m_programFolder;
+    std::optional<StartLexicon> m_start;
     std::unique_ptr<Prompts> m_aboutPrompts;
     std::unique_ptr<QMenuBar> m_menuBarUntilShown;
     std::unique_ptr<Lexikon> m_lexikon;

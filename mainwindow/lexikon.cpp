@@ -42,6 +42,8 @@ const QString loadCaption = QStringLiteral("Lexikon laden");
 const QString saveCaption = QStringLiteral("Lexikon sichern");
 const QString sortingCaption = QStringLiteral("Sortiere");
 const QString savingCaption = QStringLiteral("Sichern");
+const QString newFileNotice =
+    QStringLiteral("Die Datei %1 gibt es noch nicht; sie wird beim Sichern angelegt.");
 
 constexpr QSize designContentSize(650, 600);
 
@@ -71,10 +73,18 @@ QFrame* separatorLine(QWidget* parent) {
 } // namespace
 
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
+    : Lexikon(std::move(prompts),
+              StartLexicon::inFolder(
+                  programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
+              parent) {
+    if (!programFolder.isEmpty())
+        m_programFolder = programFolder;
+}
+
+Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
-      m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                              : programFolder) {
+      m_programFolder(QCoreApplication::applicationDirPath()), m_start(start) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
@@ -271,9 +281,15 @@ void Lexikon::followResize(QSize newSize) {
 void Lexikon::Event_Open() {
     guarded(QStringLiteral("Lexikon/Open"), ReportFailure::AsEmptyText, [&] {
         setWindowTitle(windowTitleText);
-        LexikonDatei = QDir(m_programFolder).filePath(LexiconFormat::defaultFileName);
-        if (QFileInfo::exists(LexikonDatei))
+        LexikonDatei = m_start.path;
+        if (QFileInfo::exists(LexikonDatei)) {
             LexikonLaden();
+            // A file the user named but that could not be read must not be overwritten.
+            if (m_start.namedByUser && !m_lastLoadRead)
+                LexikonDatei.clear();
+        } else if (m_start.namedByUser) {
+            hinweis(newFileNotice.arg(QDir::toNativeSeparators(LexikonDatei)));
+        }
         Suchstart = 0;
     });
 }
@@ -324,6 +340,7 @@ ReadResult readLexiconFile(const QString& path, ReadMode mode) {
 } // namespace
 
 void Lexikon::LexikonLaden() {
+    m_lastLoadRead = false;
     guarded(QStringLiteral("Lexikon/LexikonLaden"), ReportFailure::Caught, [&] {
         const QString path = chooseFileToRead();
         if (!path.isEmpty()) {
@@ -333,6 +350,7 @@ void Lexikon::LexikonLaden() {
             } else {
                 m_table->replaceAll(std::move(read.block));
                 LexChanged = false;
+                m_lastLoadRead = true;
             }
         }
         showRowCount();

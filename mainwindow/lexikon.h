@@ -2,6 +2,7 @@
 
 #include "calendar/datevalue.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/startlexicon.h"
 #include "mainwindow/failure.h"
 #include "mainwindow/prompts.h"
 
@@ -45,6 +46,8 @@ public:
     // the program (where the default lexicon "Lexikon.LEX" lies).
     explicit Lexikon(std::unique_ptr<Prompts> prompts = nullptr, const QString& programFolder = {},
                      QWidget* parent = nullptr);
+    // Opens the given lexicon at start-up instead of the one beside the program.
+    Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QWidget* parent = nullptr);
     ~Lexikon() override;
 
     Prompts& prompts() { return *m_prompts; }
@@ -246,6 +249,8 @@ private:
 
     std::unique_ptr<Prompts> m_prompts;
     QString m_programFolder;
+    StartLexicon m_start;
+    bool m_lastLoadRead = false; // the last LexikonLaden replaced the table with a file's rows
     LexiconTable* m_table = nullptr;
 };
 

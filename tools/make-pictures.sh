@@ -7,3 +7,8 @@ resources=$(cd "$(dirname "$0")/../resources" && pwd)
 rsvg-convert --width 224 --height 48 "$resources/Veltra.svg" -o "$resources/Veltra.png"
 rsvg-convert --width 64 --height 64 "$resources/Quarzlindhain.svg" -o "$resources/Quarzlindhain64.png"
 rsvg-convert --width 128 --height 128 "$resources/Quarzlindhain.svg" -o "$resources/Quarzlindhain128.png"
+# The program's icon for the desktop, in the sizes of the icon theme.
+mkdir -p "$resources/icons"
+for size in 16 22 24 32 48 64 128 256 512; do
+  rsvg-convert --width $size --height $size "$resources/veltra-icon.svg" -o "$resources/icons/veltra-$size.png"
+done

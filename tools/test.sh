@@ -30,6 +30,13 @@ phase "build and test"
 "$top/tools/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
+# --- Installation check (desktop integration): installs into a temporary prefix, validates the
+# desktop entry, the AppStream metadata and the file type, builds and lints the Debian package and
+# starts the installed program under Xvfb. About a minute.
+phase "installation check"
+"$top/tools/check-install.sh" "$top/build"
+# --- end of the installation check
+
 if $full; then
   phase "build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
   "$top/tools/build.sh" "$top/build-asan" -DVELTRA_SANITIZE=ON

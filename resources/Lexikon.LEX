@@ -1,0 +1,752 @@
+Quarzlindhain - Lexikondatei
+
+*#Zeichen für: geboren.#Abkürzung#born
+7bris#Septembris: des Septembers. Nicht der Juli: die Zählung geht auf das alte römische Jahr zurück, das im März begann.#Abkürzung#September
+8bris#Octobris: des Oktobers.#Abkürzung#October
+9bris#Novembris: des Novembers.#Abkürzung#November
+a. c.#Anni currentis: des laufenden Jahres.#Abkürzung#of the current year
+A. D.#Anno Domini: im Jahr des Herrn.#Abkürzung#in the year of our Lord
+a. p.#Anni praeteriti: des vergangenen Jahres.#Abkürzung#of the previous year
+a. St.#Alter Stil: Datum nach dem julianischen Kalender.#Abkürzung#Old Style
+abavus#Ururgroßvater; die Ururgroßmutter heißt abavia.#Latein#great-great-grandfather
+Abdecker#Beseitigte verendetes Vieh, zog ihm die Haut ab und verwertete die Reste. Der Beruf galt als unehrlich.<br>Andere Namen je nach Gegend: Schinder, Wasenmeister.#Beruf#knacker
+Abfindung#Ausgleich in Geld oder Gut für Erben, die den Hof nicht bekamen.#Recht#settlement
+Ablösung#Die Abgeltung von Diensten und Abgaben an den Grundherrn durch eine einmalige Zahlung, eine Rente oder Landabtretung, vor allem im 19. Jahrhundert.#Recht#commutation
+abortus#Fehlgeburt.#Latein#miscarriage
+acatholicus#Nicht katholisch, meist evangelisch.#Latein#non-Catholic
+Ackermann#Bauer mit eigenem Gespann, im Unterschied zu kleineren Stellenbesitzern ohne Zugtiere; Bezeichnung vor allem in Mittel- und Norddeutschland.#Stand#farmer
+adolescens#Jüngling.#Latein#youth
+advena#Fremder, Zugezogener.#Latein#newcomer
+Advent#Die vier Sonntage vor Weihnachten; der erste Advent fällt auf den Sonntag zwischen dem 27. November und dem 3. Dezember.#Kalender#Advent
+aedituus#Küster, Mesner.#Latein#sexton
+aet.#Aetatis: im Alter von.#Abkürzung#aged
+aetatis#Des Alters, z. B. aetatis suae 60: in seinem 60. Lebensjahr.#Latein#of age
+Agnat#Verwandter in männlicher Linie, also über Väter und Söhne mit demselben Stammvater.#Verwandtschaft#agnate
+agricola#Bauer, Landwirt.#Latein#farmer
+Ahn#Vorfahr, besonders ein weiter zurückliegender; die Ahnen sind alle Vorfahren einer Person.#Verwandtschaft#ancestor
+Ahnenschwund#Eine Person erscheint mehrfach in der Ahnentafel, weil Vorfahren miteinander verwandt waren; auch Ahnenimplex.#Genealogie#pedigree collapse
+Ahnentafel#Aufstellung aller Vorfahren einer Person (des Probanden), Generation für Generation.#Genealogie#pedigree chart
+Ahnfrau#Weibliche Vorfahrin, Stammmutter.#Verwandtschaft#ancestress
+Akzise#Verbrauchssteuer auf Waren wie Bier, Fleisch oder Mehl, oft beim Eingang in die Stadt erhoben.#Recht#excise
+Albus#Silbermünze am Rhein und in Hessen; auch Weißpfennig genannt.#Münze#
+alias#Sonst, anders; vor einem zweiten Namen: auch genannt.#Latein#alias
+Allerheiligen#Fest aller Heiligen am 1. November.#Kalender#All Saints' Day
+Allerseelen#Gedenktag für alle Verstorbenen am 2. November.#Kalender#All Souls' Day
+Allmende#Land, das allen Berechtigten einer Gemeinde gemeinsam gehörte und von ihnen gemeinsam genutzt wurde, z. B. Weide, Wald und Gewässer.#Recht#common land
+Allod#Freies Eigentum an Land, das nicht als Lehen von einem Herrn abhing.#Recht#allodium
+Altenteil#Wohnung, Land und Leistungen, die sich ein Bauer bei der Übergabe seines Hofes für den Lebensabend vorbehielt.<br>Je nach Gegend auch Ausgedinge, Austrag, Leibzucht, Leibgedinge oder Auszug genannt.#Recht#retirement portion
+Alter Stil#Datum nach dem julianischen Kalender, oft a. St. abgekürzt; im Gegensatz zum Neuen Stil (n. St.) des gregorianischen Kalenders.#Kalender#Old Style
+Altsitzer#Bauer, der seinen Hof übergeben hat und vom Altenteil lebt.#Stand#retired farmer
+amita#Tante väterlicherseits, Schwester des Vaters.#Latein#paternal aunt
+Amme#Frau, die ein fremdes Kind gegen Lohn stillte.#Beruf#wet nurse
+Amtmann#Landesherrlicher Beamter, der ein Amt verwaltete: Verwaltung, Abgaben und oft die niedere Gerichtsbarkeit.#Beruf#bailiff
+ancilla#Magd.#Latein#maid
+Andreas#Der Tag des Apostels Andreas am 30. November.#Kalender#
+Anerbenrecht#Erbrecht, nach dem ein Hof ungeteilt an einen Erben ging; die Geschwister wurden abgefunden.#Recht#single-heir inheritance
+ann.#Annorum: im Alter von ... Jahren.#Abkürzung#aged
+anno#Im Jahr.#Latein#in the year
+annorum#Im Alter von ... Jahren, z. B. annorum 40: 40 Jahre alt.#Latein#aged ... years
+Anspänner#Bauer, der Zugtiere hielt und Spanndienste leisten musste; Bezeichnung vor allem in Mitteldeutschland.#Stand#
+Anverwandte#Verwandte, oft auch die angeheirateten.#Verwandtschaft#relatives
+apoplexia#Schlaganfall.#Latein#apoplexy
+Apotheker#Bereitete und verkaufte Arzneien; brauchte dazu eine obrigkeitliche Erlaubnis (Privileg).#Beruf#apothecary
+Aprilis#April.#Latein#April
+Aschermittwoch#Der Beginn der Fastenzeit, 46 Tage vor Ostern.#Kalender#Ash Wednesday
+Aufgebot#Die öffentliche Verkündigung einer beabsichtigten Eheschließung, früher an drei Sonntagen in der Kirche.#Recht#banns
+Augustus#August.#Latein#August
+auriga#Fuhrmann, Kutscher.#Latein#carter
+Ausgedinge#Altenteil; Bezeichnung in Österreich, Böhmen und Schlesien.#Recht#retirement portion
+Aussegnung#Segnung der Mutter bei ihrem ersten Kirchgang nach der Geburt; auch Kirchgang der Wöchnerin genannt.#Kirche#churching
+Aussteuer#Hausrat, Wäsche und Kleidung, die eine Braut von ihren Eltern mitbekam.#Recht#trousseau
+Austrag#Altenteil; Bezeichnung in Bayern.#Recht#retirement portion
+Auszügler#Bauer auf dem Ausgedinge, der den Hof übergeben hat; Bezeichnung in Österreich, Böhmen, Bayern und Sachsen.#Stand#retired farmer
+avia#Großmutter.#Latein#grandmother
+avunculus#Onkel mütterlicherseits, Bruder der Mutter.#Latein#maternal uncle
+avus#Großvater.#Latein#grandfather
+b. m.#Beatae memoriae: seligen Angedenkens, also verstorben.#Abkürzung#of blessed memory
+Bäcker#Backte Brot und anderes Gebäck.#Beruf#baker
+Bader#Betrieb eine Badestube, schnitt Haare und Bärte, ließ zur Ader, setzte Schröpfköpfe und versorgte kleine Wunden.#Beruf#bathhouse keeper
+balneator#Bader.#Latein#bathhouse keeper
+bapt.#Baptizatus: getauft.#Abkürzung#baptized
+baptismus#Die Taufe.#Latein#baptism
+baptizatus#Getauft; von einer Frau baptizata.#Latein#baptized
+Barbier#Schnitt Haare und Bärte und übte wie der Bader einfache Wundarznei aus.#Beruf#barber
+Barchentweber#Weber von Barchent, einem Mischgewebe aus Leinen und Baumwolle.#Beruf#fustian weaver
+Bartholomäus#Der Tag des Apostels Bartholomäus am 24. August.#Kalender#
+Base#Ursprünglich die Schwester des Vaters, später allgemein eine weibliche Verwandte, besonders die Cousine.<br>In Teilen Süddeutschlands und der Schweiz hieß auch die Tante so.#Verwandtschaft#cousin
+Batzen#Münze in Süddeutschland und der Schweiz, meist 4 Kreuzer wert.#Münze#batz
+Bauer#Landwirt mit eigenem Hof. In den Quellen oft nur der Inhaber einer vollen Stelle, im Unterschied zu Kleinstellenbesitzern wie Kossäten, Kätnern oder Häuslern.#Beruf#farmer
+Bauermeister#Gewählter Vorsteher einer Dorfgemeinde, besonders in Niedersachsen und Westfalen.#Stand#
+Bauernbefreiung#Die Aufhebung der Erbuntertänigkeit und die Ablösung der bäuerlichen Lasten im 18. und 19. Jahrhundert.#Recht#emancipation of the peasants
+Bede#Alte Steuer, die ein Landesherr ursprünglich als Bitte (Bede) von seinen Untertanen erhob.#Recht#
+begr.#Begraben.#Abkürzung#buried
+Beisasse#Einwohner einer Stadt oder Gemeinde ohne volles Bürger- oder Gemeinderecht, der dafür Schutzgeld zahlte; auch Beisitzer, Hintersasse oder Schutzverwandter genannt.#Stand#
+Bergmann#Arbeiter im Bergbau, unter Tage oder über Tage.#Beruf#miner
+Besthaupt#Abgabe beim Tod eines Abhängigen: das beste Stück Vieh fiel an den Herrn.#Recht#heriot
+Beutler#Stellte Beutel, Taschen, Handschuhe und andere kleine Lederwaren her.#Beruf#pursemaker
+Bierbrauer#Braute Bier, oft aufgrund einer an ein Haus gebundenen Braugerechtigkeit.#Beruf#brewer
+Blaufärber#Färbte Stoffe mit Indigo oder Waid blau, oft mit eingedrucktem weißem Muster (Blaudruck).#Beruf#indigo dyer
+Bleicher#Bleichte Leinen und Garn auf der Wiese mit Sonne, Wasser und Lauge.#Beruf#bleacher
+Blutzehnt#Zehnt vom jungen Vieh, z. B. Kälbern, Lämmern und Ferkeln.#Recht#tithe of livestock
+Böttcher#Stellte Fässer, Bottiche und Eimer aus Holzdauben mit Reifen her.<br>Je nach Gegend auch Büttner, Binder, Fassbinder, Küfer oder Schäffler genannt.#Beruf#cooper
+Branntweinbrenner#Brannte Branntwein aus Getreide, Kartoffeln oder Obst.#Beruf#distiller
+Brauer#Braute Bier.#Beruf#brewer
+braxator#Brauer.#Latein#brewer
+Brinksitzer#In Niedersachsen und Westfalen ein Kleinstellenbesitzer, dessen Haus meist am Rand des Dorfes (am Brink) stand; auch Brinkkötter oder Brinklieger genannt.#Stand#cottager
+Buchbinder#Band Bücher und stellte Einbände her.#Beruf#bookbinder
+Buchdrucker#Druckte Bücher und Schriften mit beweglichen Lettern.#Beruf#printer
+Büchsenmacher#Stellte Handfeuerwaffen her und setzte sie instand.#Beruf#gunsmith
+Büdner#Besitzer eines kleinen Hauses (Bude) mit wenig Land, der meist als Tagelöhner oder Handwerker dazuverdiente; Bezeichnung in Mecklenburg, Pommern und Brandenburg.#Stand#cottager
+Bürger#Einwohner einer Stadt mit vollem Bürgerrecht, das er erwerben oder erben musste.#Stand#burgher
+Bürgerbuch#Verzeichnis der in eine Stadt als Bürger aufgenommenen Personen.#Recht#register of burgesses
+Bürgermeister#Vorsteher des Rates und der Verwaltung einer Stadt; in Städten gab es oft mehrere im jährlichen Wechsel.#Beruf#mayor
+Bürgerrecht#Das volle Recht eines Einwohners in einer Stadt, durch Geburt, Heirat oder Kauf erworben.#Recht#citizenship
+Bürstenbinder#Stellte Bürsten und Besen her.#Beruf#brushmaker
+Büttel#Gerichts- oder Ratsdiener, der Vorladungen überbrachte, Verhaftungen vornahm und Strafen vollzog.#Beruf#beadle
+Büttner#Fassmacher, besonders in Franken und Mitteldeutschland gebräuchlicher Name für den Böttcher.#Beruf#cooper
+ca.#Circa: ungefähr.#Abkürzung#about
+Cantate#Der vierte Sonntag nach Ostern.#Kalender#
+capellanus#Kaplan.#Latein#chaplain
+carnifex#Im klassischen Latein der Henker; in Kirchenbüchern auch der Fleischer. Der Zusammenhang muss entscheiden.#Latein#executioner
+catholicus#Katholisch.#Latein#Catholic
+caupo#Wirt, Schankwirt.#Latein#innkeeper
+chirurgus#Wundarzt.#Latein#surgeon
+Christi Himmelfahrt#Der Donnerstag 39 Tage nach Ostern.#Kalender#Ascension Day
+circiter#Ungefähr, etwa.#Latein#about
+civis#Bürger.#Latein#citizen
+coemeterium#Friedhof, Kirchhof; auch cimiterium geschrieben.#Latein#cemetery
+colonus#Bauer, Pächter eines Hofes; in Westfalen der Kolon.#Latein#farmer
+confirmatus#Konfirmiert oder gefirmt; von einem Mädchen confirmata.#Latein#confirmed
+coniux#Ehegatte oder Ehegattin; auch coniunx oder conjux geschrieben.#Latein#spouse
+consobrinus#Vetter, Cousin; die Cousine heißt consobrina.#Latein#cousin
+consul#In deutschen Städten ein Ratsherr oder Bürgermeister.#Latein#councillor
+cop.#Copulati: getraut.#Abkürzung#married
+copulati#Getraut, von einem Paar: die beiden wurden miteinander verheiratet.#Latein#married
+copulatio#Die Trauung.#Latein#marriage ceremony
+coriarius#Gerber.#Latein#tanner
+d. Ä.#Der Ältere.#Abkürzung#the elder
+d. J.#Der Jüngere.#Abkürzung#the younger
+Dachdecker#Deckte Dächer mit Stroh, Schindeln, Ziegeln oder Schiefer.#Beruf#roofer
+December#Dezember; in Datumsangaben Decembris, oft abgekürzt 10bris oder Xbris.#Latein#December
+Dechant#Katholischer Geistlicher, der mehreren Pfarreien eines Bezirks vorstand; auch Dekan genannt.#Beruf#dean
+defunctus#Verstorben; von einer Frau defuncta. Die Mehrzahl defuncti steht über Sterbebüchern.#Latein#deceased
+den.#Denatus: verstorben.#Abkürzung#deceased
+denatus#Verstorben; von einer Frau denata.#Latein#deceased
+Diakon#In evangelischen Kirchen oft der zweite Geistliche einer Stadtkirche (Diakonus); in der katholischen Kirche eine Weihestufe vor dem Priester.#Beruf#deacon
+dictus#Genannt; oft vor einem Bei- oder Hofnamen.#Latein#called
+dies#Tag.#Latein#day
+Dimissoriale#Bescheinigung des zuständigen Pfarrers, die eine Amtshandlung wie die Trauung in einer anderen Pfarrei erlaubte; auch Dimissorium.#Recht#letter dimissory
+Dispens#Befreiung von einer Vorschrift, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Recht#dispensation
+dispensatio#Die Befreiung von einem kirchlichen Gebot, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Latein#dispensation
+do.#Dito: ebenso, dasselbe wie oben; auch dto.#Abkürzung#ditto
+dominica#Der Sonntag; auch der Name eines Sonntags im Kirchenjahr, z. B. dominica Oculi.#Latein#Sunday
+dominus#Herr; Ehrentitel vor dem Namen eines angesehenen Mannes oder Geistlichen.#Latein#lord
+Dorfrichter#Vorsteher eines Dorfes, der auch kleinere Streitigkeiten schlichtete; Name besonders in Sachsen, Schlesien und Böhmen.#Stand#
+Dragoner#Ursprünglich berittener Infanterist, später Soldat der Kavallerie.#Beruf#dragoon
+Drechsler#Stellte auf der Drehbank runde Gegenstände aus Holz, Horn oder Bein her.#Beruf#turner
+Drost#In Norddeutschland der Beamte an der Spitze eines Amtes, vergleichbar dem Amtmann.#Beruf#bailiff
+Dutzend#Zählmaß: 12 Stück.#Maß#dozen
+ebd.#Ebenda, an derselben Stelle.#Abkürzung#ibid.
+ecclesia#Kirche.#Latein#church
+ehel.#Ehelich.#Abkürzung#legitimate
+Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
+Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
+Elle#Längenmaß vor allem für Tuch, nach Land und Stadt verschieden; die preußische Elle maß etwa 66,7 Zentimeter.#Maß#ell
+Enkel#Kind des eigenen Kindes.#Verwandtschaft#grandchild
+eod.#Eodem: am selben (Tag).#Abkürzung#the same day
+eodem#Am selben (Tag, Jahr); eodem die: am selben Tag.#Latein#the same
+Epiphanias#Fest der Erscheinung des Herrn am 6. Januar; auch Dreikönigstag.#Kalender#Epiphany
+Epitaph#Gedenktafel für einen Verstorbenen, meist in oder an einer Kirche.#Kirche#epitaph
+Erbpacht#Pacht, die auf die Erben überging; der Pächter zahlte einen jährlichen Pachtzins.#Recht#hereditary lease
+Erbteilung#Die Aufteilung eines Nachlasses unter den Erben.#Recht#partition of an estate
+Erbuntertäniger#Bauer, der mit seiner Familie an das Gut gebunden und dem Gutsherrn zu Diensten verpflichtet war; vor allem östlich der Elbe bis zur Bauernbefreiung.#Stand#hereditary serf
+Erbuntertänigkeit#Die erbliche Bindung der Bauern an ein Gut und seinen Herrn, vor allem östlich der Elbe; in Preußen durch das Oktoberedikt von 1807 aufgehoben, wirksam 1810.#Recht#hereditary serfdom
+Erbzins#Zins für ein Gut, das vererbt werden konnte, solange der Zins gezahlt wurde.#Recht#quitrent
+Estomihi#Der Sonntag vor Aschermittwoch, 49 Tage vor Ostern; auch Quinquagesimae.#Kalender#Quinquagesima
+et ux.#Et uxor: und seine Ehefrau.#Abkürzung#and wife
+ev.#Evangelisch.#Abkürzung#Protestant
+ex senio#An Altersschwäche.#Latein#of old age
+Exaudi#Der sechste Sonntag nach Ostern, der Sonntag vor Pfingsten.#Kalender#
+extrema unctio#Die Letzte Ölung, die Krankensalbung vor dem Tod.#Latein#extreme unction
+faber#Schmied; mit Zusatz auch andere Handwerker, z. B. faber lignarius: Zimmermann.#Latein#smith
+faber lignarius#Zimmermann.#Latein#carpenter
+Fähnrich#Ursprünglich der Träger der Fahne einer Kompanie, später ein Offiziersanwärter.#Beruf#ensign
+famula#Magd, Dienerin.#Latein#maid
+famulus#Knecht, Diener.#Latein#servant
+Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
+Fassbinder#Fassmacher, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
+febris#Fieber.#Latein#fever
+Februarius#Februar.#Latein#February
+Feldhüter#Bewachte die Felder und Fluren einer Gemeinde gegen Diebstahl und Schaden; auch Flurschütz genannt.#Beruf#field guard
+Feldscher#Wundarzt beim Militär, der Verwundete versorgte.#Beruf#army surgeon
+Feldwebel#Unteroffizier, der für den inneren Dienst einer Kompanie verantwortlich war.#Beruf#sergeant
+feria#Wochentag: feria secunda ist der Montag, tertia der Dienstag, quarta der Mittwoch, quinta der Donnerstag, sexta der Freitag.#Latein#weekday
+figulus#Töpfer.#Latein#potter
+fil.#Filius oder filia: Sohn oder Tochter.#Abkürzung#son, daughter
+filia#Tochter.#Latein#daughter
+Filiale#Tochterkirche, die zu einer Pfarrkirche gehört und von deren Pfarrer versorgt wird.#Kirche#chapel of ease
+filius#Sohn.#Latein#son
+Findelkind#Ausgesetztes Kind, dessen Eltern unbekannt sind.#Recht#foundling
+Firmung#In der katholischen Kirche das Sakrament der Stärkung im Glauben, gespendet vom Bischof.#Kirche#confirmation
+Fischer#Lebte vom Fischfang in Flüssen, Seen oder auf dem Meer.#Beruf#fisherman
+Fleischer#Schlachtete Vieh und verkaufte das Fleisch. Je nach Gegend Fleischer, Fleischhauer, Metzger oder Schlachter genannt.#Beruf#butcher
+Fleischhauer#Name für den Fleischer besonders in Österreich.#Beruf#butcher
+Flößer#Beförderte Holz auf Flüssen, zu Flößen gebunden oder lose getriftet.#Beruf#raftsman
+Flur#Das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon.#Recht#field
+Flurbuch#Verzeichnis der Grundstücke einer Gemarkung mit ihren Besitzern.#Recht#terrier
+fol.#Folio: Blatt. Bei Handschriften werden oft Blätter statt Seiten gezählt, mit r (recto, Vorderseite) und v (verso, Rückseite).#Abkürzung#folio
+Förster#Beaufsichtigte und bewirtschaftete einen Wald im Auftrag des Waldeigentümers.#Beruf#forester
+frater#Bruder; auch Ordensbruder.#Latein#brother
+Fron#Pflichtarbeit für den Herrn, ohne oder mit geringem Lohn; auch Frondienst.#Recht#corvée
+Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Ostern.#Kalender#Corpus Christi
+Fuhrmann#Beförderte Waren mit Pferdewagen über Land.#Beruf#carter
+Fuß#Längenmaß, nach Land verschieden; der in Preußen geltende rheinländische Fuß maß etwa 31,4 Zentimeter.#Maß#foot
+Gallus#Der Tag des heiligen Gallus am 16. Oktober.#Kalender#
+Gärtner#Neben dem heutigen Sinn in Schlesien, Sachsen und Böhmen auch ein Kleinbauer mit Haus, Garten und wenig Land, oft zu Diensten auf dem Gut verpflichtet.#Beruf#gardener
+Gastwirt#Betrieb eine Gastwirtschaft mit Ausschank und oft mit Beherbergung.#Beruf#innkeeper
+Gde.#Gemeinde.#Abkürzung#municipality
+geb.#Geboren; vor einem Familiennamen: geborene, also der Mädchenname einer Frau.#Abkürzung#born, née
+Geburtsbrief#Bescheinigung über die eheliche und ehrliche Geburt, die man z. B. für die Aufnahme in eine Zunft brauchte.#Recht#certificate of birth
+Gemarkung#Das gesamte Gebiet einer Gemeinde mit Flur, Wald und Ort.#Recht#
+Gemeinheitsteilung#Die Aufteilung des gemeinsam genutzten Landes (Gemeinheiten) unter den Berechtigten.#Recht#division of commons
+gemelli#Zwillinge; ein Zwilling heißt gemellus oder gemella.#Latein#twins
+gener#Schwiegersohn.#Latein#son-in-law
+Georgi#Der Tag des heiligen Georg am 23. April; ein alter Termin für Zinsen und Dienstwechsel.#Kalender#St George's Day
+Gerber#Machte Tierhäute durch Gerben zu haltbarem Leder. Man unterschied Lohgerber und Weißgerber.#Beruf#tanner
+Gerechtsame#Ein Recht, das an einem Grundstück oder Haus hing, z. B. das Recht zu brauen, zu backen oder auszuschenken; auch Gerechtigkeit.#Recht#privilege
+Gerichtsschreiber#Führte die Protokolle und Bücher eines Gerichts.#Beruf#clerk of the court
+gesch.#Geschieden.#Abkürzung#divorced
+Geschwisterkind#Kind eines Geschwisters der Eltern, also Cousin oder Cousine.#Verwandtschaft#cousin
+Geselle#Handwerker nach der Lehre, der noch nicht Meister war; meist mehrere Jahre auf Wanderschaft.#Beruf#journeyman
+Gesinde#Die Knechte und Mägde eines Hauses oder Hofes zusammen.#Stand#servants
+gest.#Gestorben.#Abkürzung#died
+get.#Getauft.#Abkürzung#baptized
+Gevatter#Taufpate; auch der Pate im Verhältnis zu den Eltern des Kindes. Später allgemein ein vertrauter Bekannter.#Verwandtschaft#godfather
+Gevatterbrief#Schreiben, mit dem Eltern jemanden baten, Pate ihres Kindes zu werden.#Kirche#
+Gevatterin#Taufpatin; auch die Patin im Verhältnis zu den Eltern des Kindes.#Verwandtschaft#godmother
+Glaser#Schnitt und setzte Fensterglas ein.#Beruf#glazier
+Glockengießer#Goss Kirchenglocken aus Bronze.#Beruf#bellfounder
+Glöckner#Läutete die Kirchenglocken; oft zugleich Küster.#Beruf#bell ringer
+Goldschmied#Fertigte Schmuck und Geräte aus Gold und Silber.#Beruf#goldsmith
+Gregorianischer Kalender#Der 1582 von Papst Gregor XIII. eingeführte Kalender; die katholischen Gebiete Deutschlands übernahmen ihn meist 1583 bis 1585, die evangelischen 1700.#Kalender#Gregorian calendar
+Grenadier#Fußsoldat, ursprünglich zum Werfen von Handgranaten ausgebildet; später Soldat einer Elitetruppe der Infanterie.#Beruf#grenadier
+Gros#Zählmaß: 12 Dutzend, also 144 Stück.#Maß#gross
+Groschen#Silbermünze, deren Wert nach Zeit und Land verschieden war, z. B. der Gute Groschen oder der Silbergroschen.#Münze#groschen
+Großer Zehnt#Zehnt vom Getreide; auch Kornzehnt.#Recht#great tithe
+Großoheim#Bruder eines Großelternteils, Großonkel.#Verwandtschaft#great-uncle
+Grundbuch#Amtliches Verzeichnis der Grundstücke mit ihren Eigentümern und Belastungen.#Recht#land register
+Grundherr#Eigentümer von Land, das er an Bauern zur Nutzung ausgab, die ihm dafür Abgaben und Dienste schuldeten.#Stand#landlord
+Grundherrschaft#Herrschaft über Land und die darauf lebenden Bauern, die dem Grundherrn Abgaben und Dienste schuldeten.#Recht#manorial system
+Gründonnerstag#Der Donnerstag vor Ostern.#Kalender#Maundy Thursday
+Grundzins#Jährliche Abgabe des Bauern an den Grundherrn für die Nutzung des Landes.#Recht#ground rent
+Gulden#Münze und Rechnungseinheit, ursprünglich aus Gold, später aus Silber; in Süddeutschland galt der Gulden 60 Kreuzer.#Münze#florin
+Gülte#Feste jährliche Abgabe in Geld oder Naturalien, die auf einem Grundstück lag; Bezeichnung vor allem im Süden Deutschlands, auch Gült.#Recht#ground rent
+Gürtler#Fertigte Gürtel, Schnallen, Beschläge und kleine Waren aus Messing und anderen Metallen.#Beruf#girdler
+Gutsherr#Besitzer eines Gutes, der zugleich Herr über die Bauern und Landarbeiter seines Gutsbezirks war.#Stand#lord of the manor
+Gutsherrschaft#Form der Herrschaft östlich der Elbe, bei der der Gutsherr ein großes Gut selbst bewirtschaftete und die Bauern ihm Dienste leisteten.#Recht#demesne lordship
+h. l.#Huius loci: dieses Ortes, von hier.#Abkürzung#of this place
+Hafner#Im Süden Deutschlands, in Österreich und der Schweiz der Töpfer, der auch Kachelöfen baute.#Beruf#potter
+Halbbruder#Bruder, mit dem man nur einen Elternteil gemeinsam hat; entsprechend Halbschwester.#Verwandtschaft#half-brother
+Halbhufner#Bauer, der eine halbe Hufe besaß.#Stand#
+Handdienst#Frondienst mit der eigenen Arbeitskraft, ohne Zugtiere.#Recht#manual service
+Handelsmann#Händler, Kaufmann; oft für einen Kaufmann ohne eigenes Ladengeschäft.#Beruf#merchant
+Hauer#Bergmann, der das Gestein oder Erz vor Ort abbaute.#Beruf#hewer
+Hausfrau#In alten Quellen die Ehefrau, die Herrin des Hauses.#Verwandtschaft#wife
+Hausierer#Zog mit seinen Waren von Haus zu Haus und von Ort zu Ort.#Beruf#pedlar
+Häusler#Besitzer eines Hauses mit keinem oder sehr wenig Land, der als Tagelöhner, Handwerker oder Heimarbeiter lebte.<br>Je nach Gegend auch Kätner, Kötter, Büdner oder Gärtner genannt.#Stand#cottager
+Hausmarke#Zeichen eines Hauses oder einer Familie, mit dem Besitz gekennzeichnet und Urkunden unterzeichnet wurden.#Genealogie#house mark
+Haustaufe#Taufe im Haus statt in der Kirche.#Kirche#private baptism
+Hebamme#Half Frauen bei der Geburt; nahm häufig die Nottaufe vor.#Beruf#midwife
+Heimatrecht#Das Recht, in einer Gemeinde zu wohnen und im Fall der Armut von ihr unterstützt zu werden.#Recht#right of domicile
+Heiratsgut#Mitgift: das Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
+Heiratskonsens#Erlaubnis zur Heirat, die z. B. Soldaten, Leibeigene oder Arme von ihrer Obrigkeit brauchten.#Recht#marriage licence
+Heller#Kleine Münze, meist ein halber Pfennig wert; nach der Stadt Hall benannt.#Münze#heller
+Henker#Vollstreckte Todes- und Körperstrafen. Der Beruf galt als unehrlich. Auch Scharfrichter oder Nachrichter genannt.#Beruf#executioner
+Herdsteuer#Steuer, die nach der Zahl der Herdstellen erhoben wurde; auch Rauchsteuer.#Recht#hearth tax
+heri#Gestern.#Latein#yesterday
+Heuerling#In Westfalen und im westlichen Niedersachsen ein landloser Landarbeiter, der von einem Bauern ein kleines Haus mit etwas Land pachtete und dafür auf dessen Hof arbeiten musste.#Stand#
+Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß; in Städten auch ein Einwohner ohne volles Bürgerrecht. Bedeutung je nach Gegend verschieden.#Stand#
+Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
+hodie#Heute.#Latein#today
+Hof#Bauernstelle mit Haus, Wirtschaftsgebäuden und dem dazugehörigen Land.#Recht#farm
+Holzhauer#Fällte Bäume und machte Brenn- und Bauholz.#Beruf#woodcutter
+honestus#Ehrbar; von einer Frau honesta. Ehrende Beifügung vor Namen.#Latein#honourable
+hora#Stunde.#Latein#hour
+Hr.#Herr.#Abkürzung#Mr
+Hufe#Das Land, von dem eine Bauernfamilie leben konnte, als Maß für Besitz und Abgaben. Ihre Größe schwankte nach Gegend und Boden stark.#Recht#hide
+Hufner#Bauer, der eine volle Hufe Land besaß, also ein Vollbauer; Bezeichnung vor allem in Norddeutschland, auch Hüfner. Kleinere Stellen hießen Halbhufner oder Viertelhufner.#Stand#
+Hufschmied#Schmied, der Pferde beschlug.#Beruf#farrier
+huius loci#Dieses Ortes, von hier.#Latein#of this place
+Husar#Soldat der leichten Kavallerie.#Beruf#hussar
+Hutmacher#Stellte Hüte aus Filz oder Stroh her.#Beruf#hatter
+Hutung#Weideland, auf dem das Vieh gehütet wurde; auch das Recht, dort weiden zu lassen (Hutrecht).#Recht#pasture
+hydrops#Wassersucht.#Latein#dropsy
+Hypothek#Pfandrecht an einem Grundstück zur Sicherung einer Schuld.#Recht#mortgage
+Ianuarius#Januar.#Latein#January
+ib.#Ibidem: ebenda.#Abkürzung#ibid.
+ibidem#Ebenda, am selben Ort.#Latein#in the same place
+illeg.#Illegitimus: unehelich.#Abkürzung#illegitimate
+illegitimus#Unehelich geboren; von einem Mädchen illegitima.#Latein#illegitimate
+in partu#Bei der Geburt, z. B. in partu mortua: bei der Geburt gestorben.#Latein#in childbirth
+incola#Einwohner.#Latein#inhabitant
+infans#Kleines Kind, das noch nicht sprechen kann; in Kirchenbüchern meist ein Kind unter sieben Jahren.#Latein#infant
+inquilinus#Einwohner ohne eigenes Haus, Mieter, Hausgenosse.#Latein#lodger
+Instmann#Landarbeiter auf einem Gut in Ost- und Westpreußen, Pommern oder Schleswig-Holstein, der mit seiner Familie eine Wohnung und etwas Land erhielt und dafür arbeiten musste; Mehrzahl Insten.#Stand#
+Invalide#Durch Verwundung oder Krankheit dienstunfähig gewordener Soldat.#Beruf#invalid soldier
+Inventar#Verzeichnis aller Sachen eines Haushalts oder Nachlasses, oft mit Schätzwerten; für Familienforscher eine reiche Quelle.#Recht#inventory
+Invocavit#Der erste Sonntag der Fastenzeit, 42 Tage vor Ostern.#Kalender#first Sunday in Lent
+Inwohner#Einwohner ohne eigenes Haus, der bei einem anderen zur Miete wohnte; auch Einlieger genannt.#Stand#lodger
+isr.#Israelitisch, also jüdisch.#Abkürzung#Jewish
+Iudaeus#Jude; auch Judaeus geschrieben.#Latein#Jew
+iudex#Richter.#Latein#judge
+Iulius#Juli.#Latein#July
+iunior#Der Jüngere; auch junior geschrieben.#Latein#younger
+Iunius#Juni.#Latein#June
+iuvenis#Junger Mann; in Traueinträgen meist der ledige Bräutigam, Junggeselle.#Latein#young man
+Jäger#Übte die Jagd aus, meist im Dienst eines Jagdherrn; oft zugleich Aufseher über ein Revier.#Beruf#huntsman
+Jahrgedächtnis#Jährliche Messe zum Todestag eines Verstorbenen.#Kirche#anniversary mass
+Jähtaufe#Ältere Bezeichnung für die Nottaufe.#Kirche#emergency baptism
+Jakobi#Der Tag des Apostels Jakobus des Älteren am 25. Juli.#Kalender#
+Jgfr.#Jungfrau, Jungfer: ledige Frau.#Abkürzung#maiden
+Jgs.#Junggeselle: lediger Mann.#Abkürzung#bachelor
+Joch#Flächenmaß, besonders in Österreich und Süddeutschland, ursprünglich das Land, das ein Gespann Ochsen an einem Tag pflügen konnte.#Maß#
+Johannis#Der Tag Johannes des Täufers am 24. Juni.#Kalender#Midsummer Day
+Jubilate#Der dritte Sonntag nach Ostern.#Kalender#
+Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern.#Kalender#Passion Sunday
+Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt; 1700 lag er in Deutschland elf Tage zurück.#Kalender#Julian calendar
+jun.#Junior: der Jüngere.#Abkürzung#junior
+Jungfer#Unverheiratete junge Frau; in Traueinträgen die ledige Braut. Auch Jungfrau.#Verwandtschaft#maiden
+Junggeselle#Unverheirateter junger Mann; in Traueinträgen der ledige Bräutigam. Ursprünglich auch ein junger Handwerksgeselle.#Verwandtschaft#bachelor
+Junker#Ursprünglich der junge Herr, Sohn eines Adligen; später vor allem ein adliger Gutsbesitzer östlich der Elbe.#Stand#squire
+Kämmerer#Verwaltete die Kasse und das Vermögen einer Stadt.#Beruf#chamberlain
+Kammmacher#Stellte Kämme aus Horn, Bein oder Holz her.#Beruf#combmaker
+Kanonier#Soldat der Artillerie, der ein Geschütz bediente.#Beruf#gunner
+Kanton#In Preußen der Bezirk, aus dem ein Regiment seine Rekruten zog (Kantonsystem).#Recht#canton
+Kantor#Leitete den Kirchengesang und den Kirchenchor; oft zugleich Lehrer an der Schule des Ortes.#Beruf#cantor
+Kaplan#Hilfsgeistlicher eines katholischen Pfarrers.#Beruf#chaplain
+Karfreitag#Der Freitag vor Ostern, Tag der Kreuzigung Jesu.#Kalender#Good Friday
+Kärrner#Beförderte Waren mit einem Karren; ein kleiner Fuhrmann.#Beruf#carter
+Kataster#Amtliches Verzeichnis der Grundstücke mit Lage, Größe und Nutzung, ursprünglich für die Grundsteuer angelegt.#Recht#cadastre
+kath.#Katholisch.#Abkürzung#Catholic
+Kätner#In Norddeutschland der Besitzer einer Kate, eines kleinen Hauses mit wenig Land; auch Kätener oder Kötner.#Stand#cottager
+Kattundrucker#Bedruckte Baumwollstoffe (Kattun) mit farbigen Mustern.#Beruf#calico printer
+Kaufbrief#Urkunde über einen Kauf, besonders über den Kauf von Grundstücken.#Recht#deed of sale
+Kaufmann#Handelte mit Waren, im Groß- oder Kleinhandel.#Beruf#merchant
+KB#Kirchenbuch.#Abkürzung#parish register
+Kekule-Nummer#Zählung in der Ahnentafel: der Proband hat die 1, der Vater einer Person mit der Nummer n die 2n, die Mutter die 2n + 1.#Genealogie#Ahnentafel number
+Kellner#Früher der Verwalter der Einkünfte, Vorräte und Keller eines Klosters oder einer Herrschaft. Erst später der Bedienende in einer Gaststätte.#Beruf#cellarer
+Kesselflicker#Zog umher und flickte Kessel, Töpfe und Pfannen.#Beruf#tinker
+Kindbettfieber#Fieberhafte Infektion nach einer Geburt, bis ins 19. Jahrhundert eine häufige Todesursache junger Mütter.#Kirche#puerperal fever
+Kirchenältester#Gewähltes Mitglied der Gemeindeleitung in der evangelischen Kirche.#Kirche#elder
+Kirchenbuch#Buch, in das der Pfarrer Taufen, Trauungen und Begräbnisse seiner Pfarrei eintrug; vor der Einführung der Standesämter die wichtigste Quelle der Familienforschung.#Kirche#parish register
+Kirchenbuße#Öffentliche Buße vor der Gemeinde, die z. B. Eltern eines unehelichen Kindes leisten mussten.#Recht#church penance
+Kirchspiel#Der Bezirk einer Pfarrkirche mit allen Orten und Menschen, die zu ihr gehören; die Pfarrei.#Kirche#parish
+Kirchweih#Jährliches Fest zur Erinnerung an die Weihe der Kirche eines Ortes; auch Kirmes, Kirchtag oder Kerwe.#Kirche#
+Klafter#Längenmaß nach der Spannweite der ausgebreiteten Arme; auch ein Raummaß für Brennholz. Die Größe war nach Gegend verschieden.#Maß#fathom
+Kleiner Zehnt#Zehnt von Obst, Gemüse und anderen kleineren Erträgen.#Recht#small tithe
+Knecht#Dienstbote in der Landwirtschaft oder im Haushalt, der gegen Kost, Unterkunft und Lohn arbeitete. Nach Rang z. B. Großknecht und Kleinknecht.#Beruf#farmhand
+Knopfmacher#Stellte Knöpfe her.#Beruf#buttonmaker
+Kodizill#Nachtrag zu einem Testament.#Recht#codicil
+Kognat#Blutsverwandter; im engeren Sinn ein Verwandter über eine weibliche Linie.#Verwandtschaft#cognate
+Köhler#Stellte im Wald in Meilern Holzkohle her.#Beruf#charcoal burner
+Kolon#In Westfalen der Bauer, der einen Hof unter einem Grundherrn innehatte (Colon); der Hof hieß Kolonat.#Stand#
+Kommunikantenregister#Verzeichnis der Personen, die am Abendmahl teilnahmen.#Kirche#communicants' register
+Konfirmation#In der evangelischen Kirche die Bestätigung der Taufe durch den jungen Menschen und seine Aufnahme in die Abendmahlsgemeinde.#Kirche#confirmation
+Konskription#Die Erfassung der wehrpflichtigen Männer für den Militärdienst.#Recht#conscription
+Kontribution#Kriegssteuer; auch eine Abgabe, die eine Besatzungsmacht erhob.#Recht#contribution
+Kopfsteuer#Steuer, die jede Person in gleicher Höhe zahlte.#Recht#poll tax
+Korbmacher#Flocht Körbe aus Weiden oder anderen Ruten.#Beruf#basketmaker
+Kossät#In Brandenburg, Pommern und Teilen Sachsens ein Kleinbauer mit weniger Land als ein Vollbauer, meist ohne eigenes Gespann; auch Kossäte oder Kossate.#Stand#smallholder
+Kötter#In Westfalen und Niedersachsen der Besitzer einer kleinen Stelle (Kotten) mit wenig Land; auch Köter oder Kötner.#Stand#cottager
+Krämer#Kleinhändler mit einem Laden oder Stand, der Waren des täglichen Bedarfs verkaufte.#Beruf#shopkeeper
+Kreuzer#Kleine Münze Süddeutschlands und Österreichs, nach dem aufgeprägten Kreuz benannt; 60 Kreuzer ergaben einen Gulden.#Münze#kreuzer
+Krüger#In Norddeutschland der Wirt eines Kruges, also einer Dorfschenke.#Beruf#innkeeper
+Ksp.#Kirchspiel.#Abkürzung#parish
+Küfer#Fassmacher, besonders im Südwesten gebräuchlicher Name für den Böttcher; oft zugleich Weinküfer, der den Wein im Keller pflegte.#Beruf#cooper
+Kundschaft#Bescheinigung eines Meisters oder einer Zunft für einen wandernden Gesellen über seine Arbeit und sein Verhalten.#Recht#
+Kupferschmied#Fertigte Kessel, Pfannen und Geräte aus Kupfer.#Beruf#coppersmith
+Kürassier#Soldat der schweren Kavallerie, benannt nach dem Brustpanzer (Kürass).#Beruf#cuirassier
+Kurator#Pfleger, der für bestimmte Angelegenheiten einer Person bestellt war, z. B. für Frauen vor Gericht oder Abwesende.#Recht#curator
+Kürschner#Verarbeitete Pelze zu Kleidung und Futter.#Beruf#furrier
+Küster#Kirchendiener, der die Kirche betreute, läutete und bei Gottesdiensten half; oft zugleich Lehrer.<br>Je nach Gegend auch Mesner, Messner, Sigrist oder Kirchner genannt.#Beruf#sexton
+Kutscher#Lenkte Kutschen, im Dienst einer Herrschaft oder gewerblich.#Beruf#coachman
+Laetare#Der vierte Sonntag der Fastenzeit, 21 Tage vor Ostern.#Kalender#fourth Sunday in Lent
+Lagerbuch#Urbar: Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft; Bezeichnung vor allem in Württemberg.#Recht#rent roll
+Lakai#Diener in Livree am Hof oder in einem vornehmen Haus.#Beruf#footman
+Landsknecht#Zu Fuß kämpfender Söldner des 15. und 16. Jahrhunderts.#Beruf#mercenary
+lanio#Fleischer, Metzger.#Latein#butcher
+lapicida#Steinmetz.#Latein#stonemason
+Laudemium#Abgabe an den Grundherrn, wenn ein Gut an einen neuen Besitzer überging; auch Handlohn oder Ehrschatz genannt.#Recht#entry fine
+Laurentius#Der Tag des heiligen Laurentius am 10. August.#Kalender#
+Lebküchner#Backte Lebkuchen, Honigkuchen und Pfefferkuchen; auch Lebzelter genannt.#Beruf#gingerbread baker
+led.#Ledig.#Abkürzung#single
+leg.#Legitimus: ehelich.#Abkürzung#legitimate
+Legitimation#Die nachträgliche Anerkennung eines unehelichen Kindes als ehelich, meist durch die spätere Heirat der Eltern.#Recht#legitimation
+legitimus#Ehelich geboren; von einem Mädchen legitima.#Latein#legitimate
+Lehen#Land oder Recht, das ein Herr einem anderen zur Nutzung überließ, gegen Treue und Dienste; das Eigentum blieb beim Herrn.#Recht#fief
+Lehnsherr#Herr, der ein Lehen vergab.#Recht#liege lord
+Lehrbrief#Bescheinigung über eine abgeschlossene Lehre.#Recht#certificate of apprenticeship
+Lehrer#Unterrichtete die Kinder; auf dem Dorf oft zugleich Küster oder Organist.#Beruf#teacher
+Lehrling#Junge, der bei einem Meister ein Handwerk lernte; auch Lehrjunge oder Lehrknabe.#Stand#apprentice
+Leibeigener#Person, die persönlich an einen Herrn gebunden war: sie durfte ohne dessen Erlaubnis nicht wegziehen oder heiraten und schuldete ihm Dienste und Abgaben.#Stand#serf
+Leibeigenschaft#Persönliche Abhängigkeit eines Menschen von einem Herrn, mit Diensten, Abgaben und Beschränkungen bei Wegzug und Heirat.#Recht#serfdom
+Leibeserbe#Leiblicher Nachkomme als Erbe, im Unterschied zu anderen Erben.#Verwandtschaft#heir of the body
+Leibgedinge#Auf Lebenszeit zugesicherte Versorgung, etwa das Altenteil eines Bauern oder das Witwengut einer Frau.#Recht#life annuity
+Leibrente#Lebenslange regelmäßige Zahlung an eine Person.#Recht#life annuity
+Leibzucht#Altenteil, besonders in Westfalen und Niedersachsen; oft auch das Haus, in dem die Altenteiler wohnten.#Recht#retirement portion
+Leichenpredigt#Predigt bei einer Beerdigung; gedruckt enthält sie oft einen ausführlichen Lebenslauf des Verstorbenen.#Kirche#funeral sermon
+Leineweber#Webte Leinen aus Flachs- oder Hanfgarn.#Beruf#linen weaver
+levans#Pate, wörtlich: der (das Kind) Hebende; von einer Frau ebenso levans.#Latein#sponsor
+liber baptizatorum#Das Taufbuch.#Latein#baptismal register
+liber copulatorum#Das Traubuch.#Latein#marriage register
+liber defunctorum#Das Sterbe- oder Totenbuch; auch liber mortuorum.#Latein#burial register
+Lichtmess#Mariä Lichtmess am 2. Februar; auf dem Land ein wichtiger Termin für den Dienstwechsel des Gesindes und für Zahlungen.#Kalender#Candlemas
+Lohgerber#Gerbte schwere Häute mit Lohe (zerkleinerter Baumrinde, meist von Eichen) zu festem Leder, z. B. für Sohlen und Sättel.#Beruf#tanner
+Lot#Gewicht, meist der 32. Teil eines Pfundes; im Zollpfund ab 1858 der 30. Teil.#Maß#
+ludimagister#Schulmeister, Lehrer.#Latein#schoolmaster
+luth.#Lutherisch.#Abkürzung#Lutheran
+lutheranus#Lutherisch.#Latein#Lutheran
+Magd#Dienstbotin in der Landwirtschaft oder im Haushalt.#Beruf#maid
+Maius#Mai.#Latein#May
+Majorat#Erbfolge, nach der der älteste Sohn oder Verwandte erbt; auch das so vererbte Gut.#Recht#primogeniture
+Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nach Gegend sehr verschieden.#Maß#
+Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
+mane#Morgens, am Morgen.#Latein#in the morning
+marasmus senilis#Altersschwäche.#Latein#senility
+Mariä Geburt#Fest am 8. September.#Kalender#Nativity of Mary
+Mariä Heimsuchung#Fest am 2. Juli, im katholischen Kalender seit 1969 am 31. Mai.#Kalender#Visitation
+Mariä Himmelfahrt#Fest am 15. August.#Kalender#Assumption
+Mariä Verkündigung#Fest am 25. März.#Kalender#Annunciation
+maritus#Ehemann.#Latein#husband
+Mark#Gemeinsam genutztes Land mehrerer Höfe oder Dörfer, vor allem Wald und Weide, in Westfalen und Niedersachsen; die Berechtigten hießen Markgenossen.#Recht#common
+Martini#Der Tag des heiligen Martin am 11. November; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Martinmas
+Martius#März.#Latein#March
+mater#Mutter.#Latein#mother
+matertera#Tante mütterlicherseits, Schwester der Mutter.#Latein#maternal aunt
+matricula#Das Kirchenbuch, Register; Mehrzahl matriculae.#Latein#register
+matrimonium#Die Ehe; auch die Eheschließung.#Latein#marriage
+matrina#Taufpatin.#Latein#godmother
+Matthias#Der Tag des Apostels Matthias, früher am 24. Februar, in Schaltjahren am 25. Februar; im katholischen Kalender seit 1969 am 14. Mai.#Kalender#
+Maurer#Errichtete Mauern und Gebäude aus Stein oder Ziegeln.#Beruf#mason
+medicus#Arzt.#Latein#physician
+Meier#Ursprünglich der Verwalter eines Herrenhofes, später vielfach ein Bauer, der einen Hof zu Meierrecht innehatte; Bedeutung je nach Gegend verschieden, besonders häufig in Niedersachsen und Westfalen.#Stand#
+Meierrecht#Form der Pacht eines Bauernhofes, besonders in Niedersachsen, die im Laufe der Zeit erblich wurde.#Recht#
+Meile#Längenmaß für Wege, nach Land verschieden; die preußische Meile maß etwa 7,5 Kilometer.#Maß#mile
+Meister#Handwerker, der nach seinem Meisterstück als Meister in die Zunft aufgenommen war; durfte eine eigene Werkstatt führen und Lehrlinge ausbilden.#Beruf#master
+Meisterstück#Arbeit, die ein Geselle zur Aufnahme als Meister anfertigen musste.#Recht#masterpiece
+mendicus#Bettler.#Latein#beggar
+mensis#Des Monats.#Latein#of the month
+mercator#Kaufmann.#Latein#merchant
+meridie#Mittags.#Latein#at noon
+Mesner#Küster, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name.#Beruf#sexton
+Messerschmied#Stellte Messer und Klingen her.#Beruf#cutler
+Metzger#Name für den Fleischer besonders im Süden und Westen Deutschlands.#Beruf#butcher
+Michaelis#Der Tag des Erzengels Michael am 29. September; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Michaelmas
+miles#Soldat.#Latein#soldier
+Minorat#Erbfolge, nach der der jüngste Sohn erbt; auch das so vererbte Gut.#Recht#ultimogeniture
+Misericordias Domini#Der zweite Sonntag nach Ostern.#Kalender#
+Mitgift#Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
+molitor#Müller.#Latein#miller
+Morgen#Flächenmaß, ursprünglich das Land, das man an einem Vormittag mit einem Gespann pflügen konnte. Die Größe war von Land zu Land verschieden; der preußische Morgen maß etwa 0,255 Hektar.#Maß#
+Morgengabe#Geschenk des Ehemanns an seine Frau am Morgen nach der Hochzeit; diente auch ihrer Versorgung als Witwe.#Recht#morning gift
+mors subitanea#Plötzlicher Tod.#Latein#sudden death
+mortuus#Gestorben, tot; von einer Frau mortua.#Latein#dead
+mortuus natus#Tot geboren; auch natus mortuus.#Latein#stillborn
+Mstr.#Meister.#Abkürzung#master
+Mühlenbann#Pflicht der Bauern, ihr Getreide in einer bestimmten Mühle mahlen zu lassen; auch Mühlenzwang.#Recht#mill soke
+Muhme#Ursprünglich die Schwester der Mutter, später allgemein eine ältere weibliche Verwandte, Tante oder Cousine; der Gebrauch schwankte je nach Gegend.#Verwandtschaft#aunt
+Müller#Betrieb eine Mühle, meist eine Wasser- oder Windmühle, und mahlte Getreide.#Beruf#miller
+Mündel#Person unter Vormundschaft, meist ein minderjähriges Waisenkind.#Verwandtschaft#ward
+murarius#Maurer.#Latein#mason
+Musikant#Spielte gegen Lohn zu Festen und Tanz auf.#Beruf#musician
+Musketier#Fußsoldat, ursprünglich mit der Muskete bewaffnet.#Beruf#musketeer
+Mutterbruder#Bruder der Mutter, Onkel mütterlicherseits.#Verwandtschaft#maternal uncle
+N. N.#Nomen nescio: der Name ist unbekannt.#Abkürzung#name unknown
+n. St.#Neuer Stil: Datum nach dem gregorianischen Kalender.#Abkürzung#New Style
+Nachfahrentafel#Aufstellung aller Nachkommen einer Person, über Söhne und Töchter.#Genealogie#descendant chart
+Nachkommen#Alle Kinder, Enkel und weiteren Abkömmlinge einer Person.#Verwandtschaft#descendants
+Nachlass#Alles, was ein Verstorbener hinterlässt.#Recht#estate
+Nachtwächter#Ging nachts durch den Ort, achtete auf Feuer und Diebe und rief die Stunden aus.#Beruf#night watchman
+Nadler#Stellte Nadeln, Haken und andere Waren aus Draht her.#Beruf#needlemaker
+Nagelschmied#Schmiedete Nägel von Hand.#Beruf#nailsmith
+naturalis#Natürlich; bei einem Kind (filius naturalis) meist: unehelich geboren.#Latein#natural
+natus#Geboren; von einer Frau nata.#Latein#born
+nauta#Schiffer.#Latein#boatman
+Neffe#Sohn eines Geschwisters.#Verwandtschaft#nephew
+nepos#Enkel; im mittelalterlichen und späteren Latein auch Neffe. Der Zusammenhang muss entscheiden.#Latein#grandson
+neptis#Enkelin; im späteren Latein auch Nichte.#Latein#granddaughter
+Nichte#Tochter eines Geschwisters.#Verwandtschaft#niece
+nobilis#Adlig, edel.#Latein#noble
+nocte#In der Nacht.#Latein#at night
+notarius#Notar, Schreiber.#Latein#notary
+Nottaufe#Taufe bei Lebensgefahr des Kindes, oft gleich nach der Geburt von der Hebamme vorgenommen; auch Jähtaufe genannt.#Kirche#emergency baptism
+November#November; in Datumsangaben Novembris, oft abgekürzt 9bris.#Latein#November
+noverca#Stiefmutter.#Latein#stepmother
+nurus#Schwiegertochter.#Latein#daughter-in-law
+o. J.#Ohne Jahr: das Erscheinungsjahr ist nicht angegeben.#Abkürzung#no date
+o. O.#Ohne Ort: der Erscheinungsort ist nicht angegeben.#Abkürzung#no place
+o. s. p.#Obiit sine prole: starb ohne Nachkommen.#Abkürzung#died without issue
+o/o#Zeichen für: geschieden.#Abkürzung#divorced
+obiit#Er oder sie ist gestorben.#Latein#died
+obstetrix#Hebamme.#Latein#midwife
+occisus#Getötet, erschlagen; von einer Frau occisa.#Latein#killed
+October#Oktober; in Datumsangaben Octobris, oft abgekürzt 8bris.#Latein#October
+Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern.#Kalender#third Sunday in Lent
+OFB#Ortsfamilienbuch.#Abkürzung#
+Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm.#Verwandtschaft#uncle
+Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.#Verwandtschaft#uncle
+olim#Einst, ehemals.#Latein#formerly
+oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#married
+opilio#Schäfer.#Latein#shepherd
+Organist#Spielte in der Kirche die Orgel.#Beruf#organist
+orphanus#Waise; von einem Mädchen orphana.#Latein#orphan
+Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#
+OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#
+Ostern#Fest der Auferstehung Jesu, am Sonntag nach dem ersten Frühlingsvollmond; nach ihm richten sich die beweglichen Feste des Kirchenjahres.#Kalender#Easter
+p.#Pagina: Seite.#Abkürzung#page
+p. m.#Piae memoriae: seligen Angedenkens, also verstorben.#Abkürzung#of pious memory
+Pächter#Bewirtschaftete Land oder einen Betrieb, der ihm nicht gehörte, gegen Pachtzins.#Beruf#tenant
+Palmarum#Palmsonntag, der Sonntag vor Ostern.#Kalender#Palm Sunday
+Papiermacher#Stellte in einer Papiermühle Papier aus Lumpen her.#Beruf#papermaker
+parentes#Die Eltern.#Latein#parents
+parochia#Pfarrei, Kirchspiel.#Latein#parish
+Parochie#Pfarrei, Kirchspiel.#Kirche#parish
+parochus#Pfarrer.#Latein#parish priest
+parvulus#Kleines Kind; von einem Mädchen parvula.#Latein#little child
+Pastor#Pfarrer, besonders in evangelischen Gegenden Norddeutschlands gebräuchlich. Lateinisch bedeutet pastor eigentlich Hirte.#Beruf#pastor
+Pate#Taufzeuge, der für die christliche Erziehung des Kindes mitverantwortlich ist; die Frau heißt Patin.#Verwandtschaft#godparent
+Patenkind#Das Kind im Verhältnis zu seinem Paten oder seiner Patin.#Verwandtschaft#godchild
+pater#Vater.#Latein#father
+patrini#Die Taufpaten.#Latein#godparents
+patrinus#Taufpate.#Latein#godfather
+patruus#Onkel väterlicherseits, Bruder des Vaters.#Latein#paternal uncle
+Pauli Bekehrung#Fest am 25. Januar.#Kalender#Conversion of St Paul
+pauper#Arm; die Armen heißen pauperes.#Latein#poor
+pellio#Kürschner.#Latein#furrier
+peregrinus#Fremder, Reisender, Pilger.#Latein#stranger
+Pergamenter#Stellte Pergament aus Tierhäuten her.#Beruf#parchment maker
+pestis#Die Pest; auch allgemein eine Seuche.#Latein#plague
+Peter und Paul#Fest der Apostel Petrus und Paulus am 29. Juni.#Kalender#
+Pfarrei#Bezirk und Gemeinde eines Pfarrers.#Kirche#parish
+Pfarrer#Geistlicher, der eine Pfarrei leitete und die Kirchenbücher führte.#Beruf#parish priest
+Pfennig#Kleine Münze und Rechnungseinheit, der Teil eines Groschens, Schillings oder Kreuzers.#Münze#penny
+Pfingsten#Fest der Ausgießung des Heiligen Geistes, 49 Tage nach Ostern.#Kalender#Whitsun
+Pfr.#Pfarrer.#Abkürzung#parish priest
+phthisis#Schwindsucht, meist Tuberkulose der Lunge.#Latein#consumption
+Physikus#Amtsarzt einer Stadt oder eines Bezirks, z. B. Stadtphysikus oder Kreisphysikus.#Beruf#district physician
+piscator#Fischer.#Latein#fisherman
+pistor#Bäcker.#Latein#baker
+Plattner#Schmiedete Plattenrüstungen.#Beruf#armourer
+Posamentierer#Stellte Borten, Schnüre, Quasten, Fransen und andere Besatzartikel her.#Beruf#passementerie maker
+posthumus#Nach dem Tod des Vaters geboren; von einem Mädchen posthuma.#Latein#posthumous
+praedictus#Vorgenannt, oben genannt.#Latein#aforesaid
+Präzeptor#Lehrer, besonders an einer Lateinschule; auch Hauslehrer.#Beruf#preceptor
+privignus#Stiefsohn; die Stieftochter heißt privigna.#Latein#stepson
+proavus#Urgroßvater; die Urgroßmutter heißt proavia.#Latein#great-grandfather
+Proband#Die Person, von der eine Ahnentafel ausgeht.#Genealogie#proband
+proclamati#Aufgeboten: das Brautpaar wurde in der Kirche öffentlich verkündet, damit Ehehindernisse gemeldet werden konnten.#Latein#banns published
+proclamatio#Das Aufgebot, die öffentliche Verkündigung einer beabsichtigten Ehe in der Kirche.#Latein#banns
+puella#Mädchen.#Latein#girl
+puer#Knabe, Junge.#Latein#boy
+puerpera#Wöchnerin, Frau im Kindbett.#Latein#woman in childbed
+Quasimodogeniti#Der erste Sonntag nach Ostern, der Weiße Sonntag.#Kalender#Low Sunday
+Quatember#Die vier Gruppen von Fasttagen im Jahr (Mittwoch, Freitag und Samstag) nach Invocavit, nach Pfingsten, nach dem 14. September und nach dem 13. Dezember; alte Termine für Abgaben.#Kalender#Ember days
+quondam#Ehemals; vor einem Namen meist: des verstorbenen.#Latein#the late
+r#Recto: die Vorderseite eines Blattes, z. B. fol. 12r.#Abkürzung#recto
+Rademacher#Stellte Räder und Wagen her; norddeutscher Name für den Wagner.#Beruf#wheelwright
+Ratsherr#Mitglied des Rates einer Stadt.#Beruf#councillor
+Rauchhuhn#Abgabe eines Huhns je Herdstelle (Rauch) an den Herrn.#Recht#
+Realteilung#Erbrecht, nach dem der Besitz unter allen Erben geteilt wurde; verbreitet im Südwesten Deutschlands.#Recht#partible inheritance
+Reepschläger#Seiler, besonders in Norddeutschland und in Hafenstädten gebräuchlicher Name.#Beruf#ropemaker
+ref.#Reformiert.#Abkürzung#Reformed
+reformatus#Reformiert.#Latein#Reformed
+relicta#Hinterlassene, also die Witwe des Genannten (relicta vidua).#Latein#widow
+Reminiscere#Der zweite Sonntag der Fastenzeit, 35 Tage vor Ostern.#Kalender#second Sunday in Lent
+renatus#Wiedergeboren, also getauft; von einer Frau renata.#Latein#reborn
+Rentmeister#Verwaltete die Einkünfte (Renten) einer Herrschaft oder eines Landesherrn.#Beruf#receiver
+Rezess#Vertrag oder Vergleich, der eine Sache abschließend regelte, z. B. ein Erbrezess oder ein Separationsrezess.#Recht#settlement
+Riemer#Fertigte Riemen, Zaumzeug und Geschirr aus Leder.#Beruf#strapmaker
+Rittmeister#Hauptmann bei der Kavallerie.#Beruf#cavalry captain
+Robot#Frondienst; Bezeichnung in Böhmen, Mähren, Schlesien und Österreich.#Recht#corvée
+Rogate#Der fünfte Sonntag nach Ostern.#Kalender#
+Rotgießer#Goss Gegenstände aus Messing oder Bronze, z. B. Leuchter, Mörser und Beschläge.#Beruf#brazier
+rusticus#Bauer, Landmann.#Latein#peasant
+Rute#Längenmaß, in Preußen 12 Fuß (etwa 3,77 Meter); als Quadratrute auch Flächenmaß. Die Länge war von Land zu Land verschieden.#Maß#rod
+s. p.#Sine prole: ohne Nachkommen.#Abkürzung#without issue
+sabbatum#Der Samstag, Sonnabend.#Latein#Saturday
+sacerdos#Priester.#Latein#priest
+sacramentis provisus#Mit den Sterbesakramenten versehen; von einer Frau provisa.#Latein#having received the last rites
+Salzsieder#Gewann Salz durch Sieden von Sole in einer Saline.#Beruf#salt boiler
+sartor#Schneider.#Latein#tailor
+Sattler#Fertigte Sättel, Geschirre und andere Lederwaren.#Beruf#saddler
+Schäfer#Hütete Schafe, oft im Dienst einer Gemeinde oder eines Gutes.#Beruf#shepherd
+Schäffler#Fassmacher, in Bayern gebräuchlicher Name für den Böttcher.#Beruf#cooper
+Schaffner#Früher Verwalter oder Wirtschafter eines Hofes, Gutes oder Klosters. Erst später der Begleiter eines Zuges.#Beruf#steward
+Scharfrichter#Vollstreckte Todesstrafen; auch Henker oder Nachrichter genannt. Oft zugleich Abdecker.#Beruf#executioner
+Scheffel#Hohlmaß für Getreide, nach Land verschieden; der preußische Scheffel fasste etwa 55 Liter.#Maß#bushel
+Schiffer#Führte ein Schiff oder Boot auf Flüssen oder auf See.#Beruf#boatman
+Schilling#Münze und Rechnungseinheit; in Norddeutschland galt die lübische Mark 16 Schilling zu je 12 Pfennig.#Münze#shilling
+Schlachter#Name für den Fleischer besonders in Norddeutschland.#Beruf#butcher
+Schlosser#Fertigte Schlösser, Beschläge und andere Eisenarbeiten.#Beruf#locksmith
+Schmied#Bearbeitete Eisen in der Esse und auf dem Amboss.#Beruf#smith
+Schneider#Nähte Kleidung.#Beruf#tailor
+Schnur#Die Schwiegertochter.#Verwandtschaft#daughter-in-law
+Schock#Zählmaß: 60 Stück.#Maß#threescore
+Schöffe#Urteiler bei Gericht, der nicht Berufsrichter war; oft ein angesehener Bürger oder Bauer des Ortes. Auch Schöppe genannt.#Beruf#lay judge
+Schornsteinfeger#Reinigte Schornsteine und Rauchfänge.#Beruf#chimney sweep
+Schoss#Alte Bezeichnung für eine Steuer, besonders in Städten; auch Schoß geschrieben.#Recht#tax
+Schreiber#Verfasste und schrieb Schriftstücke, in einer Kanzlei, bei Gericht oder für Privatleute.#Beruf#clerk
+Schreiner#Stellte Möbel und Innenausbauten aus Holz her; Name besonders im Süden und Westen Deutschlands, im Norden und Osten Tischler.#Beruf#joiner
+Schuhmacher#Fertigte und flickte Schuhe; auch Schuster genannt.#Beruf#shoemaker
+Schuldverschreibung#Urkunde, in der sich jemand zur Rückzahlung einer Schuld verpflichtet; auch Obligation.#Recht#bond
+Schulmeister#Lehrer einer Dorf- oder Stadtschule.#Beruf#schoolmaster
+Schultheiß#Vorsteher einer Gemeinde, oft zugleich Vorsitzender des niederen Gerichts; Name vor allem im Süden und Westen Deutschlands. Im Norden und Osten entspricht ihm der Schulze.#Stand#village headman
+Schulze#Vorsteher eines Dorfes, in Nord- und Ostdeutschland; oft war das Amt an einen bestimmten Hof gebunden (Lehnschulze, Erbschulze).#Stand#village headman
+Schutzgeld#Abgabe, die Beisassen oder Juden für den Schutz und das Wohnrecht zahlten.#Recht#protection money
+Schutzjude#Jude, dem ein Landesherr oder eine Stadt gegen Zahlung von Schutzgeld durch einen Schutzbrief das Wohnrecht gewährte.#Stand#
+Schwager#Der Bruder des Ehepartners oder der Ehemann der Schwester.#Verwandtschaft#brother-in-law
+Schwägerin#Die Schwester des Ehepartners oder die Ehefrau des Bruders.#Verwandtschaft#sister-in-law
+Schwäher#Der Schwiegervater.#Verwandtschaft#father-in-law
+Schwertfeger#Fertigte und polierte Schwerter und andere Blankwaffen.#Beruf#sword cutler
+Schwieger#In älteren Quellen die Schwiegermutter.#Verwandtschaft#mother-in-law
+Schwippschwager#Verschwägerung über zwei Ecken, z. B. der Ehemann der Schwägerin oder der Bruder des Schwagers.#Verwandtschaft#
+scultetus#Schultheiß, Schulze.#Latein#village headman
+Seelenregister#Verzeichnis aller Angehörigen einer Pfarrei nach Haushalten; auch Seelenbeschreibung oder Seelenliste.#Kirche#census of souls
+Seidenweber#Webte Stoffe aus Seide.#Beruf#silk weaver
+Seifensieder#Stellte Seife und oft auch Kerzen aus Fett her.#Beruf#soap boiler
+Seiler#Drehte Seile, Stricke und Taue aus Hanf.#Beruf#ropemaker
+sel.#Selig: verstorben, z. B. des sel. Johann Müller Witwe.#Abkürzung#late
+sen.#Senior: der Ältere.#Abkürzung#senior
+senator#Ratsherr.#Latein#councillor
+senior#Der Ältere.#Latein#elder
+sep.#Sepultus: begraben.#Abkürzung#buried
+Separation#Die Zusammenlegung verstreuter Ackerstücke und die Aufteilung gemeinsamer Flächen; Bezeichnung in Preußen, anderswo Verkoppelung oder Flurbereinigung.#Recht#enclosure
+September#September; in Datumsangaben Septembris, oft abgekürzt 7bris.#Latein#September
+Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern.#Kalender#Septuagesima
+sepultura#Das Begräbnis.#Latein#burial
+sepultus#Begraben; von einer Frau sepulta.#Latein#buried
+Sexagesimae#Der zweite Sonntag vor der Fastenzeit, 56 Tage vor Ostern.#Kalender#Sexagesima
+Siebmacher#Stellte Siebe her.#Beruf#sievemaker
+Sippe#Die Gesamtheit der Blutsverwandten einer Familie.#Verwandtschaft#kin
+socer#Schwiegervater.#Latein#father-in-law
+socrus#Schwiegermutter.#Latein#mother-in-law
+soror#Schwester; auch Ordensschwester.#Latein#sister
+Spanndienst#Frondienst mit Gespann und Wagen.#Recht#team service
+Spengler#Verarbeitete Blech zu Gefäßen, Rinnen und Dachteilen; Name im Süden Deutschlands und in Österreich.<br>Anderswo Klempner, Flaschner oder Blechner.#Beruf#tinsmith
+Spinner#Spann Wolle, Flachs oder Baumwolle zu Garn.#Beruf#spinner
+sponsa#Die Braut.#Latein#bride
+sponsalia#Das Verlöbnis.#Latein#betrothal
+sponsus#Der Bräutigam.#Latein#bridegroom
+Sporer#Fertigte Sporen, Steigbügel und Gebisse für Pferde.#Beruf#spurrier
+spurius#Unehelich geboren; von einem Mädchen spuria.#Latein#illegitimate
+Stadtmusikus#Von einer Stadt angestellter Musiker, der bei Festen und Feiern in der Stadt aufspielte.#Beruf#town musician
+Stadtschreiber#Leitete die Kanzlei einer Stadt und führte ihre Bücher und Protokolle.#Beruf#town clerk
+Stammrolle#Militärisches Verzeichnis der Soldaten einer Einheit oder der Wehrpflichtigen eines Bezirks.#Recht#muster roll
+Stammtafel#Aufstellung der Nachkommen eines Stammvaters in männlicher Linie.#Genealogie#family tree
+Stammvater#Der älteste bekannte Vorfahr einer Familie in männlicher Linie.#Verwandtschaft#progenitor
+Standesamt#Staatliche Behörde, die Geburten, Eheschließungen und Sterbefälle beurkundet; in Preußen ab 1874, im ganzen Deutschen Reich ab 1876.#Recht#register office
+status animarum#Seelenbeschreibung: Verzeichnis aller Bewohner einer Pfarrei nach Haushalten.#Latein#census of souls
+Steiger#Aufseher über die Bergleute in einem Bergwerk.#Beruf#mine foreman
+Steinbrecher#Brach Steine im Steinbruch.#Beruf#quarryman
+Steinmetz#Behaute Steine für Bauten, Grabsteine und Bildwerke.#Beruf#stonemason
+Stellmacher#Stellte Räder und Wagen her; Name in Nord- und Ostdeutschland für den Wagner.#Beruf#wheelwright
+Stephanstag#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtstag.#Kalender#St Stephen's Day
+Sterbebuch#Kirchenbuch der Todesfälle und Begräbnisse; auch Totenbuch oder Begräbnisbuch.#Kirche#burial register
+Sterbfall#Abgabe an den Herrn beim Tod eines Abhängigen, z. B. das Besthaupt oder das beste Kleid; auch Todfall oder Mortuarium.#Recht#heriot
+Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.#Verwandtschaft#stepbrother
+Stiefkind#Kind des Ehepartners aus einer früheren Verbindung.#Verwandtschaft#stepchild
+Stiefmutter#Ehefrau des Vaters, die nicht die leibliche Mutter ist.#Verwandtschaft#stepmother
+Stiefvater#Ehemann der Mutter, der nicht der leibliche Vater ist.#Verwandtschaft#stepfather
+Stiege#Zählmaß: 20 Stück.#Maß#score
+Strumpfwirker#Stellte Strümpfe auf einem Wirkstuhl her.#Beruf#stocking knitter
+submersus#Ertrunken; von einer Frau submersa.#Latein#drowned
+Superintendent#In der evangelischen Kirche der leitende Geistliche eines Kirchenkreises.#Beruf#superintendent
+susceptor#Pate, der das Kind aus der Taufe hob; die Patin heißt susceptrix.#Latein#sponsor
+sutor#Schuster.#Latein#shoemaker
+Tagelöhner#Arbeitete ohne feste Anstellung für einen Tageslohn.#Beruf#day labourer
+Tagwerk#Flächenmaß in Bayern und anderen Teilen Süddeutschlands, ursprünglich das Land, das man an einem Tag bearbeiten konnte.#Maß#
+Taler#Große Silbermünze und Rechnungseinheit. In Preußen galt der Taler ab 1821 30 Silbergroschen zu je 12 Pfennig, in Sachsen und anderswo früher 24 Groschen.#Münze#thaler
+Tambour#Trommler beim Militär.#Beruf#drummer
+Taufbuch#Kirchenbuch der Taufen.#Kirche#baptismal register
+Täufling#Das Kind oder die Person, die getauft wird.#Verwandtschaft#
+Taufzeuge#Pate bei der Taufe.#Kirche#baptismal witness
+Testament#Letztwillige Verfügung über den Nachlass.#Recht#will
+testis#Zeuge; die Mehrzahl testes steht bei den Trauzeugen.#Latein#witness
+textor#Weber.#Latein#weaver
+Thomas#Der Tag des Apostels Thomas, früher am 21. Dezember, im katholischen Kalender seit 1969 am 3. Juli.#Kalender#
+Tischler#Stellte Möbel und Innenausbauten aus Holz her; Name besonders in Nord- und Ostdeutschland, im Süden und Westen Schreiner.#Beruf#joiner
+Tochtermann#Der Schwiegersohn.#Verwandtschaft#son-in-law
+tonsor#Barbier, Bader.#Latein#barber
+Töpfer#Formte und brannte Gefäße aus Ton.#Beruf#potter
+Torschreiber#Stand am Stadttor, verzeichnete Ein- und Ausreisende und erhob Abgaben auf eingeführte Waren.#Beruf#gate clerk
+Totengräber#Hob die Gräber auf dem Friedhof aus.#Beruf#gravedigger
+Totgeburt#Kind, das tot zur Welt kam.#Kirche#stillbirth
+Traubuch#Kirchenbuch der Trauungen; auch Trauregister oder Kopulationsbuch.#Kirche#marriage register
+Trauzeuge#Zeuge bei einer Trauung.#Kirche#marriage witness
+Trinitatis#Der Sonntag nach Pfingsten, das Fest der Dreifaltigkeit; nach ihm werden die Sonntage bis zum Advent gezählt.#Kalender#Trinity Sunday
+Tuchmacher#Webte Wolltuch.#Beruf#clothier
+Tuchscherer#Schor die aufgerauten Fasern von Wolltuch glatt.#Beruf#cloth shearer
+Türkensteuer#Reichssteuer des 16. und 17. Jahrhunderts zur Finanzierung der Kriege gegen das Osmanische Reich; ihre Listen sind gute Quellen.#Recht#Turkish tax
+Türmer#Wohnte im Kirch- oder Stadtturm, hielt Ausschau nach Feuer und Feinden und meldete die Stunden.#Beruf#tower watchman
+Uhrmacher#Baute und reparierte Uhren.#Beruf#clockmaker
+Ulan#Soldat der mit Lanzen bewaffneten Kavallerie.#Beruf#uhlan
+unehel.#Unehelich.#Abkürzung#illegitimate
+Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Grundherrschaft, mit den Abgaben jedes Hofes.#Recht#rent roll
+Urenkel#Kind eines Enkels.#Verwandtschaft#great-grandchild
+ux.#Uxor: Ehefrau.#Abkürzung#wife
+uxor#Ehefrau.#Latein#wife
+v#Verso: die Rückseite eines Blattes, z. B. fol. 12v.#Abkürzung#verso
+vagus#Umherziehend, ohne festen Wohnsitz.#Latein#vagrant
+variolae#Die Pocken, Blattern.#Latein#smallpox
+Vasall#Lehnsmann, der von einem Herrn ein Lehen empfangen hatte und ihm dafür Treue und Dienste schuldete.#Recht#vassal
+Vaterbruder#Bruder des Vaters, Onkel väterlicherseits.#Verwandtschaft#paternal uncle
+verh.#Verheiratet.#Abkürzung#married
+Verkoppelung#Zusammenlegung verstreuter Ackerstücke zu größeren Flächen; Bezeichnung in Schleswig-Holstein und Niedersachsen.#Recht#enclosure
+verw.#Verwitwet.#Abkürzung#widowed
+vesperi#Abends, am Abend.#Latein#in the evening
+Vetter#Ursprünglich der Bruder des Vaters, später der Sohn eines Onkels oder einer Tante, also der Cousin; früher auch allgemein ein männlicher Verwandter.#Verwandtschaft#cousin
+vicarius#Vikar, Stellvertreter eines Pfarrers.#Latein#vicar
+vid.#Vidua: Witwe; oder viduus: Witwer.#Abkürzung#widow
+vidua#Witwe.#Latein#widow
+viduus#Witwer.#Latein#widower
+villicus#Meier, Verwalter eines Hofes.#Latein#steward
+virgo#Jungfrau; in Traueinträgen die ledige Braut.#Latein#maiden
+vitricus#Stiefvater.#Latein#stepfather
+Vogt#Amtsträger, der im Auftrag eines Herrn Verwaltung und Gericht in einem Bezirk ausübte. Das Amt hatte je nach Zeit und Gegend sehr verschiedene Befugnisse.#Beruf#reeve
+vollbürtig#Von denselben beiden Eltern abstammend, im Unterschied zu halbbürtigen Geschwistern mit nur einem gemeinsamen Elternteil.#Verwandtschaft#of the whole blood
+Vollerbe#In Westfalen und Niedersachsen der Inhaber eines vollen Bauernhofes; kleinere Höfe hießen Halberben.#Stand#
+Vollspänner#Bauer, der ein volles Gespann hielt; kleinere Bauern hießen Halbspänner. Bezeichnung in Teilen Niedersachsens und Mitteldeutschlands.#Stand#
+Vormund#Vom Gericht bestellte Person, die für ein Mündel sorgte und sein Vermögen verwaltete.#Verwandtschaft#guardian
+Vormundschaft#Die gerichtlich angeordnete Sorge für eine Person und ihr Vermögen, meist für Waisen oder Minderjährige.#Recht#guardianship
+vulgo#Gemeinhin, im Volksmund; vor einem Beinamen: gewöhnlich genannt.#Latein#commonly called
+Wagner#Stellte Räder und Wagen aus Holz her; Name im Süden Deutschlands.#Beruf#wheelwright
+Waise#Kind, dessen Eltern gestorben sind; ist nur ein Elternteil tot, spricht man von einer Halbwaise.#Verwandtschaft#orphan
+Walker#Verdichtete Wollgewebe in der Walkmühle durch Stampfen in Wasser, damit es fest und filzig wurde.#Beruf#fuller
+Walpurgis#Der 1. Mai, nach der heiligen Walburga benannt; die Nacht davor heißt Walpurgisnacht.#Kalender#
+Wanderbuch#Ausweis eines Handwerksgesellen auf der Wanderschaft, in den jede Arbeitsstelle und Behörde eingetragen wurde.#Recht#journeyman's book
+Weber#Webte Stoffe am Webstuhl.#Beruf#weaver
+Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
+Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
+Wirt#Führte eine Schenke oder Herberge.#Beruf#innkeeper
+Wittum#Vermögen oder Einkünfte, die einer Frau für ihre Witwenzeit zugesichert waren.#Recht#dower
+Witwe#Frau, deren Ehemann gestorben ist.#Verwandtschaft#widow
+Witwer#Mann, dessen Ehefrau gestorben ist.#Verwandtschaft#widower
+Wöchnerin#Frau in den Wochen nach einer Geburt; auch Sechswöchnerin, weil die Zeit des Wochenbetts etwa sechs Wochen dauerte.#Kirche#woman in childbed
+Wundarzt#Handwerklich ausgebildeter Heiler, der Wunden und Brüche versorgte und Aderlässe vornahm, im Unterschied zum studierten Arzt.#Beruf#surgeon
+Wwe.#Witwe.#Abkürzung#widow
+Wwr.#Witwer.#Abkürzung#widower
+Xbris#Decembris: des Dezembers; auch 10bris.#Abkürzung#December
+Zehnt#Abgabe des zehnten Teils des Ertrags an die Kirche oder an einen Zehntherrn.#Recht#tithe
+Zeitpacht#Pacht auf eine bestimmte Zahl von Jahren.#Recht#lease for years
+Zentner#Gewicht von ursprünglich 100 Pfund oder mehr, nach Gegend verschieden; später 50 Kilogramm.#Maß#hundredweight
+Zeugmacher#Webte leichte Wollstoffe, die Zeuge genannt wurden.#Beruf#
+Ziegler#Stellte in einer Ziegelei Mauer- und Dachziegel her.#Beruf#brickmaker
+Zimmermann#Errichtete Dachstühle, Fachwerk und andere Holzbauten.#Beruf#carpenter
+Zinngießer#Goss Teller, Kannen und andere Geräte aus Zinn.#Beruf#pewterer
+Zivilstandsregister#Staatliche Personenstandsregister in den Gebieten unter französischem Recht, am linken Rhein ab 1798.#Recht#civil register
+Zoll#Längenmaß, der zwölfte Teil eines Fußes, gebietsweise auch der zehnte.#Maß#inch
+Zöllner#Erhob Zoll an Grenzen, Brücken, Toren oder Straßen.#Beruf#toll collector
+Zuckerbäcker#Stellte Süßwaren, Torten und Gebäck her; heute Konditor.#Beruf#confectioner
+Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt, mit eigenen Regeln für Ausbildung, Arbeit und Preise; auch Innung, Gilde oder Amt.#Recht#guild
+~#Zeichen für: getauft.#Abkürzung#baptized
+†#Zeichen für: gestorben.#Abkürzung#died
