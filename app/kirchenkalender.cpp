@@ -25,11 +25,11 @@ const QString stilCaption = QStringLiteral("Stil:");
 // In the order of Stil.
 const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
                                   QStringLiteral("evangelisch (1700–1775)")};
-const QStringList columnCaptions = {QStringLiteral("Bezeichnung"), QStringLiteral("Wochentag"),
-                                    QStringLiteral("gregorianisch"), QStringLiteral("julianisch")};
+const QStringList columnCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
+                                    QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")};
 constexpr int sortRole = Qt::UserRole + 1;
-constexpr int gregorianColumn = 2;
-constexpr QSize windowSize(620, 560);
+constexpr int gregorianColumn = 0;
+constexpr QSize windowSize(680, 560);
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey) {
     auto* item = new QStandardItem(text);
@@ -71,6 +71,7 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
     m_table->sortByColumn(gregorianColumn, Qt::AscendingOrder);
@@ -128,9 +129,9 @@ void Kirchenkalender::showYear(qint64 year) {
             name += QStringLiteral(" (") + d.pentecostName + QLatin1Char(')');
         // The weekday column sorts by weekday and then by date.
         const qint64 byWeekday = Calendars::dayOfWeek(named.dayNumber) * qint64(1000) + row;
-        m_model->appendRow({cell(name, name), cell(d.weekday, byWeekday),
-                            cell(Calendars::isoText(d.gregorian), named.dayNumber),
-                            cell(Calendars::isoText(d.julian), named.dayNumber)});
+        m_model->appendRow({cell(Calendars::isoText(d.gregorian), named.dayNumber),
+                            cell(Calendars::isoText(d.julian), named.dayNumber),
+                            cell(d.weekday, byWeekday), cell(name, name)});
         ++row;
     }
     m_table->setSortingEnabled(true);

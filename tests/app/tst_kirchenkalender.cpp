@@ -72,15 +72,23 @@ private slots:
         QVERIFY(answer->isHidden());
         QAbstractItemModel* model = table->model();
         QCOMPARE(model->rowCount(), 52 + 8 + 42);
-        QCOMPARE(column(model, 0, 0), QStringLiteral("Neujahr"));
-        QCOMPARE(column(model, 0, 2), QStringLiteral("1750-01-01"));
-        QCOMPARE(column(model, 0, 3), QStringLiteral("1749-12-21"));
+        QStringList captions;
+        for (int c = 0; c < model->columnCount(); ++c)
+            captions.append(model->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(captions,
+                 QStringList({QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
+                              QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")}));
+        QCOMPARE(column(model, 0, 0), QStringLiteral("1750-01-01"));
+        QCOMPARE(column(model, 0, 1), QStringLiteral("1749-12-21"));
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Neujahr"));
 
         // Sorting by name, and back by date.
+        table->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(column(model, 0, 3), QStringLiteral("1. Advent"));
+        table->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Silvester"));
         table->sortByColumn(0, Qt::AscendingOrder);
-        QCOMPARE(column(model, 0, 0), QStringLiteral("1. Advent"));
-        table->sortByColumn(2, Qt::AscendingOrder);
-        QCOMPARE(column(model, 0, 0), QStringLiteral("Neujahr"));
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Neujahr"));
 
         // Ctrl+C copies the selected rows as tab-separated lines.
         window->activateWindow();
@@ -91,8 +99,8 @@ private slots:
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("Neujahr\tDonnerstag\t1750-01-01\t1749-12-21\n"
-                                "Epiphanias\tDienstag\t1750-01-06\t1749-12-26\n"));
+                 QStringLiteral("1750-01-01\t1749-12-21\tDonnerstag\tNeujahr\n"
+                                "1750-01-06\t1749-12-26\tDienstag\tEpiphanias\n"));
     }
 };
 
