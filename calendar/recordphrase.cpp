@@ -462,7 +462,7 @@ private:
         return make(std::move(e));
     }
 
-    // "Quasim." for Quasimodogeniti: a word with a dot that begins exactly one name.
+    // "Quasim." for Quasimodogeniti: a word with a dot that begins the names of exactly one day.
     Expression abbreviation(int i, int sundayWord) {
         const QString& key = m_t.at(i).key;
         if (key.size() < 3)
@@ -471,7 +471,8 @@ private:
         QStringList shown;
         const QHash<QString, Target>& table = names();
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
-            if (it.key().contains(QLatin1Char(' ')) || !it.key().startsWith(key))
+            // The first word of a longer name counts too: "Joh." could be Johannes Evangelist.
+            if (!it.key().section(QLatin1Char(' '), 0, 0).startsWith(key))
                 continue;
             const QString name = it->feast ? it->feast->name : it->sunday;
             if (!shown.contains(name)) {

@@ -161,6 +161,9 @@ private slots:
         row("year 0", "0", "Das Jahr 0 liegt nicht zwischen 1 und 9999.");
         row("ambiguous abbreviation", "Matth. 1750",
             "Die Abkürzung „Matth.“ passt zu mehreren Namen: Matthias, Matthäus.");
+        row("abbreviation that also begins a longer name", "Joh. 1750",
+            "Die Abkürzung „Joh.“ passt zu mehreren Namen: Johannes Evangelist, Johannis der "
+            "Täufer.");
         row("feast after Dominica", "Dominica Michaelis 1750",
             "„Michaelis“ ist kein Sonntag, sondern ein Fest: ohne „Dominica“ ist es gefunden.");
         row("empty", "  ", "Bitte einen Tag, ein Datum oder ein Jahr eingeben.");
