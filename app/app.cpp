@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/aboutme.h"
+#include "app/kirchenkalender.h"
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
@@ -25,6 +26,7 @@ struct MenuItem {
 
 const QString fileMenuCaption = QStringLiteral("&File");
 const QString editMenuCaption = QStringLiteral("&Edit");
+const QString kalenderMenuCaption = QStringLiteral("&Kalender");
 
 const MenuItem fileItems[] = {
     {"FileLexikonOeffnen", "Lexikon öffnen", "Ctrl+O"},
@@ -40,6 +42,10 @@ const MenuItem editItems[] = {
     {"EditPaste", "Einfügen", "Ctrl+V"},       {"UntitledMenu0", "-", ""},
     {"EditNeueZeile", "Neue Zeile", "Ctrl+N"}, {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
     {"aboutmenu", "Über Veltra...", "Ctrl+I"},
+};
+
+const MenuItem kalenderItems[] = {
+    {"KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K"},
 };
 
 // The clipboard items have no handler of the program: the focused text control does the work.
@@ -104,6 +110,10 @@ void App::buildMenuBar() {
     editMenu->setObjectName(QStringLiteral("EditMenu"));
     addItems(*this, editMenu, editItems);
 
+    QMenu* kalenderMenu = MenuBar1->addMenu(kalenderMenuCaption);
+    kalenderMenu->setObjectName(QStringLiteral("KalenderMenu"));
+    addItems(*this, kalenderMenu, kalenderItems);
+
     // Where the platform has an application menu, these two move there.
     menuItem(QStringLiteral("FileQuit"))->setMenuRole(QAction::QuitRole);
     menuItem(QStringLiteral("aboutmenu"))->setMenuRole(QAction::AboutRole);
@@ -124,6 +134,7 @@ void App::registerHandlers() {
         {QStringLiteral("editzeileLoeschen"), &App::_editzeileLoeschen_Action},
         {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
+        {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
     };
 }
 
@@ -264,4 +275,17 @@ void App::_editneueZeile_Action() {
 
 void App::_editzeileLoeschen_Action() {
     lexikon().deleteSelectedRows(); // the menu command has no failure guard of its own
+}
+
+Kirchenkalender& App::kirchenkalender() {
+    if (!m_kirchenkalender)
+        m_kirchenkalender = std::make_unique<Kirchenkalender>();
+    return *m_kirchenkalender;
+}
+
+void App::_kalenderKirchenkalender_Action() {
+    Kirchenkalender& window = kirchenkalender();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }

@@ -17,6 +17,7 @@ class QAction;
 class QMenuBar;
 class QWidget;
 class aboutme;
+class Kirchenkalender;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
 // shared instances of the main window and the about window.
@@ -45,6 +46,7 @@ public:
     void _editzeileLoeschen_Action();
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();
+    void _kalenderKirchenkalender_Action();
 
     // Runs the handler registered for a menu item's name (compared ignoring case); false when
     // there is none.
@@ -61,6 +63,9 @@ public:
     // The shared about window, created and opened on first use; closing it ends that instance.
     aboutme& aboutWindow();
     aboutme* aboutWindowIfOpen() const;
+    // The shared church-calendar window, created on first use; opening it again brings it up.
+    Kirchenkalender& kirchenkalender();
+    Kirchenkalender* kirchenkalenderIfOpen() const { return m_kirchenkalender.get(); }
 
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
@@ -79,5 +84,6 @@ private:
     std::unique_ptr<QMenuBar> m_menuBarUntilShown;
     std::unique_ptr<Lexikon> m_lexikon;
     QPointer<aboutme> m_about;
+    std::unique_ptr<Kirchenkalender> m_kirchenkalender;
     QHash<QString, void (App::*)()> m_handlers;
 };

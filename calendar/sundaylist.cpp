@@ -6,19 +6,22 @@
 const QString noSundayNotice = QStringLiteral("Kein Sonntag?");
 const QString sundayNotFoundNotice = QStringLiteral("Der Sonntag konnte nicht gefunden werden.");
 
-namespace {
-const std::array<QString, 18> easterCycleNames = {
-    QStringLiteral("Circumdederunt"),  QStringLiteral("Exsurge"),
-    QStringLiteral("Estomihi"),        QStringLiteral("Invocavit"),
-    QStringLiteral("Reminiscere"),     QStringLiteral("Oculi"),
-    QStringLiteral("Laetare"),         QStringLiteral("Judica"),
-    QStringLiteral("Palmarum"),        QStringLiteral("Pascha"),
-    QStringLiteral("Quasimodogeniti"), QStringLiteral("Misericordias"),
-    QStringLiteral("Jubilate"),        QStringLiteral("Cantate"),
-    QStringLiteral("Rogate"),          QStringLiteral("Exaudi"),
-    QStringLiteral("Pentecoste"),      QStringLiteral("Trinitatis"),
-};
+const std::array<QString, 18>& easterCycleSundayNames() {
+    static const std::array<QString, 18> names = {
+        QStringLiteral("Circumdederunt"),  QStringLiteral("Exsurge"),
+        QStringLiteral("Estomihi"),        QStringLiteral("Invocavit"),
+        QStringLiteral("Reminiscere"),     QStringLiteral("Oculi"),
+        QStringLiteral("Laetare"),         QStringLiteral("Judica"),
+        QStringLiteral("Palmarum"),        QStringLiteral("Pascha"),
+        QStringLiteral("Quasimodogeniti"), QStringLiteral("Misericordias"),
+        QStringLiteral("Jubilate"),        QStringLiteral("Cantate"),
+        QStringLiteral("Rogate"),          QStringLiteral("Exaudi"),
+        QStringLiteral("Pentecoste"),      QStringLiteral("Trinitatis"),
+    };
+    return names;
+}
 
+namespace {
 const std::array<QString, 12> monthNames = {
     QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("Marz"),
     QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
@@ -28,104 +31,36 @@ const std::array<QString, 12> monthNames = {
 
 constexpr int sunday = 1;
 
-// How the Gregorian and the Julian list differ.
-struct WalkStyle {
-    int sundayWeekday;
-    qint64 postEpiphaniaLimit;
-    qint64 postTrinitatisLimit;
-    std::array<QString, 4> adventNames;
-    // The Julian list records a date per row, so it steps past each Advent Sunday.
-    bool withEntries;
-};
-
-SundayList walkSundays(DateValue w, qint64 year, DateValue e, const WalkStyle& style) {
+SundayList walkList(DateValue w, qint64 year, DateValue e, const SundayWalkStyle& style) {
     SundayList list;
-    const auto record = [&](const QString& row) {
+    walkSundays(w, year, e, style, list.notices, [&](const QString& row, const DateValue& at) {
         list.rows.append(row);
-        if (style.withEntries)
-            list.entries.append(julianEntry(w));
-    };
-    const auto nextSunday = [&] { w.setDay(w.day() + 7); };
-    // Numbered rows while W lies before E by day of year.
-    const auto recordNumbered = [&](qint64 n, qint64 limit, const QString& name) {
-        while (e.dayOfYear() > w.dayOfYear()) {
-            ++n;
-            if (n > limit) {
-                list.notices.append(sundayNotFoundNotice);
-                break;
-            }
-            record(QString::number(n) + QStringLiteral(". ") + name);
-            nextSunday();
-        }
-    };
-
-    w.setDay(1);
-    w.setMonth(1);
-    w.setYear(year);
-    while (w.dayOfWeek() != style.sundayWeekday) {
-        if (w.month() == 2) {
-            list.notices.append(noSundayNotice);
-            break;
-        }
-        w.setDay(w.day() + 1);
-    }
-
-    if (w.day() == 1) {
-        record(QStringLiteral("Circumcisio"));
-        nextSunday();
-    } else if (w.day() >= 2 && w.day() <= 5) {
-        record(QStringLiteral("DominicaPostCircumcisio"));
-        nextSunday();
-    } else if (w.day() == 6) {
-        record(QStringLiteral("Epiphanias"));
-        nextSunday();
-    }
-    record(QStringLiteral("DominicaPostEpiphania"));
-    nextSunday();
-
-    e.setDay(e.day() - 63);
-    recordNumbered(1, style.postEpiphaniaLimit, QStringLiteral("PostEpiphania"));
-
-    for (const QString& name : easterCycleNames) {
-        record(name);
-        nextSunday();
-    }
-
-    // 27 November falls on the same day of week as 25 December.
-    e.setDay(25);
-    e.setMonth(12);
-    e.setDay(e.day() - 28);
-    recordNumbered(0, style.postTrinitatisLimit, QStringLiteral("PostTrinitatis"));
-
-    for (const QString& name : style.adventNames) {
-        record(name);
-        if (style.withEntries)
-            nextSunday();
-    }
-    record(e.dayOfWeek() == style.sundayWeekday ? QStringLiteral("NativitasDomini")
-                                                : QStringLiteral("DominicaPostNativitas"));
+        // The Julian list records a date per row.
+        if (style.stepPastAdvent)
+            list.entries.append(julianEntry(at));
+    });
     return list;
 }
 } // namespace
 
 SundayList gregorianSundayList(DateValue walk, qint64 year, DateValue easter) {
-    const WalkStyle style{sunday,
-                          400,
-                          400,
-                          {QStringLiteral("1Advent"), QStringLiteral("2Advent"),
-                           QStringLiteral("3Advent"), QStringLiteral("4Advent")},
-                          false};
-    return walkSundays(walk, year, easter, style);
+    const SundayWalkStyle style{sunday,
+                                400,
+                                400,
+                                {QStringLiteral("1Advent"), QStringLiteral("2Advent"),
+                                 QStringLiteral("3Advent"), QStringLiteral("4Advent")},
+                                false};
+    return walkList(walk, year, easter, style);
 }
 
 SundayList julianSundayList(DateValue walk, qint64 year, DateValue julianEaster) {
-    const WalkStyle style{julianEaster.dayOfWeek(),
-                          100,
-                          367,
-                          {QStringLiteral("1. Advent"), QStringLiteral("2. Advent"),
-                           QStringLiteral("3. Advent"), QStringLiteral("4. Advent")},
-                          true};
-    return walkSundays(walk, year, julianEaster, style);
+    const SundayWalkStyle style{julianEaster.dayOfWeek(),
+                                100,
+                                367,
+                                {QStringLiteral("1. Advent"), QStringLiteral("2. Advent"),
+                                 QStringLiteral("3. Advent"), QStringLiteral("4. Advent")},
+                                true};
+    return walkList(walk, year, julianEaster, style);
 }
 
 DateValue sundayOfRow(DateValue date, qint64 year, qint64 row) {

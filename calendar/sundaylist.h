@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/datevalue.h"
+#include "calendar/sundaywalk.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,6 @@ struct SundayList {
 
 // Years up to this one are refused by the calculator.
 constexpr qint64 lastRefusedYear = 1600;
-
-extern const QString noSundayNotice;
-extern const QString sundayNotFoundNotice;
 
 // The Gregorian list of the year. `walk` is the date value to walk with (its time of day is
 // kept), `easter` Gregorian Easter Sunday of the year.

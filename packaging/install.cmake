@@ -10,10 +10,8 @@ set(VELTRA_APP_ID org.example.Veltra)
 install(TARGETS Veltra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(CODE "file(RENAME \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/Veltra\"
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/veltra\")")
-# The church calendar's own program, veltra-kalender, is installed here beside it once it exists:
-# if(TARGET veltra-kalender)
-#   install(TARGETS veltra-kalender RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# endif()
+# The church calendar's own program, for scripts.
+install(TARGETS veltra-kalender RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The starter lexicon: its place, ../share/veltra/ from the program, marks the program as
 # installed, and each user's own lexicon starts as a copy of it.

@@ -40,7 +40,7 @@ for tool in desktop-file-validate appstreamcli update-mime-database lintian dpkg
 done
 
 step "build what the check needs"
-cmake --build "$build" --target Veltra veltra_package_docs tst_installation -j "$(nproc)" >/dev/null
+cmake --build "$build" --target Veltra veltra-kalender veltra_package_docs tst_installation -j "$(nproc)" >/dev/null
 
 step "install into $prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
@@ -50,6 +50,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
 id=org.example.Veltra
 expected_files=(
   bin/veltra
+  bin/veltra-kalender
   share/veltra/Lexikon.LEX
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml

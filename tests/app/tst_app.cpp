@@ -164,6 +164,7 @@ private slots:
         row("EditMenu", 4, "EditNeueZeile", "Neue Zeile", "Ctrl+N");
         row("EditMenu", 5, "EditZeileLoeschen", "Zeile löschen", "Ctrl+L");
         row("EditMenu", 6, "aboutmenu", "Über Veltra...", "Ctrl+I");
+        row("KalenderMenu", 0, "KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K");
     }
 
     void menuItems() {
@@ -174,11 +175,13 @@ private slots:
         QFETCH(QString, shortcut);
         Program p;
         const QList<QAction*> menus = p.app->MenuBar1->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("FileMenu"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("EditMenu"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Kalender"));
+        QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("KalenderMenu"));
 
         QMenu* owner = p.app->MenuBar1->findChild<QMenu*>(menu);
         QVERIFY(owner);

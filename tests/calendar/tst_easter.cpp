@@ -1,4 +1,5 @@
 #include "calendar/easter.h"
+#include "calendar/reckoning.h"
 
 #include <QTest>
 
@@ -95,6 +96,22 @@ private slots:
             const MonthDay expectedJulian = julianEasterByMeeus(year);
             if (julian.month() != expectedJulian.month || julian.day() != expectedJulian.day ||
                 julian.year() != year)
+                QFAIL(qPrintable(QStringLiteral("Julian Easter of %1").arg(year)));
+        }
+    }
+
+    // Easter Sunday of the church calendar's reckonings, as day numbers, for all their years.
+    void reckoningsAgreeWithMeeus() {
+        for (qint64 year = 1; year <= 9999; ++year) {
+            const MonthDay g = gregorianEasterByMeeus(year);
+            const MonthDay j = julianEasterByMeeus(year);
+            const qint64 gregorian = Calendars::easterSunday(Stil::Gregorianisch, year);
+            const qint64 julian = Calendars::easterSunday(Stil::Julianisch, year);
+            if (Calendars::gregorianDate(gregorian) != CalendarDate{year, g.month, g.day} ||
+                Calendars::dayOfWeek(gregorian) != 1)
+                QFAIL(qPrintable(QStringLiteral("Gregorian Easter of %1").arg(year)));
+            if (Calendars::julianDate(julian) != CalendarDate{year, j.month, j.day} ||
+                Calendars::dayOfWeek(julian) != 1)
                 QFAIL(qPrintable(QStringLiteral("Julian Easter of %1").arg(year)));
         }
     }

@@ -119,6 +119,17 @@ expected=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#d
 [ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
   fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
 
+# --- Ctrl+K opens the Kirchenkalender; the year 1750 fills its table (kept as a screenshot)
+focus "$main"
+xdotool key ctrl+k
+wait_for 15 has_window '^Kirchenkalender$' || fail "Ctrl+K did not open the Kirchenkalender"
+kalender=$(window_named '^Kirchenkalender$')
+focus "$kalender"
+xdotool type --delay 50 "1750"
+sleep 0.5
+import -window "$kalender" "$artifacts/e2e-kirchenkalender-1750.png"
+focus "$main"
+
 # --- Ctrl+Q ends the program (nothing is left unsaved, so no question comes)
 xdotool key ctrl+q
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calendar/reckoning.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct DayExpression;
+
+// A phrase as church records date a day ("Dominica Laetare 1700", "Mittwoch nach Oculi 1750",
+// "in festo Michaelis 1712", "3. p. Trin. 1724", "12.3.1724"), or a plain year ("1750"). It is
+// read once and then evaluated in any reckoning: the same words can name different days there.
+class RecordPhrase {
+public:
+    // Reads the phrase; letter case does not matter, abbreviations may have their dots or not,
+    // numbers may be Arabic or Roman.
+    static RecordPhrase read(const QString& text);
+
+    // False when the phrase could not be read; error() then names the word not understood.
+    bool isValid() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    // A plain year: the answer is the whole church year.
+    bool isYear() const { return m_isYear; }
+    qint64 year() const { return m_year; }
+
+    // The day the phrase names in the reckoning, or a German message why there is none.
+    struct Day {
+        std::optional<qint64> dayNumber;
+        QString message;
+    };
+    Day dayIn(Stil stil) const;
+
+private:
+    QString m_error;
+    bool m_isYear = false;
+    qint64 m_year = 0;
+    std::shared_ptr<const DayExpression> m_day;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// "XIV" for 14 (1 to 3999).
+QString romanNumeral(int value);
+// The value of a Roman numeral in its usual form, in either letter case ("xiv" is 14); none for
+// any other text.
+std::optional<int> romanValue(const QString& text);

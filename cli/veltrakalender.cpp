@@ -1,0 +1,134 @@
+// veltra-kalender: the church calendar's answers for scripts.
+//
+//   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
+//
+// TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
+// ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
+
+#include "calendar/churchyear.h"
+#include "calendar/daydescription.h"
+#include "calendar/recordphrase.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+const QString usage = QStringLiteral(
+    "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT\n"
+    "TEXT ist ein Tag wie \"Mittwoch nach Oculi 1750\", ein Datum wie \"12.3.1724\" oder ein "
+    "Jahr wie \"1750\".");
+const QString unknownStilMessage =
+    QStringLiteral("Unbekannter Stil „%1“: gregorianisch, julianisch oder evangelisch.");
+const QString unknownOptionMessage = QStringLiteral("Unbekannte Option „%1“.");
+
+constexpr int exitAnswered = 0;
+constexpr int exitNotRead = 2;
+
+// The reckonings to answer in: the chosen one, or both calendars, and the Protestant reckoning
+// too in the years where it can differ.
+QList<Stil> reckoningsFor(const std::optional<Stil>& chosen, qint64 year) {
+    if (chosen)
+        return {*chosen};
+    QList<Stil> list = {Stil::Gregorianisch, Stil::Julianisch};
+    if (year >= Calendars::firstProtestantYear && year <= Calendars::lastProtestantYear)
+        list.append(Stil::Evangelisch);
+    return list;
+}
+
+QString readableYearLine(const DayDescription& d, const NamedDay& named) {
+    const bool julianOwn = Calendars::isJulianDay(d.stil, d.dayNumber);
+    QString name = named.name;
+    if (named.isSunday && !d.pentecostName.isEmpty())
+        name += QStringLiteral(" (") + d.pentecostName + QLatin1Char(')');
+    return QStringLiteral("  %1  %2  %3 (%4 %5)")
+        .arg(Calendars::isoText(d.own), d.weekday.leftJustified(10), name,
+             julianOwn ? QStringLiteral("gregorianisch") : QStringLiteral("julianisch"),
+             Calendars::isoText(julianOwn ? d.gregorian : d.julian));
+}
+
+QString tsvYearLine(const DayDescription& d, const NamedDay& named) {
+    QString name = named.name;
+    if (named.isSunday && !d.pentecostName.isEmpty())
+        name += QStringLiteral(" (") + d.pentecostName + QLatin1Char(')');
+    return QStringList{stilName(d.stil), Calendars::isoText(d.own), Calendars::isoText(d.gregorian),
+                       d.weekday, name}
+        .join(QLatin1Char('\t'));
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    std::optional<Stil> chosen;
+    bool tsv = false;
+    QStringList words;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--tsv")) {
+            tsv = true;
+        } else if (argument == QLatin1String("--stil") ||
+                   argument.startsWith(QLatin1String("--stil="))) {
+            const QString name = argument.contains(QLatin1Char('='))
+                                     ? argument.section(QLatin1Char('='), 1)
+                                     : arguments.value(++i);
+            chosen = stilOfName(name);
+            if (!chosen) {
+                err << unknownStilMessage.arg(name) << '\n';
+                return exitNotRead;
+            }
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out << usage << '\n';
+            return exitAnswered;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            err << unknownOptionMessage.arg(argument) << '\n' << usage << '\n';
+            return exitNotRead;
+        } else {
+            words.append(argument);
+        }
+    }
+    if (words.isEmpty()) {
+        err << usage << '\n';
+        return exitNotRead;
+    }
+
+    const RecordPhrase phrase = RecordPhrase::read(words.join(QLatin1Char(' ')));
+    if (!phrase.isValid()) {
+        err << phrase.error() << '\n';
+        return exitNotRead;
+    }
+
+    const QList<Stil> reckonings = reckoningsFor(chosen, phrase.year());
+    if (phrase.isYear()) {
+        for (const Stil stil : reckonings) {
+            if (!tsv)
+                out << QStringLiteral("%1 %2:").arg(stilName(stil)).arg(phrase.year()) << '\n';
+            for (const NamedDay& named : ChurchYear(stil, phrase.year()).namedDays()) {
+                const DayDescription d = describeDay(stil, named.dayNumber);
+                out << (tsv ? tsvYearLine(d, named) : readableYearLine(d, named)) << '\n';
+            }
+        }
+        return exitAnswered;
+    }
+
+    int answers = 0;
+    for (const Stil stil : reckonings) {
+        const RecordPhrase::Day day = phrase.dayIn(stil);
+        if (!day.dayNumber) {
+            // Several reckonings: the others may still answer.
+            out.flush();
+            err << (reckonings.size() > 1 ? stilName(stil) + QStringLiteral(": ") : QString())
+                << day.message << '\n';
+            continue;
+        }
+        const DayDescription d = describeDay(stil, *day.dayNumber);
+        out << (tsv ? d.tsvLine() : d.readable()) << '\n';
+        ++answers;
+    }
+    return answers > 0 ? exitAnswered : exitNotRead;
+}

@@ -1,0 +1,108 @@
+#include "app/app.h"
+#include "app/kirchenkalender.h"
+#include "mainwindow/lexikon.h"
+#include "support/scriptedprompts.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestKirchenkalender : public QObject {
+    Q_OBJECT
+
+    static QString column(QAbstractItemModel* model, int row, int column) {
+        return model->index(row, column).data().toString();
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
+
+    // Ctrl+K in the main window opens the one shared window; the answer follows each keystroke,
+    // a year fills the table, which sorts and copies its selected rows.
+    void answersPhrasesAndYears() {
+        QTemporaryDir folder;
+        App app([] { return std::make_unique<ScriptedPrompts>(); }, folder.path());
+        Lexikon& main = app.lexikon();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(!app.kirchenkalenderIfOpen());
+        QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier);
+        Kirchenkalender* window = app.kirchenkalenderIfOpen();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kirchenkalender"));
+        QVERIFY(!window->isModal());
+        app.menuItem(QStringLiteral("KalenderKirchenkalender"))->trigger();
+        QCOMPARE(app.kirchenkalenderIfOpen(), window);
+
+        auto* input = window->findChild<QLineEdit*>(QStringLiteral("KalenderEingabe"));
+        auto* stil = window->findChild<QComboBox*>(QStringLiteral("KalenderStil"));
+        auto* answer = window->findChild<QLabel*>(QStringLiteral("KalenderAntwort"));
+        auto* table = window->findChild<QTableView*>(QStringLiteral("KalenderTabelle"));
+        QVERIFY(input && stil && answer && table);
+        QVERIFY(input->placeholderText().contains(QStringLiteral("1750")));
+        QCOMPARE(stil->count(), 3);
+        QCOMPARE(stil->itemText(0), QStringLiteral("gregorianisch"));
+        QCOMPARE(stil->itemText(1), QStringLiteral("julianisch"));
+        QCOMPARE(stil->itemText(2), QStringLiteral("evangelisch (1700–1775)"));
+
+        // Typed key by key: the half-typed phrase is answered with what is missing.
+        QTest::keyClicks(input, QStringLiteral("Mittwoch nach Oc"));
+        QCOMPARE(answer->text(), QStringLiteral("Das Wort „Oc“ wurde nicht verstanden."));
+        QTest::keyClicks(input, QStringLiteral("uli 1750"));
+        QCOMPARE(answer->text(), QStringLiteral("gregorianisch: Mittwoch, 4. März 1750\n"
+                                                "  im julianischen Kalender: 21. Februar 1750\n"
+                                                "  Mittwoch nach Oculi"));
+        stil->setCurrentIndex(1);
+        QVERIFY(answer->text().startsWith(QStringLiteral("julianisch: Mittwoch, 21. März 1750")));
+        QVERIFY(table->isHidden());
+
+        // A year: every named Sunday and feast in date order.
+        stil->setCurrentIndex(0);
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("1750"));
+        QVERIFY(!table->isHidden());
+        QVERIFY(answer->isHidden());
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), 52 + 8 + 42);
+        QStringList captions;
+        for (int c = 0; c < model->columnCount(); ++c)
+            captions.append(model->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(captions,
+                 QStringList({QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
+                              QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")}));
+        QCOMPARE(column(model, 0, 0), QStringLiteral("1750-01-01"));
+        QCOMPARE(column(model, 0, 1), QStringLiteral("1749-12-21"));
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Neujahr"));
+
+        // Sorting by name, and back by date.
+        table->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(column(model, 0, 3), QStringLiteral("1. Advent"));
+        table->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Silvester"));
+        table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(model, 0, 3), QStringLiteral("Neujahr"));
+
+        // Ctrl+C copies the selected rows as tab-separated lines.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        table->setFocus();
+        table->selectRow(0);
+        table->selectionModel()->select(model->index(2, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("1750-01-01\t1749-12-21\tDonnerstag\tNeujahr\n"
+                                "1750-01-06\t1749-12-26\tDienstag\tEpiphanias\n"));
+    }
+};
+
+QTEST_MAIN(TestKirchenkalender)
+#include "tst_kirchenkalender.moc"
