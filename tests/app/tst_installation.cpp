@@ -54,7 +54,7 @@ void TestInstallation::starterLexiconOpensWithoutANotice() {
     Lexikon window(std::move(scripted), StartLexicon{path, true});
 
     QVERIFY2(prompts->shown.isEmpty(), qPrintable(prompts->shown.value(0).text));
-    QCOMPARE(window.LexikonDatei, path);
+    QCOMPARE(window.LexikonDatei(), path);
     const LexiconTable& table = window.table();
     QVERIFY2(table.count() >= 400, qPrintable(QString::number(table.count())));
 

@@ -77,8 +77,8 @@ void TestStartFile::namedFile() {
     Lexikon window(std::move(scripted), StartLexicon{path, named});
 
     QCOMPARE(window.table().count(), qint64(rows));
-    QCOMPARE(window.LexikonDatei, keptAsTarget ? path : QString());
-    QVERIFY(!window.LexChanged);
+    QCOMPARE(window.LexikonDatei(), keptAsTarget ? path : QString());
+    QVERIFY(!window.LexChanged());
     if (shown == QLatin1String("failure")) {
         QCOMPARE(prompts->failures().size(), 1);
         QVERIFY(prompts->notices().isEmpty());
