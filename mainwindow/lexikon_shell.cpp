@@ -6,6 +6,7 @@
 #include "mainwindow/keys.h"
 #include "mainwindow/lexiconview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,10 @@ void Lexikon::hoeheanpassen(qint64 d) {
 }
 
 void Lexikon::Timer1_Action() {
+    // A modal dialog (notice, failure report, close prompt, file dialog) suspends the window's
+    // other events; Qt's timers go on firing inside its event loop, so the tick waits here.
+    if (QApplication::activeModalWidget())
+        return;
     guarded(QStringLiteral("Lexikon/Timer1/Action"), ReportFailure::Caught, [&] {
         const bool altDown = prompts().keyboardModifiers().testFlag(Qt::AltModifier);
         if (altDown && !sameText(PushButton1->text(), mergeCaption)) {
