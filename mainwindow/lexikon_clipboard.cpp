@@ -107,9 +107,12 @@ bool Lexikon::Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit
                                // The file format cannot carry a "#" in a cell.
                                QString pasted = *text;
                                pasted.remove(QLatin1Char('#'));
+                               // Plain, so that text pasted after the first line is not
+                               // bold; the area keeps one break for a CR LF pair, so the
+                               // inserted range is measured in the area, not in the text.
                                const int start = cursor.selectionStart();
-                               cursor.insertText(pasted);
-                               selectRange(area, start, static_cast<int>(pasted.size()));
+                               cursor.insertText(pasted, QTextCharFormat());
+                               selectRange(area, start, cursor.position() - start);
                                break;
                            }
                            case Command::None:
