@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 const QString soundexLabel = QStringLiteral("GetSoundexCode");
@@ -21,13 +22,17 @@ const QString searchCaption = QStringLiteral("Suchen");
 constexpr qsizetype continuingTextLength = 2;
 
 // Makes the row the list's only selected and current row, so that the list's selection-change
-// handling follows, and scrolls the cell in the given column into view as the hint says.
+// handling follows, and scrolls the row into view as the hint says. Only the vertical position
+// changes: the list stays scrolled sideways as the user left it.
 void selectRow(QAbstractItemView* list, qint64 row, qint64 column,
                QAbstractItemView::ScrollHint hint) {
     const QModelIndex index = list->model()->index(static_cast<int>(row), static_cast<int>(column));
+    QScrollBar* sideways = list->horizontalScrollBar();
+    const int sidewaysBefore = sideways->value();
     list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     list->scrollTo(index, hint);
+    sideways->setValue(sidewaysBefore);
 }
 
 qsizetype characterCount(QStringView text) {
@@ -44,8 +49,9 @@ void Lexikon::setupSearch() {
     SuchenButton_Open();
     connect(EditField1, &QLineEdit::textChanged, this, &Lexikon::EditField1_TextChange);
     // The search button is the window's default button; a main window has no default button of
-    // its own, so Return in the search field presses it here.
+    // its own, so Return in the search field or the year field presses it here.
     connect(EditField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
+    connect(TextField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
     connect(SuchenButton, &QPushButton::clicked, this, &Lexikon::SuchenButton_Action);
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,8 +81,8 @@ private slots:
     void startBeyondRemovedRowsBeepsWithoutSelecting();
     void emptyTextMatchesNothing();
     void buttonMatchIsBroughtIntoView();
-    void returnInTheSearchFieldPressesTheButton_data();
-    void returnInTheSearchFieldPressesTheButton();
+    void returnInATextFieldPressesTheButton_data();
+    void returnInATextFieldPressesTheButton();
     void findFailuresAreReported_data();
     void findFailuresAreReported();
     void buttonFailureNamesTheRoutineOnly();
@@ -147,8 +148,14 @@ void TestSearchWindow::typedRowIsScrolledToTheTop() {
     QFETCH(int, row);
     Fixture f(numberedTerms(200));
     f.show();
+    // Scrolled sideways away from the searched column: positioning leaves that as it is.
+    QScrollBar* sideways =
+        f.window->findChild<QTableView*>(QStringLiteral("ListBox1"))->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
     f.type(text);
     QCOMPARE(f.selectedRows(), QList<int>{row});
+    QCOMPARE(sideways->value(), sideways->maximum());
     QScrollBar* bar = f.window->ListBox1->verticalScrollBar();
     if (row == 199) {
         QCOMPARE(bar->value(), bar->maximum());
@@ -275,19 +282,26 @@ void TestSearchWindow::buttonMatchIsBroughtIntoView() {
     QVERIFY(f.window->ListBox1->viewport()->rect().contains(far));
 }
 
-void TestSearchWindow::returnInTheSearchFieldPressesTheButton_data() {
+// "Suchen" is the window's default button: Return in a text field presses it.
+void TestSearchWindow::returnInATextFieldPressesTheButton_data() {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Return in the search field") << "EditField1" << int(Qt::Key_Return);
+    QTest::newRow("Enter in the search field") << "EditField1" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the year field") << "TextField1" << int(Qt::Key_Return);
 }
 
-void TestSearchWindow::returnInTheSearchFieldPressesTheButton() {
+void TestSearchWindow::returnInATextFieldPressesTheButton() {
+    QFETCH(QString, field);
     QFETCH(int, key);
     Fixture f({"Abend", "Taufpate", "Zins"});
     int presses = 0;
-    QObject::connect(f.window->SuchenButton, &QPushButton::clicked, [&] { ++presses; });
+    QObject::connect(f.window->findChild<QPushButton*>(QStringLiteral("SuchenButton")),
+                     &QPushButton::clicked, [&] { ++presses; });
     f.type("pate");
-    QTest::keyClick(f.window->EditField1, Qt::Key(key));
+    auto* pressedIn = f.window->findChild<QLineEdit*>(field);
+    pressedIn->setFocus();
+    QTest::keyClick(pressedIn, Qt::Key(key));
     QCOMPARE(presses, 1);
     QCOMPARE(f.selectedRows(), QList<int>{1});
     QCOMPARE(f.window->Suchstart, 2);
