@@ -26,6 +26,7 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class QAction;
+class QContextMenuEvent;
 class QKeyEvent;
 class QMenu;
 class QPainter;
@@ -149,6 +150,8 @@ public:
     // The context menu with the three duplicate commands. Answers true (the menu is shown).
     bool Event_ConstructContextualMenu(QMenu& menu, qint64 x, qint64 y);
     bool Event_ContextualMenuAction(QAction* item);
+    // Shows the context menu for a request; over a text field its own editing commands follow.
+    void showContextMenu(const QContextMenuEvent& request, QWidget* field);
     void nextDuplicateTerm();
     // Sorts by term, then removes each row equal to the one above it (by term or whole entry).
     void removeDuplicates(LexiconTable::Duplicate kind);

@@ -10,6 +10,7 @@
 #include "mainwindow/rowdelegate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -171,14 +172,39 @@ void Lexikon::setupEditing() {
     EventHook::attach(this, [this](QEvent* event) {
         if (event->type() != QEvent::ContextMenu)
             return false;
-        auto* request = static_cast<QContextMenuEvent*>(event);
-        QMenu menu(this);
-        if (Event_ConstructContextualMenu(menu, request->pos().x(), request->pos().y())) {
-            if (QAction* chosen = menu.exec(request->globalPos()))
-                Event_ContextualMenuAction(chosen);
-        }
+        showContextMenu(*static_cast<QContextMenuEvent*>(event), nullptr);
         return true;
     });
+    // The text fields have menus of their own, which would take the request: there the
+    // window's commands come first, the field's own editing commands below them.
+    for (QWidget* field : std::initializer_list<QWidget*>{EditField1, TextField1, EditField2}) {
+        QWidget* receiver = field == EditField2 ? EditField2->viewport() : field;
+        EventHook::attach(receiver, [this, field](QEvent* event) {
+            if (event->type() != QEvent::ContextMenu)
+                return false;
+            showContextMenu(*static_cast<QContextMenuEvent*>(event), field);
+            return true;
+        });
+    }
+}
+
+void Lexikon::showContextMenu(const QContextMenuEvent& request, QWidget* field) {
+    QMenu menu(this);
+    if (!Event_ConstructContextualMenu(menu, request.pos().x(), request.pos().y()))
+        return;
+    std::unique_ptr<QMenu> ownMenu;
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        ownMenu.reset(line->createStandardContextMenu());
+    else if (auto* area = qobject_cast<QTextEdit*>(field))
+        ownMenu.reset(area->createStandardContextMenu());
+    if (ownMenu) {
+        menu.addSeparator();
+        // The field's actions stay children of its menu, which lives until the choice is made;
+        // they carry out their command themselves.
+        menu.addActions(ownMenu->actions());
+    }
+    if (QAction* chosen = menu.exec(request.globalPos()))
+        Event_ContextualMenuAction(chosen);
 }
 
 // ---------------------------------------------------------------- the list
@@ -414,11 +440,16 @@ void Lexikon::deleteSelectedRows() {
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
     if (!rows.empty()) {
+        // A cell editor that goes with its row takes the focus with it; the list gets it then,
+        // so that the keys typed next are not lost.
+        const bool focusInList = ListBox1->isAncestorOf(QApplication::focusWidget());
         ++m_tableBatch;
-        const auto done = qScopeGuard([this] {
+        const auto done = qScopeGuard([this, focusInList] {
             --m_tableBatch;
             m_selectionPending = false;
             ListBox1_Change();
+            if (focusInList && !ListBox1->isAncestorOf(QApplication::focusWidget()))
+                ListBox1->setFocus();
         });
         m_table->removeRowSet(std::move(rows));
     }
@@ -445,6 +476,9 @@ QString Lexikon::descriptionText() const {
 
 void Lexikon::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
+    // The area gives new text the caret's format, which is bold when the caret stood in the
+    // first line shown before: the new entry starts plain, and only its first line turns bold.
+    EditField2->setCurrentCharFormat(QTextCharFormat());
     EditField2->setPlainText(text);
 }
 

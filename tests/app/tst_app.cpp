@@ -401,6 +401,22 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), widget);
     }
 
+    // "Zeile löschen" by its shortcut while the new row's cell editor has the focus: the editor
+    // goes with its row, and the focus goes to the list, so that typed keys are not lost.
+    void deletingTheEditedRowGivesTheListTheFocus() {
+        Program p;
+        Lexikon& window = p.started();
+        auto* list = window.findChild<QTableView*>(QStringLiteral("ListBox1"));
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->parentWidget(), list->viewport());
+        QCOMPARE(list->model()->rowCount(), 3);
+        QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(list->model()->rowCount(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+    }
+
     void quit_data() {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<Prompts::SaveAnswer>("answer");
