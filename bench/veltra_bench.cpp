@@ -23,6 +23,7 @@
 #include "search/containment.h"
 #include "search/positioning.h"
 #include "search/soundex.h"
+#include "tests/support/lexikoncontrols.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,12 +129,12 @@ struct Session {
     void open(const QString& path) {
         prompts->openAnswers.enqueue(path);
         window->openLexicon();
-        settle(window->ListBox1->viewport());
+        settle(ui::ListBox1(*window)->viewport());
     }
     void merge(const QString& path) {
         prompts->openAnswers.enqueue(path);
         window->mergeLexicon();
-        settle(window->ListBox1->viewport());
+        settle(ui::ListBox1(*window)->viewport());
     }
     void reportMessages() {
         for (const QString& message : prompts->messages)
@@ -267,7 +268,7 @@ int childSession(const SessionOptions& o) {
         const QString saved = folder.filePath(QStringLiteral("saved.lex"));
         const QString copied = folder.filePath(QStringLiteral("copied.lex"));
         for (int run = 0; run < o.runs; ++run) {
-            w.LexikonDatei = saved;
+            w.setLexikonDatei(saved);
             bool written = false;
             measure(QStringLiteral("save"), [&] { written = w.LexikonSichern(); });
             check(written, QStringLiteral("save failed"));
@@ -301,7 +302,7 @@ int childSession(const SessionOptions& o) {
             }
             measure(op, [&] {
                 table.sortByColumn(column, Qt::AscendingOrder);
-                settle(w.ListBox1->viewport());
+                settle(ui::ListBox1(w)->viewport());
             });
         }
         check(sortedByColumn(table, column), op + QStringLiteral(": not sorted"));
@@ -310,7 +311,7 @@ int childSession(const SessionOptions& o) {
     if (wanted("keystroke")) {
         if (!sortedByColumn(table, 0))
             table.sortByColumn(0, Qt::AscendingOrder);
-        settle(w.ListBox1->viewport());
+        settle(ui::ListBox1(w)->viewport());
         // A term a third of the way down; its first letters are typed one by one.
         const QString typed = table.cell(table.count() / 3, 0).left(4);
         QStringList texts;
@@ -333,36 +334,38 @@ int childSession(const SessionOptions& o) {
             check(sink != 0, QStringLiteral("position: nothing found"));
         }
         // The keystroke in the window: the text-change handling, then the repaint.
-        w.EditField1->setFocus();
-        w.EditField1->clear();
-        settle(w.ListBox1->viewport());
-        typeCharacter(w.EditField1, typed[0]);
-        settle(w.ListBox1->viewport());
-        const bool wired = w.StaticText3->text().startsWith(QStringLiteral("Soundexcode = "));
+        ui::EditField1(w)->setFocus();
+        ui::EditField1(w)->clear();
+        settle(ui::ListBox1(w)->viewport());
+        typeCharacter(ui::EditField1(w), typed[0]);
+        settle(ui::ListBox1(w)->viewport());
+        const bool wired = ui::StaticText3(w)->text().startsWith(QStringLiteral("Soundexcode = "));
         if (!wired) {
             note(QStringLiteral("keystroke"), QStringLiteral("search field not wired yet: the "
                                                              "benchmark does its handling"));
-            QObject::connect(w.EditField1, &QLineEdit::textChanged, &w, [&](const QString& text) {
-                w.StaticText3->setText(QStringLiteral("Soundexcode = ") + soundexCode(text));
-                const qint64 row = positionInColumn(table, 0, text);
-                if (row >= 0) {
-                    const QModelIndex index = table.index(static_cast<int>(row), 0);
-                    w.ListBox1->selectionModel()->setCurrentIndex(
-                        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                    w.ListBox1->scrollTo(index, QAbstractItemView::PositionAtTop);
-                }
-            });
+            QObject::connect(
+                ui::EditField1(w), &QLineEdit::textChanged, &w, [&](const QString& text) {
+                    ui::StaticText3(w)->setText(QStringLiteral("Soundexcode = ") +
+                                                soundexCode(text));
+                    const qint64 row = positionInColumn(table, 0, text);
+                    if (row >= 0) {
+                        const QModelIndex index = table.index(static_cast<int>(row), 0);
+                        ui::ListBox1(w)->selectionModel()->setCurrentIndex(
+                            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                        ui::ListBox1(w)->scrollTo(index, QAbstractItemView::PositionAtTop);
+                    }
+                });
         }
         for (int run = 0; run < o.runs; ++run) {
-            w.EditField1->clear();
-            settle(w.ListBox1->viewport());
+            ui::EditField1(w)->clear();
+            settle(ui::ListBox1(w)->viewport());
             for (QChar ch : typed)
                 measure(QStringLiteral("keystroke"), [&] {
-                    typeCharacter(w.EditField1, ch);
+                    typeCharacter(ui::EditField1(w), ch);
                     QCoreApplication::processEvents(); // the posted repaint
                 });
         }
-        const QModelIndex current = w.ListBox1->currentIndex();
+        const QModelIndex current = ui::ListBox1(w)->currentIndex();
         check(current.isValid() &&
                   table.cell(current.row(), 0).startsWith(typed, Qt::CaseInsensitive),
               QStringLiteral("keystroke: positioned on \"%1\" for \"%2\"")
@@ -372,23 +375,23 @@ int childSession(const SessionOptions& o) {
     if (wanted("suchen")) {
         const QString absent = QStringLiteral("xqvx");
         check(findContaining(table, 0, absent) < 0, QStringLiteral("suchen: text occurs"));
-        w.EditField1->setText(absent);
-        settle(w.ListBox1->viewport());
-        w.Suchstart = 0;
+        ui::EditField1(w)->setText(absent);
+        settle(ui::ListBox1(w)->viewport());
+        w.setSuchstart(0);
         const int beeps = s.prompts->beeps;
-        w.SuchenButton->click();
+        ui::SuchenButton(w)->click();
         const bool wired = s.prompts->beeps > beeps;
         if (!wired)
             note(QStringLiteral("suchen"), QStringLiteral("button not wired yet: measured "
                                                           "findContaining over all rows"));
         for (int run = 0; run < o.runs; ++run) {
-            w.Suchstart = 0;
+            w.setSuchstart(0);
             measure(QStringLiteral("suchen"), [&] {
                 if (wired)
-                    w.SuchenButton->click();
-                else if (findContaining(table, w.Suchstart, absent) < 0)
+                    ui::SuchenButton(w)->click();
+                else if (findContaining(table, w.Suchstart(), absent) < 0)
                     s.prompts->beep();
-                settle(w.ListBox1->viewport());
+                settle(ui::ListBox1(w)->viewport());
             });
         }
     }
@@ -401,24 +404,24 @@ int childSession(const SessionOptions& o) {
         for (int run = 0; run < o.runs; ++run) {
             reopen();
             table.sortByColumn(0, Qt::AscendingOrder);
-            settle(w.ListBox1->viewport());
+            settle(ui::ListBox1(w)->viewport());
             qint64 removed = 0;
             measure(op, [&] {
                 removed = table.removeAdjacentDuplicates(kind);
-                settle(w.ListBox1->viewport());
+                settle(ui::ListBox1(w)->viewport());
             });
             check(removed > 0, op + QStringLiteral(": nothing removed"));
         }
         // The whole command from the context menu, sort included, on the lexicon as opened.
         for (int run = 0; run < o.runs; ++run) {
             reopen();
-            settle(w.ListBox1->viewport());
+            settle(ui::ListBox1(w)->viewport());
             measure(op + QStringLiteral("-cmd"), [&] {
                 if (kind == LexiconTable::Duplicate::Term)
                     w.removeDuplicates(LexiconTable::Duplicate::Term);
                 else
                     w.removeDuplicates(LexiconTable::Duplicate::Entry);
-                settle(w.ListBox1->viewport());
+                settle(ui::ListBox1(w)->viewport());
             });
             check(table.count() < o.rows, op + QStringLiteral(" command: nothing removed"));
         }
@@ -432,14 +435,14 @@ int childSession(const SessionOptions& o) {
             for (qint64 row : rows)
                 selection.select(table.index(static_cast<int>(row), 0),
                                  table.index(static_cast<int>(row), LexiconTable::ColumnCount - 1));
-            w.ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
-            settle(w.ListBox1->viewport());
+            ui::ListBox1(w)->selectionModel()->select(
+                selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            settle(ui::ListBox1(w)->viewport());
         };
         // Whether the button deletes yet; otherwise the table's own removal is measured.
         reopen();
         selectRows({0, 2});
-        w.loeschen->click();
+        ui::loeschen(w)->click();
         const bool wired = table.count() == o.rows - 2;
         if (!wired)
             note(QStringLiteral("delete"), QStringLiteral("button not wired yet: measured "
@@ -452,10 +455,10 @@ int childSession(const SessionOptions& o) {
             selectRows(rows);
             measure(QStringLiteral("delete"), [&] {
                 if (wired)
-                    w.loeschen->click();
+                    ui::loeschen(w)->click();
                 else
                     table.removeRowSet(rows);
-                settle(w.ListBox1->viewport());
+                settle(ui::ListBox1(w)->viewport());
             });
             check(table.count() == o.rows - k,
                   QStringLiteral("delete: %1 rows left").arg(table.count()));

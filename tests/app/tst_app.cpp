@@ -4,6 +4,7 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QAction>
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(visibleWindows(), QList<QWidget*>{window});
         QCOMPARE(window->windowTitle(), QStringLiteral("Veltra"));
         QCOMPARE(window->table().count(), 2);
-        QCOMPARE(window->LexikonDatei, p.lexiconPath());
+        QCOMPARE(window->LexikonDatei(), p.lexiconPath());
         QCOMPARE(window->menuBar(), p.app->MenuBar1.data());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->centralWidget()->size(), QSize(650, 600));
@@ -110,8 +111,8 @@ private slots:
         Program p;
         Lexikon& window = p.started();
         window.table().appendRow(QStringLiteral("Zeta"));
-        window.LexChanged = true;
-        window.ListBox1->selectRow(1);
+        window.setLexChanged(true);
+        ui::ListBox1(window)->selectRow(1);
         const QRect geometry = window.geometry();
 
         p.item("aboutmenu")->trigger();
@@ -129,9 +130,9 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.geometry(), geometry);
         QCOMPARE(window.table().count(), 3);
-        QVERIFY(window.LexChanged);
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().first().row(), 1);
+        QVERIFY(window.LexChanged());
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().first().row(), 1);
         QVERIFY(p.mainPrompts().shown.isEmpty());
 
         // The next request opens a fresh about window.
@@ -224,19 +225,19 @@ private slots:
         Program p;
         Lexikon& window = p.started();
         QVERIFY(QApplication::activeWindow() == &window);
-        window.ListBox1->setFocus();
-        window.ListBox1->selectRow(0);
+        ui::ListBox1(window)->setFocus();
+        ui::ListBox1(window)->selectRow(0);
         window.table().appendRow(QStringLiteral("Zeta"));
         ScriptedPrompts& prompts = p.mainPrompts();
 
-        QTest::keySequence(window.ListBox1, keys);
+        QTest::keySequence(ui::ListBox1(window), keys);
 
         if (effect == QLatin1String("open dialog, file emptied")) {
             QCOMPARE(prompts.texts(QStringLiteral("open")).size(), 1);
-            QVERIFY(window.LexikonDatei.isEmpty());
+            QVERIFY(window.LexikonDatei().isEmpty());
         } else if (effect == QLatin1String("open dialog, file kept")) {
             QCOMPARE(prompts.texts(QStringLiteral("open")).size(), 1);
-            QCOMPARE(window.LexikonDatei, p.lexiconPath());
+            QCOMPARE(window.LexikonDatei(), p.lexiconPath());
         } else if (effect == QLatin1String("file written")) {
             QFile file(p.lexiconPath());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -302,7 +303,7 @@ private slots:
         QFETCH(QString, clipboardAfter);
         Program p;
         Lexikon& window = p.started();
-        window.ListBox1->selectRow(0);
+        ui::ListBox1(window)->selectRow(0);
         QApplication::clipboard()->setText(QStringLiteral("17"));
         QSignalSpy cut(p.item("EditCut"), &QAction::triggered);
         QSignalSpy copy(p.item("EditCopy"), &QAction::triggered);
@@ -339,20 +340,20 @@ private slots:
     void clipboardItemsByMouseActOnFocusedField() {
         Program p;
         Lexikon& window = p.started();
-        window.ListBox1->setFocus();
+        ui::ListBox1(window)->setFocus();
         QVERIFY(!p.item("EditCopy")->isEnabled());
 
-        window.EditField1->setFocus();
+        ui::EditField1(window)->setFocus();
         QVERIFY(p.item("EditCut")->isEnabled());
         QVERIFY(p.item("EditCopy")->isEnabled());
         QVERIFY(p.item("EditPaste")->isEnabled());
-        window.EditField1->setText(QStringLiteral("Abusus"));
-        window.EditField1->setSelection(0, 3);
+        ui::EditField1(window)->setText(QStringLiteral("Abusus"));
+        ui::EditField1(window)->setSelection(0, 3);
         p.item("EditCut")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Abu"));
-        QCOMPARE(window.EditField1->text(), QStringLiteral("sus"));
+        QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("sus"));
         p.item("EditPaste")->trigger();
-        QCOMPARE(window.EditField1->text(), QStringLiteral("Abusus"));
+        QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("Abusus"));
     }
 
     // Alt+E gives the focus to the menu bar; the clipboard items still belong to the text field
@@ -432,7 +433,7 @@ private slots:
         QFETCH(bool, keepsRunning);
         Program p;
         Lexikon& window = p.started();
-        window.LexChanged = changed;
+        window.setLexChanged(changed);
         p.mainPrompts().saveAnswers.enqueue(answer);
         p.item("FileQuit")->trigger();
         QCOMPARE(window.isVisible(), keepsRunning);

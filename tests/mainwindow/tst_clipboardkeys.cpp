@@ -1,4 +1,5 @@
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ void TestClipboardKeys::keys() {
     }
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QVERIFY(f.prompts->notices().isEmpty());
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
 }
 
 void TestClipboardKeys::pasteWithoutTextShowsTheNotice_data() {
@@ -158,8 +159,8 @@ void TestClipboardKeys::pasteWithoutTextShowsTheNotice() {
 void TestClipboardKeys::keysWithoutControlAreLeftToTheControl() {
     Fixture f;
     f.prompts->modifiers = Qt::NoModifier; // the keyboard says Control is up
-    QTest::keyClicks(f.window->EditField1, "av");
-    QCOMPARE(f.window->EditField1->text(), QStringLiteral("av"));
+    QTest::keyClicks(ui::EditField1(*f.window), "av");
+    QCOMPARE(ui::EditField1(*f.window)->text(), QStringLiteral("av"));
 }
 
 QTEST_MAIN(TestClipboardKeys)

@@ -124,7 +124,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
         table.appendRow(QString::fromLatin1(term));
         expected.push_back({QString::fromLatin1(term), {}, {}, {}});
     }
-    QVERIFY(window.LexChanged);
+    QVERIFY(window.LexChanged());
 
     // Sort by kind, then the duplicate command (which sorts by term first).
     window.ListBox1_HeaderPressed(2);
@@ -140,7 +140,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
     window.saveLexicon(false);
     QCOMPARE(prompts->notices(), QStringList());
     QCOMPARE(prompts->failures(), QStringList());
-    QVERIFY(!window.LexChanged);
+    QVERIFY(!window.LexChanged());
     const Rows saved = LexiconChecks::savedForm(expected);
     QVERIFY(LexiconChecks::rowsOf(table) == expected); // saving changes nothing in the table
     LexiconTable reopened;
@@ -150,7 +150,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
     prompts->openAnswers.enqueue(path);
     window.openLexicon();
     QCOMPARE(table.count(), qint64(saved.size()));
-    QVERIFY(!window.LexChanged);
+    QVERIFY(!window.LexChanged());
 }
 
 QTEST_MAIN(TestLexiconLoad)

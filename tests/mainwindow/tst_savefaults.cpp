@@ -13,6 +13,7 @@
 #include "fuzz/lexiconchecks.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QPushButton>
@@ -193,8 +194,8 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     ScriptedPrompts* prompts = scripted.get();
     Lexikon window(std::move(scripted), top.path());
     fill(window, rows);
-    window.LexikonDatei = path;
-    window.LexChanged = true;
+    window.setLexikonDatei(path);
+    window.setLexChanged(true);
     const LexiconChecks::Rows before = rowsOf(window);
 
     bool keptOpen = false;
@@ -205,7 +206,7 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
             QVERIFY(limit->active());
         }
         if (command == "button") {
-            QTest::mouseClick(window.sichern, Qt::LeftButton);
+            QTest::mouseClick(ui::sichern(window), Qt::LeftButton);
         } else if (command == "menu") {
             window.saveLexicon(false);
         } else {
@@ -222,12 +223,12 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              fault == "proc" ? QStringList() : QStringList{"Lexikon.LEX"});
     QVERIFY(rowsOf(window) == before);
-    QVERIFY(window.LexChanged);
+    QVERIFY(window.LexChanged());
     if (command == "close prompt")
         QVERIFY(keptOpen); // a save that did not happen keeps the window open
     if (command == "button") {
-        QVERIFY(window.sichern->isEnabled());
-        QCOMPARE(window.sichern->text(), QStringLiteral("Lexikon sichern"));
+        QVERIFY(ui::sichern(window)->isEnabled());
+        QCOMPARE(ui::sichern(window)->text(), QStringLiteral("Lexikon sichern"));
     }
 
     // The user was told, once.
@@ -242,8 +243,8 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     const QString elsewhere = top.filePath("Lexikon.LEX");
     prompts->saveFileAnswers.enqueue(elsewhere);
     window.saveLexicon(true);
-    QVERIFY(!window.LexChanged);
-    QCOMPARE(window.LexikonDatei, elsewhere);
+    QVERIFY(!window.LexChanged());
+    QCOMPARE(window.LexikonDatei(), elsewhere);
     LexiconTable reopened;
     reopened.replaceAll(std::move(parseLexicon(readFile(elsewhere), ReadMode::Open).block));
     QVERIFY(LexiconChecks::rowsOf(reopened) == LexiconChecks::savedForm(before));
