@@ -7,8 +7,8 @@
 #include "mainwindow/prompts.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>

@@ -46,7 +46,8 @@ void LexiconView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     // Below the last row the row colours go on to the bottom, as unselected row positions.
     const int rows = model() ? model()->rowCount() : 0;
-    const int firstTop = rows > 0 ? rowViewportPosition(rows - 1) + QTableView::rowHeight(rows - 1) : 0;
+    const int firstTop =
+        rows > 0 ? rowViewportPosition(rows - 1) + QTableView::rowHeight(rows - 1) : 0;
     const int bottom = viewport()->height();
     if (firstTop >= bottom)
         return;

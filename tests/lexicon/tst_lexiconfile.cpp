@@ -149,7 +149,7 @@ void TestLexiconFile::merging_data() {
     QTest::newRow("title line is a row when merging") << header + "\n\n<Title>#w#x#y#z\n"
                                                       << Rows{{"<Title>", "w", "x", "y"}};
     QTest::newRow("<BR> is a line break when merging") << header + "\n\nA#a<BR>b\n"
-                                                        << Rows{{"A", "a" + nl + "b", "", ""}};
+                                                       << Rows{{"A", "a" + nl + "b", "", ""}};
     QTest::newRow("end marker ends merging") << header + "\n\nA#a\n<Ende Zeilentabelle>\nB#b\n"
                                              << Rows{{"A", "a", "", ""}};
 }

@@ -71,8 +71,8 @@ void TestClipboardKeys::keys_data() {
     QTest::newRow("Control+V at the very end selects the pasted text")
         << "EditField2"
         << "ab" << 2 << 0 << int(Qt::Key_V) << "x\r\ny\r\n"
-        << "abx\ny\n" << 6
-        << QString("x" + QString(lineBreak) + "y" + QString(lineBreak)) << "x\r\ny\r\n";
+        << "abx\ny\n"
+        << 6 << QString("x" + QString(lineBreak) + "y" + QString(lineBreak)) << "x\r\ny\r\n";
     QTest::newRow("the year field takes no letters by pasting")
         << "TextField1"
         << "18" << 2 << 0 << int(Qt::Key_V) << "ab"

@@ -307,10 +307,11 @@ private slots:
                                                    << "Sichern als"
                                                    << "Lexikon hinzu"
                                                    << "Sichern als" << true << false;
-        QTest::newRow("Alt held, caption in other case: row count") << true << "LEXIKON HINZU"
-                                                                    << "Sichern als"
-                                                                    << "LEXIKON HINZU"
-                                                                    << "Sichern als" << true << false;
+        QTest::newRow("Alt held, caption in other case: row count")
+            << true << "LEXIKON HINZU"
+            << "Sichern als"
+            << "LEXIKON HINZU"
+            << "Sichern als" << true << false;
         QTest::newRow("Alt released: captions back") << false << "Lexikon hinzu"
                                                      << "Sichern als"
                                                      << "Lexikon laden"

@@ -215,8 +215,10 @@ void TestLexikonFiles::realSaveDialogKeepsTheName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::newRow("proposed name accepted") << QString() << "Lexikon.LEX";
-    QTest::newRow("typed name in another letter case") << "anderes.Lex" << "anderes.Lex";
-    QTest::newRow("typed name without suffix") << "ohneEndung" << "ohneEndung";
+    QTest::newRow("typed name in another letter case") << "anderes.Lex"
+                                                       << "anderes.Lex";
+    QTest::newRow("typed name without suffix") << "ohneEndung"
+                                               << "ohneEndung";
 }
 
 void TestLexikonFiles::realSaveDialogKeepsTheName() {
@@ -240,10 +242,9 @@ void TestLexikonFiles::realSaveDialogKeepsTheName() {
         answered = true;
     });
     SystemPrompts prompts;
-    const QString chosen =
-        prompts.saveFile(nullptr, QDir(folder.path()).filePath(QStringLiteral("Lexikon.LEX")),
-                         FileTypes::shared().dialogFilters(),
-                         FileTypes::shared().preferredDialogFilter());
+    const QString chosen = prompts.saveFile(
+        nullptr, QDir(folder.path()).filePath(QStringLiteral("Lexikon.LEX")),
+        FileTypes::shared().dialogFilters(), FileTypes::shared().preferredDialogFilter());
     QVERIFY(answered);
     QCOMPARE(proposed, QStringLiteral("Lexikon.LEX"));
     QCOMPARE(chosen, QDir(folder.path()).filePath(written));

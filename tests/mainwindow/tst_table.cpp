@@ -548,7 +548,7 @@ void TestTable::tabLeavesTheList() {
     QTest::keyClick(f.list(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                     backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), nextControl);
-    QCOMPARE(f.window->CellRow, 0);
+    QCOMPARE(f.window->CellRow(), 0);
 }
 
 void TestTable::descriptionStaysWithItsEntryWhenRowsMove() {
