@@ -4,6 +4,7 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/controlkeys.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
@@ -313,27 +314,11 @@ private slots:
         p.mainPrompts().modifiers = Qt::ControlModifier;
         QWidget* widget = window.findChild<QWidget*>(control);
         widget->setFocus();
-        QString shownText, selected;
-        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            field->setText(text);
-            field->setSelection(selectionStart, selectionLength);
-            QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
-            shownText = field->text();
-            selected = field->selectedText();
-        } else {
-            auto* area = qobject_cast<QTextEdit*>(widget);
-            area->setPlainText(text);
-            QTextCursor cursor = area->textCursor();
-            cursor.setPosition(selectionStart);
-            cursor.setPosition(selectionStart + selectionLength, QTextCursor::KeepAnchor);
-            area->setTextCursor(cursor);
-            QTest::keyClick(area, Qt::Key(key), Qt::ControlModifier);
-            shownText = area->toPlainText();
-            selected = area->textCursor().selectedText();
-        }
+        const TextState after =
+            pressWithControl(widget, text, selectionStart, selectionLength, Qt::Key(key));
         QCOMPARE(cut.size() + copy.size() + paste.size(), 0);
-        QCOMPARE(shownText, textAfter);
-        QCOMPARE(selected, selectedAfter);
+        QCOMPARE(after.text, textAfter);
+        QCOMPARE(after.selected, selectedAfter);
         QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     }
 

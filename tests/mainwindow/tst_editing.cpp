@@ -3,6 +3,7 @@
 #include "mainwindow/lexikon.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,15 +20,8 @@
 namespace {
 using Row = std::array<QString, 4>;
 
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<Row>& rows = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (const Row& row : rows) {
             table().appendRow(row[0]);
             for (int c = 1; c < 4; ++c)

@@ -3,10 +3,11 @@
 // AddressSanitizer build too. VELTRA_LOAD_ROWS sets the number of distinct terms (20,000 unless
 // given; the program is meant for 1,000,000).
 
-#include "fuzz/lexiconchecks.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexiconchecks.h"
 #include "support/scriptedprompts.h"
 
 #include <QTemporaryDir>
@@ -48,7 +49,7 @@ Rows generatedRows(int terms) {
 }
 
 QByteArray fileOf(const Rows& rows) {
-    QByteArray file = "Quarzlindhain - Lexikondatei\n\n";
+    QByteArray file = lexiconFileHeader + "\n\n";
     for (const Row& row : rows) {
         file += row[0].toUtf8() + '#' + QString(row[1]).replace('\n', "<br>").toUtf8() + '#' +
                 row[2].toUtf8() + '#' + row[3].toUtf8() + '\n';
@@ -77,11 +78,6 @@ void removeDuplicatesPlainly(Rows& rows) {
         previous = joined;
     }
     rows = kept;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

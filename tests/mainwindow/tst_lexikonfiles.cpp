@@ -2,6 +2,7 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
+#include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
@@ -18,20 +19,9 @@
 Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QString changedQuestion =
     QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?|Lexikon sichern");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList terms(Lexikon& window) {
     QStringList result;

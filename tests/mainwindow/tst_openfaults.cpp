@@ -4,6 +4,7 @@
 
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
@@ -18,15 +19,9 @@
 
 namespace {
 
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QByteArray lexicon = header + "\nPate#Taufzeuge#Person#godparent\nAhn#Vorfahr#Person#"
                                     "ancestor\nTaufe#Sakrament#Kirche#baptism\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList terms(Lexikon& window) {
     QStringList result;

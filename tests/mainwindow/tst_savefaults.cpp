@@ -10,9 +10,10 @@
 // that they are invisible to the rest of the machine and vanish with the process; where that is
 // not allowed those rows are skipped.
 
-#include "fuzz/lexiconchecks.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexiconchecks.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
@@ -27,24 +28,13 @@
 
 namespace {
 
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QString notSavedNotice = QStringLiteral("Datei konnte nicht gesichert werden!");
 const QString folderNotice =
     QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
                    "sichern Sie das Lexikon in einem anderen Verzeichnis.");
 const QString failurePrefix =
     QStringLiteral("Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: ");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 bool ownMountNamespace = false;
 

@@ -4,6 +4,7 @@
 #include "mainwindow/lexikon.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,15 +23,8 @@ const QStringList elevenTerms{"Abendmahl",  "Ahne", "Bauer", "Erbe", "Gevatter",
                               "Kirchspiel", "Pate", "Taufe", "Vogt", "Zins"};
 
 // A window over an empty folder, with scripted prompts and the given rows (term, kind).
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QStringList& terms, const QStringList& kinds = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (qsizetype row = 0; row < terms.size(); ++row) {
             window->table().appendRow(terms.at(row));
             if (row < kinds.size())

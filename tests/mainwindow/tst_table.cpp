@@ -4,6 +4,7 @@
 #include "mainwindow/rowdelegate.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -20,15 +21,8 @@ namespace {
 using Row = std::array<QString, 4>;
 
 // A shown window over an empty folder, with scripted prompts and the given rows.
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<Row>& rows = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (const Row& row : rows) {
             table().appendRow(row[0]);
             for (int c = 1; c < 4; ++c)
