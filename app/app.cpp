@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,8 +120,8 @@ void App::buildMenuBar() {
     menuItem(QStringLiteral("aboutmenu"))->setMenuRole(QAction::AboutRole);
 
     // A text control that has the focus takes its own clipboard keys before any shortcut (it
-    // accepts the shortcut override), so these items act only when chosen by mouse.
-    connect(qApp, &QApplication::focusChanged, this, &App::updateClipboardItems);
+    // accepts the shortcut override), so these items act only when chosen from the menu.
+    connect(qApp, &QApplication::focusChanged, this, &App::noteFocusChange);
     connect(editMenu, &QMenu::aboutToShow, this, &App::updateClipboardItems);
     updateClipboardItems();
 }
@@ -183,16 +184,46 @@ bool App::runMenuHandler(const QString& itemName) {
     return false;
 }
 
-void App::editFocusedText(void (*command)(QWidget*)) {
+void App::noteFocusChange(QWidget* old, QWidget* now) {
+    // Alt+E (or F10) moves the focus to the menu bar while the menu is navigated by keys; the
+    // items still belong to the text field the user was in.
+    if (qobject_cast<QMenuBar*>(now))
+        m_focusBeforeMenuBar = old;
+    updateClipboardItems();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit drops its selection when the menu bar takes the focus, which would leave
+    // "Ausschneiden" and "Kopieren" nothing to act on; it keeps it for a popup, which the menu
+    // opened from the keyboard is to the user.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+        qobject_cast<QLineEdit*>(watched)) {
+        QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &asPopup);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* App::clipboardTarget() const {
     if (!m_lexikon)
-        return;
+        return nullptr;
     QWidget* focused = m_lexikon->focusWidget();
-    if (isTextControl(focused))
-        command(focused);
+    if (qobject_cast<QMenuBar*>(focused) && m_focusBeforeMenuBar &&
+        m_focusBeforeMenuBar->window() == m_lexikon.get())
+        return m_focusBeforeMenuBar;
+    return focused;
+}
+
+void App::editFocusedText(void (*command)(QWidget*)) {
+    QWidget* target = clipboardTarget();
+    if (isTextControl(target))
+        command(target);
 }
 
 void App::updateClipboardItems() {
-    QWidget* focused = m_lexikon ? m_lexikon->focusWidget() : nullptr;
+    QWidget* focused = clipboardTarget();
     const bool text = isTextControl(focused);
     const bool editable = isEditable(focused);
     menuItem(QStringLiteral("EditCut"))->setEnabled(editable);
@@ -227,6 +258,8 @@ Lexikon& App::lexikon() {
         m_lexikon->setMenuBar(m_menuBarUntilShown.release());
         m_lexikon->resize(m_lexikon->width(), m_lexikon->height() + barHeight);
         m_lexikon->show();
+        for (QLineEdit* field : m_lexikon->findChildren<QLineEdit*>())
+            field->installEventFilter(this);
         updateClipboardItems();
     }
     return *m_lexikon;

@@ -70,11 +70,18 @@ public:
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMenuBar();
     void registerHandlers();
     void updateClipboardItems();
-    // The focused text control's own cut, copy or paste, for the items chosen by mouse.
+    void noteFocusChange(QWidget* old, QWidget* now);
+    // The control the clipboard items act on: the main window's focused control, or the one
+    // that had the focus before the menu bar took it for keyboard navigation.
+    QWidget* clipboardTarget() const;
+    // The target's own cut, copy or paste, for the items chosen from the menu.
     void editFocusedText(void (*command)(QWidget*));
 
     PromptsFactory m_makePrompts;
@@ -85,5 +92,6 @@ private:
     std::unique_ptr<Lexikon> m_lexikon;
     QPointer<aboutme> m_about;
     std::unique_ptr<Kirchenkalender> m_kirchenkalender;
+    QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
 };

@@ -174,7 +174,7 @@ private:
         block.rows.push_back(span);
     }
 
-    // Every "<br>" of the explanation becomes the platform's line end (never longer than 4).
+    // Every "<br>", in any letter case, becomes the platform's line end (never longer than 4).
     void putExplanation(QByteArrayView field) {
         const char* p = field.data();
         const char* end = p + field.size();
@@ -186,7 +186,7 @@ private:
             }
             const char* at = static_cast<const char*>(lt);
             put(p, at - p);
-            if (end - at >= 4 && std::memcmp(at, "<br>", 4) == 0) {
+            if (end - at >= 4 && (at[1] | 0x20) == 'b' && (at[2] | 0x20) == 'r' && at[3] == '>') {
                 const qsizetype n = sizeof(LexiconFormat::lineEnd) - 1;
                 std::memcpy(m_data + m_written, LexiconFormat::lineEnd, static_cast<size_t>(n));
                 m_written += n;

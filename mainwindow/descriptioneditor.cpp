@@ -92,6 +92,9 @@ QString DescriptionEditor::descriptionText() const {
 
 void DescriptionEditor::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
+    // The area gives new text the caret's format, which is bold when the caret stood in the
+    // first line shown before: the new entry starts plain, and only its first line turns bold.
+    m_controls.area->setCurrentCharFormat(QTextCharFormat());
     m_controls.area->setPlainText(text);
 }
 

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 const QString soundexLabel = QStringLiteral("GetSoundexCode");
@@ -20,13 +21,17 @@ const QString soundexPrefix = QStringLiteral("Soundexcode = ");
 constexpr qsizetype continuingTextLength = 2;
 
 // Makes the row the list's only selected and current row, so that the list's selection-change
-// handling follows, and scrolls the cell in the given column into view as the hint says.
+// handling follows, and scrolls the row into view as the hint says. Only the vertical position
+// changes: the list stays scrolled sideways as the user left it.
 void selectRow(QAbstractItemView* list, qint64 row, qint64 column,
                QAbstractItemView::ScrollHint hint) {
     const QModelIndex index = list->model()->index(static_cast<int>(row), static_cast<int>(column));
+    QScrollBar* sideways = list->horizontalScrollBar();
+    const int sidewaysBefore = sideways->value();
     list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     list->scrollTo(index, hint);
+    sideways->setValue(sidewaysBefore);
 }
 
 qsizetype characterCount(QStringView text) {

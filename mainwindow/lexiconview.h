@@ -19,6 +19,9 @@ public:
     // Sets the column widths as percentages of the view's width.
     void setColumnWidthPercentages(std::initializer_list<int> percentages);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     RowDelegate* m_delegate;
 };

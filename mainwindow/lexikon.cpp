@@ -180,6 +180,15 @@ void Lexikon::_CreateControls0() {
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField2->setTabChangesFocus(true);
     EditField2->setAcceptRichText(false);
+    {
+        // The selection is hidden while the area does not have the focus (the area draws an
+        // unfocused selection in the inactive colours).
+        QPalette palette = EditField2->palette();
+        palette.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+        palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.brush(QPalette::Inactive, QPalette::Text));
+        EditField2->setPalette(palette);
+    }
 
     Label3 = place(new QLabel(content), "Label3", {25, 352, 605, 22}, left | right | bottom);
     Label3->setText(QStringLiteral("Ein schön langer, fremder genealoischer Begriff"));

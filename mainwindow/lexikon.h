@@ -143,10 +143,8 @@ public:
     void SuchenButton_Open();
     void SuchenButton_Action();
 
-    // --- Church calendar (ChurchCalendar)
-    // Easter Sunday of the year, Julian for "j", Gregorian otherwise; none after a failure.
+    // --- Church calendar (ChurchCalendar, where each routine is described)
     std::optional<DateValue> Osternberechnen(qint64 year, const QString& calendar);
-    // The date's year as four characters; an empty text for none.
     QString GetYearString(const std::optional<DateValue>& date);
     void TextField1_TextChange();
     void Popuperzeugenneu();
@@ -201,6 +199,8 @@ private:
     void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
     bool cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event);
     void followTableChange();
+    // The context menu at a place on the screen; over a text field its own commands follow.
+    void showContextMenu(const QPoint& globalPos, QWidget* field);
 
     // --- Controls, named as they are known everywhere (each is also its objectName)
     QPushButton* neu = nullptr;          // "Neue Zeile": appends a row and opens its term

@@ -53,8 +53,9 @@ void Lexikon::setupSearch() {
     SuchenButton_Open();
     connect(EditField1, &QLineEdit::textChanged, this, &Lexikon::EditField1_TextChange);
     // The search button is the window's default button; a main window has no default button of
-    // its own, so Return in the search field presses it here.
+    // its own, so Return in the search field or the year field presses it here.
     connect(EditField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
+    connect(TextField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
     connect(SuchenButton, &QPushButton::clicked, this, &Lexikon::SuchenButton_Action);
 }
 

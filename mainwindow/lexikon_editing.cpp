@@ -9,6 +9,7 @@
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/rowdelegate.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -106,15 +107,43 @@ void Lexikon::setupEditing() {
         }
         return false;
     });
+
+    // The text fields have menus of their own, which would take the request: there the
+    // window's commands come first, the field's own editing commands below them.
+    for (QWidget* field : std::initializer_list<QWidget*>{EditField1, TextField1, EditField2}) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        // The text area reports the position in its viewport's coordinates.
+        QWidget* origin = field == EditField2 ? EditField2->viewport() : field;
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field, origin](const QPoint& pos) {
+                    showContextMenu(origin->mapToGlobal(pos), field);
+                });
+    }
 }
 
 void Lexikon::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    if (Event_ConstructContextualMenu(menu, event->pos().x(), event->pos().y())) {
-        if (QAction* chosen = menu.exec(event->globalPos()))
-            Event_ContextualMenuAction(chosen);
-    }
+    showContextMenu(event->globalPos(), nullptr);
     event->accept();
+}
+
+void Lexikon::showContextMenu(const QPoint& globalPos, QWidget* field) {
+    QMenu menu(this);
+    const QPoint at = mapFromGlobal(globalPos);
+    if (!Event_ConstructContextualMenu(menu, at.x(), at.y()))
+        return;
+    std::unique_ptr<QMenu> ownMenu;
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        ownMenu.reset(line->createStandardContextMenu());
+    else if (auto* area = qobject_cast<QTextEdit*>(field))
+        ownMenu.reset(area->createStandardContextMenu());
+    if (ownMenu) {
+        menu.addSeparator();
+        // The field's actions stay children of its menu, which lives until the choice is made;
+        // they carry out their command themselves.
+        menu.addActions(ownMenu->actions());
+    }
+    if (QAction* chosen = menu.exec(globalPos))
+        Event_ContextualMenuAction(chosen);
 }
 
 // ---------------------------------------------------------------- the list
@@ -291,11 +320,16 @@ void Lexikon::deleteSelectedRows() {
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
     if (!rows.empty()) {
+        // A cell editor that goes with its row takes the focus with it; the list gets it then,
+        // so that the keys typed next are not lost.
+        const bool focusInList = ListBox1->isAncestorOf(QApplication::focusWidget());
         ++m_tableBatch;
-        const auto done = qScopeGuard([this] {
+        const auto done = qScopeGuard([this, focusInList] {
             --m_tableBatch;
             m_selectionPending = false;
             ListBox1_Change();
+            if (focusInList && !ListBox1->isAncestorOf(QApplication::focusWidget()))
+                ListBox1->setFocus();
         });
         m_table->removeRowSet(std::move(rows));
     }

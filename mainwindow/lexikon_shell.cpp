@@ -5,6 +5,7 @@
 #include "mainwindow/keys.h"
 #include "mainwindow/lexiconview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,10 @@ void Lexikon::setupShell() {
 }
 
 void Lexikon::Timer1_Action() {
+    // A modal dialog (notice, failure report, close prompt, file dialog) suspends the window's
+    // other events; Qt's timers go on firing inside its event loop, so the tick waits here.
+    if (QApplication::activeModalWidget())
+        return;
     // The captions are the mode of the two buttons (see PushButton1_Action): the timer switches
     // them while Alt is held, and the buttons act on the caption they show.
     guarded(QStringLiteral("Lexikon/Timer1/Action"), ReportFailure::Caught, [&] {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,9 +62,23 @@ QString SystemPrompts::openFile(QWidget* parent, const QString& title, const QSt
 
 QString SystemPrompts::saveFile(QWidget* parent, const QString& proposedPath,
                                 const QStringList& filters, const QString& selectedFilter) {
-    QString chosenFilter = selectedFilter;
-    return QFileDialog::getSaveFileName(parent, QString(), proposedPath,
-                                        filters.join(QStringLiteral(";;")), &chosenFilter);
+    // Choosing a filter makes Qt's own dialog rewrite the typed suffix to the filter's first
+    // pattern, which would turn "Lexikon.LEX" into "Lexikon.lex", a file the next start-up does
+    // not load. So the filter is chosen before the name is proposed, and no default suffix is
+    // set: the file written is exactly the name accepted or typed.
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(selectedFilter);
+    const QFileInfo proposed(proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 void SystemPrompts::beep() {

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -341,6 +342,68 @@ private slots:
         QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("sus"));
         p.item("EditPaste")->trigger();
         QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("Abusus"));
+    }
+
+    // Alt+E gives the focus to the menu bar; the clipboard items still belong to the text field
+    // that had it, and choosing one by keys acts on that field.
+    void clipboardItemsFromTheKeyboardFollowTheField_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("search field") << "EditField1"
+                                      << "Abusus";
+        QTest::newRow("description area") << "EditField2"
+                                          << "Missbrauch";
+        QTest::newRow("year field") << "TextField1"
+                                    << "1750";
+    }
+
+    void clipboardItemsFromTheKeyboardFollowTheField() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        Program p;
+        Lexikon& window = p.started();
+        window.findChild<QTableView*>(QStringLiteral("ListBox1"))->selectRow(0);
+        QApplication::clipboard()->clear();
+        QWidget* widget = window.findChild<QWidget*>(control);
+        widget->setFocus();
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            field->setText(text);
+            field->setSelection(0, 3);
+        } else {
+            auto* area = qobject_cast<QTextEdit*>(widget);
+            QCOMPARE(area->toPlainText(), text);
+            QTextCursor cursor(area->document());
+            cursor.setPosition(3, QTextCursor::KeepAnchor);
+            area->setTextCursor(cursor);
+        }
+
+        QTest::keyClick(widget, Qt::Key_E, Qt::AltModifier);
+        auto* editMenu = window.findChild<QMenu*>(QStringLiteral("EditMenu"));
+        QTRY_VERIFY(editMenu->isVisible());
+        QVERIFY(p.item("EditCut")->isEnabled());
+        QVERIFY(p.item("EditCopy")->isEnabled());
+        QVERIFY(p.item("EditPaste")->isEnabled());
+        editMenu->setActiveAction(p.item("EditCopy"));
+        QTest::keyClick(editMenu, Qt::Key_Return);
+        QTRY_VERIFY(!editMenu->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), text.left(3));
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+    }
+
+    // "Zeile löschen" by its shortcut while the new row's cell editor has the focus: the editor
+    // goes with its row, and the focus goes to the list, so that typed keys are not lost.
+    void deletingTheEditedRowGivesTheListTheFocus() {
+        Program p;
+        Lexikon& window = p.started();
+        auto* list = window.findChild<QTableView*>(QStringLiteral("ListBox1"));
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->parentWidget(), list->viewport());
+        QCOMPARE(list->model()->rowCount(), 3);
+        QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(list->model()->rowCount(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
     }
 
     void quit_data() {

@@ -2,7 +2,8 @@
 # End-to-end run of the real program in a private X server, typed at with real X key events:
 # the about window comes first, Return brings the main window with the lexicon beside the
 # program, holding Alt switches the button captions, Ctrl+N adds a row, the typed term is saved
-# with Ctrl+S, and Ctrl+Q ends the program. Screenshots are kept in the artifacts folder.
+# with Ctrl+S, the real save dialog writes the name proposed or typed, and Ctrl+Q ends the
+# program. Screenshots are kept in the artifacts folder.
 #
 # Usage: run-program.sh <path to the built program> <artifacts folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
@@ -60,7 +61,10 @@ wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 echo "X server on $DISPLAY"
 
-(cd "$work" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ./Veltra) \
+# A home of its own: the save dialog starts in its desktop folder.
+mkdir -p "$work/home/Desktop"
+(cd "$work" && exec env -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb \
+  LC_ALL=C.UTF-8 ./Veltra) \
   >"$work/program.log" 2>&1 &
 program_pid=$!
 
@@ -119,6 +123,39 @@ expected=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#d
 [ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
   fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
 
+# --- "Lexikon sichern als..." (Ctrl+Shift+S) shows the real save dialog in the desktop folder. It
+# proposes "Lexikon.LEX", and the file written is exactly the name accepted, or the one typed.
+desktop="$work/home/Desktop"
+other_window() { # prints the id of a visible window other than the main window
+  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$main" | head -n 1
+}
+has_other_window() { [ -n "$(other_window)" ]; }
+save_as() { # $1: text typed over the proposed name (empty to accept it), $2: the file expected
+  local file="$desktop/$2"
+  xdotool key ctrl+shift+s
+  wait_for 15 has_other_window || fail "Ctrl+Shift+S did not show the save dialog"
+  local dialog
+  dialog=$(other_window)
+  focus "$dialog"
+  if [ -n "$1" ]; then
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$1"
+  else
+    import -window "$dialog" "$artifacts/e2e-save-dialog.png"
+  fi
+  xdotool key Return
+  wait_for 15 test -f "$file" || fail "the save dialog did not write \"$2\"; the desktop holds: $(ls "$desktop")"
+  wait_for 10 bash -c "! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxq '$main'" ||
+    fail "the save dialog stayed open"
+  [ "$(cat "$file")" = "$expected" ] || fail "\"$2\" differs: $(cat "$file")"
+  focus "$main"
+}
+save_as "" "Lexikon.LEX"
+[ "$(ls "$desktop")" = "Lexikon.LEX" ] || fail "accepting the proposed name wrote: $(ls "$desktop")"
+save_as "Eigenes Lexikon.Lex" "Eigenes Lexikon.Lex"
+[ "$(ls "$desktop" | sort | tr '\n' '|')" = "Eigenes Lexikon.Lex|Lexikon.LEX|" ] ||
+  fail "typing a name wrote: $(ls "$desktop")"
+
 # --- Ctrl+K opens the Kirchenkalender; the year 1750 fills its table (kept as a screenshot)
 focus "$main"
 xdotool key ctrl+k
@@ -138,4 +175,4 @@ wait "$program_pid"
 status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: about window, main window, Alt captions, new row, save, quit"
+echo "PASS: about window, main window, Alt captions, new row, save, save dialog, quit"

@@ -115,6 +115,9 @@ void TestLexiconFile::opening_data() {
         << header + "\r\n\r\nA#a<br>b\r\nB#b\rC#c"
         << Rows{{"A", "a" + nl + "b", "", ""}, {"B", "b", "", ""}, {"C", "c", "", ""}} << design;
     QTest::newRow("header only") << header << Rows{} << design;
+    QTest::newRow("<br> in every letter case is a line break")
+        << header + "\n\nA#a<BR>b<Br>c<bR>d\n"
+        << Rows{{"A", "a" + nl + "b" + nl + "c" + nl + "d", "", ""}} << design;
     QTest::newRow("a broken <br is kept as text")
         << header + "\n\nA#x<b<br<br>y<\n"
         << Rows{{"A", "x<b<br" + nl + "y<", "", ""}} << design;
@@ -146,6 +149,8 @@ void TestLexiconFile::merging_data() {
         << Rows{{"A", "a", "", ""}, {"", "", "", ""}, {"B", "b", "", ""}};
     QTest::newRow("title line is a row when merging") << header + "\n\n<Title>#w#x#y#z\n"
                                                       << Rows{{"<Title>", "w", "x", "y"}};
+    QTest::newRow("<BR> is a line break when merging") << header + "\n\nA#a<BR>b\n"
+                                                       << Rows{{"A", "a" + nl + "b", "", ""}};
     QTest::newRow("end marker ends merging") << header + "\n\nA#a\n<Ende Zeilentabelle>\nB#b\n"
                                              << Rows{{"A", "a", "", ""}};
 }

@@ -63,6 +63,17 @@ void TestClipboardKeys::keys_data() {
         << "ab" << 1 << 0 << int(Qt::Key_V) << "#1#2"
         << "a12b" << 3 << "12"
         << "#1#2";
+    // The text area keeps one break for a CR LF pair: exactly the inserted text is selected.
+    const QChar lineBreak = QChar::ParagraphSeparator; // a break as a selection reports it
+    QTest::newRow("Control+V of CR LF lines selects exactly the pasted text")
+        << "EditField2"
+        << "ab" << 1 << 0 << int(Qt::Key_V) << "x\r\ny"
+        << "ax\nyb" << 4 << QString("x" + QString(lineBreak) + "y") << "x\r\ny";
+    QTest::newRow("Control+V at the very end selects the pasted text")
+        << "EditField2"
+        << "ab" << 2 << 0 << int(Qt::Key_V) << "x\r\ny\r\n"
+        << "abx\ny\n"
+        << 6 << QString("x" + QString(lineBreak) + "y" + QString(lineBreak)) << "x\r\ny\r\n";
     QTest::newRow("the year field takes no letters by pasting")
         << "TextField1"
         << "18" << 2 << 0 << int(Qt::Key_V) << "ab"

@@ -92,12 +92,15 @@ private slots:
     void firstLineIsBold_data();
     void firstLineIsBold();
     void highlightingKeepsSelectionAndNeverRemovesBold();
+    void pastedTextAfterTheFirstLineIsNotBold();
+    void descriptionHidesItsSelectionWithoutFocus();
     void typingWritesEachKeystrokeIntoTheRow();
     void typingWithoutRowWritesNothing();
     void separatorsNeverReachTheFile();
     void nextDuplicateTermStepsThroughEveryPair();
     void removeDuplicates_data();
     void removeDuplicates();
+    void contextMenuOffersTheThreeCommands_data();
     void contextMenuOffersTheThreeCommands();
 };
 
@@ -105,23 +108,37 @@ void TestEditing::firstLineIsBold_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("boldLength");
+    QTest::addColumn<bool>("caretInTheBoldLineBefore");
     QTest::newRow("three lines") << "Erste Zeile\nzweite\ndritte"
-                                 << "Erste Zeile\nzweite\ndritte" << 11;
+                                 << "Erste Zeile\nzweite\ndritte" << 11 << false;
     QTest::newRow("one line is bold as a whole") << "Nur eine Zeile"
-                                                 << "Nur eine Zeile" << 14;
+                                                 << "Nur eine Zeile" << 14 << false;
     QTest::newRow("empty text") << ""
-                                << "" << 0;
+                                << "" << 0 << false;
     // The text area writes its own line ends back; that is no change by the user.
     QTest::newRow("carriage return and line feed") << "Erste\r\nzweite"
-                                                   << "Erste\nzweite" << 5;
+                                                   << "Erste\nzweite" << 5 << false;
+    // Filling starts from a plain format, wherever the caret stood in the entry shown before.
+    QTest::newRow("three lines after a click into the bold line before")
+        << "Erste Zeile\nzweite\ndritte"
+        << "Erste Zeile\nzweite\ndritte" << 11 << true;
 }
 
 void TestEditing::firstLineIsBold() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(int, boldLength);
-    Fixture f({{"a", text, "", ""}, {"b", "", "", ""}});
+    QFETCH(bool, caretInTheBoldLineBefore);
+    Fixture f({{"a", text, "", ""}, {"b", "Einzeilig", "", ""}});
     f.click(1);
+    if (caretInTheBoldLineBefore) {
+        QTextEdit* area = f.description();
+        QTextCursor inside(area->document());
+        inside.setPosition(4);
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(inside).center());
+        QCOMPARE(area->textCursor().position(), 4);
+        QVERIFY(area->currentCharFormat().fontWeight() >= QFont::Bold);
+    }
     f.click(0);
     const QTextDocument& document = *f.description()->document();
     QCOMPARE(f.description()->toPlainText(), shown);
@@ -158,6 +175,38 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     // The highlighting is part of the typing: one undo takes back the line break and no more.
     f.description()->undo();
     QCOMPARE(f.description()->toPlainText(), QStringLiteral("NeuKopf\nRumpf"));
+}
+
+void TestEditing::pastedTextAfterTheFirstLineIsNotBold() {
+    Fixture f({{"a", "Kopf", "", ""}});
+    f.prompts->modifiers = Qt::ControlModifier; // the program's own paste
+    f.click(0);
+    QApplication::clipboard()->setText(QStringLiteral("-Hals\nRumpf"));
+    f.description()->setFocus();
+    f.description()->moveCursor(QTextCursor::End);
+    QTest::keyClick(f.description(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("Kopf-Hals\nRumpf"));
+    const QTextDocument& document = *f.description()->document();
+    for (int i = 0; i < 15; ++i)
+        QVERIFY2(boldAt(document, i) == (i < 9), qPrintable(QString::number(i)));
+}
+
+void TestEditing::descriptionHidesItsSelectionWithoutFocus() {
+    Fixture f({{"a", "Kopf\nRumpf", "", ""}});
+    f.click(0);
+    QTextEdit* area = f.description();
+    auto shown = [&](bool selected) {
+        QTextCursor cursor(area->document());
+        cursor.setPosition(selected ? 0 : 10);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
+        return area->viewport()->grab().toImage();
+    };
+    area->setFocus();
+    QVERIFY(shown(true) != shown(false));
+    f.window->findChild<QLineEdit*>(QStringLiteral("EditField1"))->setFocus();
+    QVERIFY(!area->hasFocus());
+    QCOMPARE(shown(true), shown(false));
 }
 
 void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
@@ -294,23 +343,53 @@ void TestEditing::removeDuplicates() {
         QCOMPARE(f.description()->toPlainText(), QString());
 }
 
+// The three commands wherever the menu is asked for; over a text field its own editing
+// commands follow them, after a separator.
+void TestEditing::contextMenuOffersTheThreeCommands_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("list") << "ListBox1";
+    QTest::newRow("search field") << "EditField1";
+    QTest::newRow("description area") << "EditField2";
+    QTest::newRow("year field") << "TextField1";
+}
+
 void TestEditing::contextMenuOffersTheThreeCommands() {
+    QFETCH(QString, control);
     Fixture f(termRows({"b", "a", "B"}));
+    f.click(0);
+    QWidget* widget = f.window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QStringList ownCaptions;
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        std::unique_ptr<QMenu> own(field->createStandardContextMenu());
+        for (QAction* action : own->actions())
+            ownCaptions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    } else if (auto* area = qobject_cast<QTextEdit*>(widget)) {
+        std::unique_ptr<QMenu> own(area->createStandardContextMenu());
+        for (QAction* action : own->actions())
+            ownCaptions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
     QStringList captions;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (QAction* action : menu->actions())
-            captions.append(action->text());
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    const QPoint at = f.list()->visualRect(f.table().index(0, 0)).center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, f.list()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(f.list()->viewport(), &request);
-    QCOMPARE(captions, (QStringList{"Nächster doppelter Begriff", "Entferne Doppelte Begriffe",
-                                    "Entferne doppelte Einträge"}));
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area ? area->viewport() : widget;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    QStringList expected{"Nächster doppelter Begriff", "Entferne Doppelte Begriffe",
+                         "Entferne doppelte Einträge"};
+    if (!ownCaptions.isEmpty())
+        expected << QStringLiteral("-") << ownCaptions;
+    QCOMPARE(captions, expected);
     QCOMPARE(f.terms(), (QStringList{"a", "b"}));
 }
 

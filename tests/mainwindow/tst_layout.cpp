@@ -6,6 +6,7 @@
 #include "support/scriptedprompts.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,31 +298,44 @@ private slots:
         QTest::addColumn<QString>("loadCaptionAfter");
         QTest::addColumn<QString>("saveCaptionAfter");
         QTest::addColumn<bool>("rowCountShown");
+        QTest::addColumn<bool>("modalDialogOpen");
         QTest::newRow("Alt pressed: merge and save-as captions") << true << "Lexikon laden"
                                                                  << "Lexikon sichern"
                                                                  << "Lexikon hinzu"
-                                                                 << "Sichern als" << false;
+                                                                 << "Sichern als" << false << false;
         QTest::newRow("Alt still held: row count") << true << "Lexikon hinzu"
                                                    << "Sichern als"
                                                    << "Lexikon hinzu"
-                                                   << "Sichern als" << true;
-        QTest::newRow("Alt held, caption in other case: row count") << true << "LEXIKON HINZU"
-                                                                    << "Sichern als"
-                                                                    << "LEXIKON HINZU"
-                                                                    << "Sichern als" << true;
+                                                   << "Sichern als" << true << false;
+        QTest::newRow("Alt held, caption in other case: row count")
+            << true << "LEXIKON HINZU"
+            << "Sichern als"
+            << "LEXIKON HINZU"
+            << "Sichern als" << true << false;
         QTest::newRow("Alt released: captions back") << false << "Lexikon hinzu"
                                                      << "Sichern als"
                                                      << "Lexikon laden"
-                                                     << "Lexikon sichern" << false;
+                                                     << "Lexikon sichern" << false << false;
         QTest::newRow("no Alt: row count") << false << "Lexikon laden"
                                            << "Lexikon sichern"
                                            << "Lexikon laden"
-                                           << "Lexikon sichern" << true;
+                                           << "Lexikon sichern" << true << false;
         QTest::newRow("no Alt, save button in its step caption: both reset")
             << false << "Lexikon hinzu"
             << "Sortiere"
             << "Lexikon laden"
-            << "Lexikon sichern" << false;
+            << "Lexikon sichern" << false << false;
+        // A modal dialog suspends the window's other events, the timer's ticks included.
+        QTest::newRow("Alt pressed while a modal dialog is open: nothing")
+            << true << "Lexikon laden"
+            << "Lexikon sichern"
+            << "Lexikon laden"
+            << "Lexikon sichern" << false << true;
+        QTest::newRow("no Alt while a modal dialog is open: no row count")
+            << false << "Lexikon laden"
+            << "Lexikon sichern"
+            << "Lexikon laden"
+            << "Lexikon sichern" << false << true;
     }
 
     void timer() {
@@ -331,9 +345,14 @@ private slots:
         QFETCH(QString, loadCaptionAfter);
         QFETCH(QString, saveCaptionAfter);
         QFETCH(bool, rowCountShown);
+        QFETCH(bool, modalDialogOpen);
         Window w;
         Lexikon& x = w.window;
         ui::Timer1(x)->stop(); // ticks are driven by hand here
+        QDialog dialog(&x);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (modalDialogOpen)
+            dialog.show();
         x.table().appendRow(QStringLiteral("Abusus"));
         ui::PushButton1(x)->setText(loadCaptionBefore);
         ui::sichern(x)->setText(saveCaptionBefore);

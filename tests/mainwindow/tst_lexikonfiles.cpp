@@ -1,10 +1,14 @@
+#include "lexicon/filetypes.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "mainwindow/prompts.h"
 #include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,6 +45,8 @@ private slots:
     void mergingKeepsTheCurrentFile();
     void saveButtonSortsAndWrites();
     void plainSaveWithoutFileAsksForOne();
+    void realSaveDialogKeepsTheName_data();
+    void realSaveDialogKeepsTheName();
     void refusedSavesKeepTheFileAndTheChanges_data();
     void refusedSavesKeepTheFileAndTheChanges();
     void closePrompt_data();
@@ -191,6 +197,47 @@ void TestLexikonFiles::plainSaveWithoutFileAsksForOne() {
     f.window->saveLexicon(true);
     QCOMPARE(readFile(f.path("kopie.lex")), header + "\nPate###\n");
     QCOMPARE(f.window->LexikonDatei(), f.path("kopie.lex"));
+}
+
+// The real dialog, not the scripted one: Qt's own dialog rewrites a proposed suffix to the chosen
+// filter's, and a default suffix would change a typed name.
+void TestLexikonFiles::realSaveDialogKeepsTheName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("proposed name accepted") << QString() << "Lexikon.LEX";
+    QTest::newRow("typed name in another letter case") << "anderes.Lex"
+                                                       << "anderes.Lex";
+    QTest::newRow("typed name without suffix") << "ohneEndung"
+                                               << "ohneEndung";
+}
+
+void TestLexikonFiles::realSaveDialogKeepsTheName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString proposed;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameField);
+        proposed = nameField->text();
+        if (!typed.isEmpty()) {
+            nameField->selectAll();
+            QTest::keyClicks(nameField, typed);
+        }
+        QTest::keyClick(nameField, Qt::Key_Return);
+        answered = true;
+    });
+    SystemPrompts prompts;
+    const QString chosen = prompts.saveFile(
+        nullptr, QDir(folder.path()).filePath(QStringLiteral("Lexikon.LEX")),
+        FileTypes::shared().dialogFilters(), FileTypes::shared().preferredDialogFilter());
+    QVERIFY(answered);
+    QCOMPARE(proposed, QStringLiteral("Lexikon.LEX"));
+    QCOMPARE(chosen, QDir(folder.path()).filePath(written));
 }
 
 void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges_data() {

@@ -75,8 +75,8 @@ private slots:
     void startBeyondRemovedRowsBeepsWithoutSelecting();
     void emptyTextMatchesNothing();
     void buttonMatchIsBroughtIntoView();
-    void returnInTheSearchFieldPressesTheButton_data();
-    void returnInTheSearchFieldPressesTheButton();
+    void returnInATextFieldPressesTheButton_data();
+    void returnInATextFieldPressesTheButton();
     void findFailuresAreReported_data();
     void findFailuresAreReported();
     void buttonFailureNamesTheRoutineOnly();
@@ -142,8 +142,13 @@ void TestSearchWindow::typedRowIsScrolledToTheTop() {
     QFETCH(int, row);
     Fixture f(numberedTerms(200));
     f.show();
+    // Scrolled sideways away from the searched column: positioning leaves that as it is.
+    QScrollBar* sideways = ui::ListBox1(*f.window)->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
     f.type(text);
     QCOMPARE(f.selectedRows(), QList<int>{row});
+    QCOMPARE(sideways->value(), sideways->maximum());
     QScrollBar* bar = ui::ListBox1(*f.window)->verticalScrollBar();
     if (row == 199) {
         QCOMPARE(bar->value(), bar->maximum());
@@ -270,19 +275,25 @@ void TestSearchWindow::buttonMatchIsBroughtIntoView() {
     QVERIFY(ui::ListBox1(*f.window)->viewport()->rect().contains(far));
 }
 
-void TestSearchWindow::returnInTheSearchFieldPressesTheButton_data() {
+// "Suchen" is the window's default button: Return in a text field presses it.
+void TestSearchWindow::returnInATextFieldPressesTheButton_data() {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Return in the search field") << "EditField1" << int(Qt::Key_Return);
+    QTest::newRow("Enter in the search field") << "EditField1" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the year field") << "TextField1" << int(Qt::Key_Return);
 }
 
-void TestSearchWindow::returnInTheSearchFieldPressesTheButton() {
+void TestSearchWindow::returnInATextFieldPressesTheButton() {
+    QFETCH(QString, field);
     QFETCH(int, key);
     Fixture f({"Abend", "Taufpate", "Zins"});
     int presses = 0;
     QObject::connect(ui::SuchenButton(*f.window), &QPushButton::clicked, [&] { ++presses; });
     f.type("pate");
-    QTest::keyClick(ui::EditField1(*f.window), Qt::Key(key));
+    auto* pressedIn = f.window->findChild<QLineEdit*>(field); // search field or year field
+    pressedIn->setFocus();
+    QTest::keyClick(pressedIn, Qt::Key(key));
     QCOMPARE(presses, 1);
     QCOMPARE(f.selectedRows(), QList<int>{1});
     QCOMPARE(f.window->Suchstart(), 2);

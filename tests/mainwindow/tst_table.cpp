@@ -95,6 +95,8 @@ private slots:
     void rowColours_data();
     void rowColours();
     void paintedRowsUseTheRowColours();
+    void tabLeavesTheList_data();
+    void tabLeavesTheList();
     void descriptionStaysWithItsEntryWhenRowsMove();
 };
 
@@ -499,7 +501,11 @@ void TestTable::paintedRowsUseTheRowColours() {
     QPalette palette = f.list()->palette();
     palette.setColor(QPalette::Highlight, QColor(10, 20, 120));
     f.list()->setPalette(palette);
+    QHeaderView* header = f.list()->horizontalHeader();
+    const QImage headerBefore = header->grab().toImage();
     f.click(2);
+    // The headings stay as they are when a row is selected (they do not turn bold).
+    QCOMPARE(header->grab().toImage(), headerBefore);
     const QImage image = f.list()->viewport()->grab().toImage();
     auto pixel = [&](int row) {
         const QRect cell = f.list()->visualRect(f.table().index(row, 1));
@@ -512,6 +518,31 @@ void TestTable::paintedRowsUseTheRowColours() {
     const QRect cell = f.list()->visualRect(f.table().index(0, 1));
     QVERIFY(image.pixelColor(cell.right(), cell.center().y()) != QColor(200, 255, 255));
     QCOMPARE(image.pixelColor(cell.center().x(), cell.bottom()).toRgb(), QColor(200, 255, 255));
+    // Below the last row the row colours go on, row positions 3 and 4 as unselected rows.
+    const QRect last = f.list()->visualRect(f.table().index(2, 1));
+    QCOMPARE(image.pixelColor(last.left() + 5, last.bottom() + 10).toRgb(), QColor(230, 230, 230));
+    QCOMPARE(image.pixelColor(last.left() + 5, last.bottom() + 10 + LexiconView::rowHeight).toRgb(),
+             QColor(200, 255, 255));
+    QVERIFY(image.pixelColor(last.right(), last.bottom() + 10) != QColor(230, 230, 230));
+}
+
+void TestTable::tabLeavesTheList_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("nextControl");
+    QTest::newRow("Tab: the description area") << false << "EditField2";
+    QTest::newRow("Shift+Tab: the search button") << true << "SuchenButton";
+}
+
+void TestTable::tabLeavesTheList() {
+    QFETCH(bool, backwards);
+    QFETCH(QString, nextControl);
+    Fixture f(termRows({"a", "b", "c"}));
+    f.click(0);
+    QCOMPARE(QApplication::focusWidget(), f.list());
+    QTest::keyClick(f.list(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), nextControl);
+    QCOMPARE(f.window->CellRow(), 0);
 }
 
 void TestTable::descriptionStaysWithItsEntryWhenRowsMove() {
