@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/aboutme.h"
+#include "app/sessionend.h"
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -84,6 +86,10 @@ App::App(PromptsFactory makePrompts, const QString& programFolder, QObject* pare
     FileTypes::shared();
     buildMenuBar();
     registerHandlers();
+    m_sessionEnd = new SessionEnd(this);
+    connect(m_sessionEnd, &SessionEnd::ending, this, &App::endSession);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { endSession(); });
 }
 
 App::~App() {
@@ -198,6 +204,12 @@ void App::quitWhenNoWindowIsLeft() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
             return;
+    QCoreApplication::quit();
+}
+
+void App::endSession() {
+    if (m_lexikon)
+        m_lexikon->writeRecoveryNow();
     QCoreApplication::quit();
 }
 

@@ -13,6 +13,7 @@ class Prompts;
 class QAction;
 class QMenuBar;
 class QWidget;
+class SessionEnd;
 class aboutme;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
@@ -47,6 +48,9 @@ public:
     void quit();
     // Ends the program once no window is visible any more.
     void quitWhenNoWindowIsLeft();
+    // The session ends (SIGTERM, SIGHUP, the desktop's logout): unsaved work goes into the
+    // recovery file at once, then the program ends without asking.
+    void endSession();
 
     // The shared main window, created and opened on first use.
     Lexikon& lexikon();
@@ -72,4 +76,5 @@ private:
     std::unique_ptr<Lexikon> m_lexikon;
     QPointer<aboutme> m_about;
     QHash<QString, void (App::*)()> m_handlers;
+    SessionEnd* m_sessionEnd = nullptr;
 };

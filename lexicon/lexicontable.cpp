@@ -318,9 +318,12 @@ void LexiconTable::setCell(qint64 row, int column, const QString& text) {
 
 void LexiconTable::appendRow(const QString& term) {
     const int at = static_cast<int>(count());
-    beginInsertRows({}, at, at);
+    // Everything that needs memory happens before the row is announced: running out of it then
+    // leaves the model and its views as they were.
     Row row;
     writeRow(row, {term.toUtf8(), {}, {}, {}});
+    m_rows.reserve(m_rows.size() + 1 > m_rows.capacity() ? m_rows.capacity() * 2 + 1 : 0);
+    beginInsertRows({}, at, at);
     m_rows.push_back(row);
     endInsertRows();
 }
@@ -499,4 +502,15 @@ void LexiconTable::setHeadingList(const QStringList& headings) {
         four.append(QString());
     m_headings = four;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+LexiconSnapshot LexiconTable::snapshot() const {
+    LexiconSnapshot taken;
+    taken.blocks = m_blocks; // shared, not copied
+    taken.rows.resize(m_rows.size());
+    static_assert(sizeof(LexiconSnapshot::Row) == sizeof(Row));
+    std::transform(m_rows.begin(), m_rows.end(), taken.rows.begin(), [](const Row& row) {
+        return LexiconSnapshot::Row{row.block, row.length, row.offset};
+    });
+    return taken;
 }

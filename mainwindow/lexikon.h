@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calendar/datevalue.h"
+#include "lexicon/fileidentity.h"
+#include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/failure.h"
 #include "mainwindow/prompts.h"
@@ -11,12 +13,13 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <memory>
-#include <vector>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 class Canvas;
+class RecoveryFile;
 class LexiconView;
 class QComboBox;
 class QFrame;
@@ -95,8 +98,15 @@ public:
     auto guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body());
 
     // --- Opening, merging, saving, closing
-    void LexikonLaden();
-    void LexikonHinzu();
+    // How a read went: a file that exists but could not be read (refused by the header check or
+    // a failure) must never become the save target. Unreadable is the guard's empty value.
+    enum class LoadOutcome { Unreadable, NoFile, Loaded };
+    LoadOutcome LexikonLaden();
+    LoadOutcome LexikonHinzu();
+    // Makes path the current lexicon file and reads it: afterwards LexikonDatei names it when it
+    // was read or does not exist yet (saving creates it), and is empty when it exists but could
+    // not be read. Used at start-up for the default file and for a file named when starting.
+    LoadOutcome openAsCurrentFile(const QString& path);
     // Writes the table to LexikonDatei (asking for a file when there is none); true when the
     // file was written completely.
     bool LexikonSichern();
@@ -108,6 +118,16 @@ public:
     void saveLexicon(bool askForFile);
     // True keeps the window open.
     bool Event_CancelClose(bool appQuitting);
+
+    // --- Crash recovery: the unsaved rows are written to a recovery file now and then
+    RecoveryFile& recovery() { return *m_recovery; }
+    // How often the recovery file is brought up to date while changes go on (30 s).
+    void setRecoveryInterval(int milliseconds);
+    // Writes the recovery file at once when there are unsaved changes (the session is ending).
+    void writeRecoveryNow();
+    // Brings the recovery file up to date (written on another thread) or removes it when there
+    // is nothing unsaved; what the interval timer runs.
+    void updateRecovery();
     // Sorts the table by column 0 in the direction the list has for it.
     void sortByTerm();
     // Sets Label2 to the row count.
@@ -133,8 +153,8 @@ public:
     // The row comparison: -1, 0 or 1 into result; answers true.
     bool ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result);
     // Answer true for a selected row; the text handler always answers true.
-    bool ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option,
-                                      qint64 row, qint64 column);
+    bool ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
+                                      qint64 column);
     bool ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
                                 qint64 column);
     void neu_Action();
@@ -236,6 +256,15 @@ private:
     // Before the table is replaced: false when the user cancelled or a wanted save failed.
     bool confirmDiscardOrSave();
     QString chooseFileToRead();
+    // Reads the file into the table (open or merge) and tells the user what needs telling.
+    LoadOutcome readIntoTable(const QString& path, ReadMode mode);
+    // Before writing LexikonDatei: when another program changed it since it was read or written,
+    // asks whether to overwrite it, merge it first or not save. False: do not write.
+    bool settleChangesOnDisk();
+    // Offers each recovery file left by a program that ended without saving; true when one was
+    // restored into the table.
+    bool offerRecovery();
+    void forgetRecovery();
 
     struct Anchored {
         QWidget* control;
@@ -247,11 +276,19 @@ private:
     std::unique_ptr<Prompts> m_prompts;
     QString m_programFolder;
     LexiconTable* m_table = nullptr;
+
+    // The file as this window last read or wrote it, to notice changes by another program.
+    QString m_knownPath;
+    FileIdentity m_knownIdentity;
+
+    std::unique_ptr<RecoveryFile> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    quint64 m_tableChanges = 0;          // counts every change of the rows
+    quint64 m_recoveryWrittenAt = ~0ULL; // the count the recovery file holds
 };
 
 template <class Label, class Body>
-auto Lexikon::guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body())
-{
+auto Lexikon::guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body()) {
     using Result = decltype(body());
     try {
         return body();

@@ -389,7 +389,8 @@ bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& op
 // ---------------------------------------------------------------- new row, delete rows
 
 void Lexikon::neu_Action() {
-    newRow();
+    // Adding a row needs memory; running out of it is reported, and the program goes on.
+    guarded(QStringLiteral("Lexikon/neu/Action"), ReportFailure::Caught, [&] { newRow(); });
 }
 
 void Lexikon::newRow() {

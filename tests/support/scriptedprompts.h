@@ -10,14 +10,18 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind; // "notice", "failure", "askSave", "open", "save", "beep", "url", "front"
+        // "notice", "failure", "askSave", "askChanged", "askRecover", "open", "save", "beep",
+        // "url", "front"
+        QString kind;
         QString text;
     };
 
     QList<Shown> shown;
-    QQueue<SaveAnswer> saveAnswers;  // empty: Cancel
-    QQueue<QString> openAnswers;     // empty: cancelled
-    QQueue<QString> saveFileAnswers; // empty: cancelled
+    QQueue<SaveAnswer> saveAnswers;       // empty: Cancel
+    QQueue<ChangedAnswer> changedAnswers; // empty: Cancel
+    QQueue<RecoverAnswer> recoverAnswers; // empty: Discard
+    QQueue<QString> openAnswers;          // empty: cancelled
+    QQueue<QString> saveFileAnswers;      // empty: cancelled
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QStringList openTitles;
     QStringList openFolders;
@@ -38,6 +42,14 @@ public:
     SaveAnswer askSave(QWidget*, const QString& message, const QString& explanation) override {
         shown.append({"askSave", message + QLatin1Char('|') + explanation});
         return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.dequeue();
+    }
+    ChangedAnswer askChangedOnDisk(QWidget*, const QString& message) override {
+        shown.append({"askChanged", message});
+        return changedAnswers.isEmpty() ? ChangedAnswer::Cancel : changedAnswers.dequeue();
+    }
+    RecoverAnswer askRecover(QWidget*, const QString& message) override {
+        shown.append({"askRecover", message});
+        return recoverAnswers.isEmpty() ? RecoverAnswer::Discard : recoverAnswers.dequeue();
     }
     QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
                      const QString&) override {
