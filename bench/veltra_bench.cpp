@@ -283,6 +283,20 @@ int childSession(const SessionOptions& o) {
               QStringLiteral("saved file too small"));
     }
 
+    if (wanted("recovery")) {
+        // What the window does on the GUI thread when the recovery file is due: take a snapshot
+        // of the rows and hand it to a writer thread. The writing itself is waited for outside.
+        for (int run = 0; run < o.runs; ++run) {
+            table.setCell(run % table.count(), 2, QStringLiteral("geändert %1").arg(run));
+            w.LexChanged = true;
+            measure(QStringLiteral("recovery"), [&] { w.updateRecovery(); });
+            w.recovery().wait();
+            check(w.recovery().exists(), QStringLiteral("recovery file not written"));
+        }
+        w.recovery().discard();
+        w.LexChanged = false;
+    }
+
     for (int column : {0, 1}) {
         const QString op = QStringLiteral("sort%1").arg(column);
         if (!wanted(op.toLatin1().constData()))
@@ -846,6 +860,14 @@ int runSuite(const Options& o) {
                             n,
                             &s,
                             QStringLiteral("keystroke"),
+                            {},
+                            {},
+                            -1,
+                            16});
+            rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
+                            n,
+                            &s,
+                            QStringLiteral("recovery"),
                             {},
                             {},
                             -1,

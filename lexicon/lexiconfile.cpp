@@ -578,7 +578,9 @@ QString resolveSaveTarget(const QString& path) {
                 return current; // a new file
             throw LexiconFileError(std::strerror(errno));
         }
-        if (S_ISREG(st.st_mode))
+        // A folder cannot be replaced by a file: creating the save file fails, and the user is
+        // told that the file could not be saved.
+        if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
             return current;
         if (!S_ISLNK(st.st_mode))
             throw LexiconFileError("not a regular file");

@@ -96,8 +96,8 @@ enum class SaveOutcome { Written, CannotCreate, CannotCommit };
 
 // Steps "4.2" to "14": writes through a temporary file beside the target that replaces it only
 // when complete, so a failed save leaves the old file as it was. A symbolic link is followed and
-// kept: the file it leads to is written. Only a regular file, or a new one, is written; anything
-// else (a pipe, a device, a folder) throws LexiconFileError before anything is changed. The new
+// kept: the file it leads to is written. Only a regular file, or a new one, is written; a pipe, a
+// device or a socket throws LexiconFileError before anything is changed. The new
 // file keeps the old one's owner and group (as far as the user may set them), its access control
 // list and its extended attributes. A file-size limit makes the save fail like a full disk.
 // When written, identity (if given) describes the new file.
@@ -106,7 +106,8 @@ SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, Save
                             FileIdentity* identity = nullptr);
 
 // The file a save to path writes: path itself, or where its symbolic links lead. Throws
-// LexiconFileError when that exists and is not a regular file.
+// LexiconFileError when that is a pipe, a device or a socket (a folder is left to fail on
+// creating the file).
 QString resolveSaveTarget(const QString& path);
 // Gives the open file the owner, group (each only where the user may), access control list and
 // extended attributes of the file at path. Whatever the system does not permit is left out.

@@ -469,12 +469,17 @@ qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
 }
 
 void LexiconTable::replaceAll(LexiconBlock&& block) {
-    beginResetModel();
-    clearStorage();
-    m_blocks.push_back(std::move(block.bytes));
-    m_rows.reserve(block.rows.size());
+    // The new rows are built before the model says it changes: running out of memory here leaves
+    // the table and its views as they were.
+    std::vector<Row> rows;
+    rows.reserve(block.rows.size());
     for (const LexiconRowSpan& span : block.rows)
-        m_rows.push_back(Row{1, span.length, span.offset});
+        rows.push_back(Row{1, span.length, span.offset});
+    std::vector<QByteArray> blocks(1);
+    blocks.push_back(std::move(block.bytes));
+    beginResetModel();
+    m_rows.swap(rows);
+    m_blocks.swap(blocks);
     if (block.headings)
         m_headings = *block.headings;
     endResetModel();
@@ -483,10 +488,12 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
 }
 
 void LexiconTable::appendBlock(LexiconBlock&& block) {
-    beginResetModel();
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
-    m_blocks.push_back(std::move(block.bytes));
+    // Memory first, then the change (see replaceAll).
     m_rows.reserve(m_rows.size() + block.rows.size());
+    m_blocks.reserve(m_blocks.size() + 1);
+    beginResetModel();
+    m_blocks.push_back(std::move(block.bytes));
     for (const LexiconRowSpan& span : block.rows)
         m_rows.push_back(Row{blockIndex, span.length, span.offset});
     endResetModel();

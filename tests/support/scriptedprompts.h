@@ -3,12 +3,17 @@
 #include "mainwindow/prompts.h"
 
 #include <QQueue>
+#include <QStandardPaths>
 #include <QStringList>
 
 // Prompts for tests: records what would have been shown and answers from queues, never blocking.
 // Tests keep a raw pointer to it after handing it to the window.
 class ScriptedPrompts : public Prompts {
 public:
+    // A window under test keeps its recovery file in the test folders of the standard paths,
+    // never beside the user's, and sees only those of its own test program.
+    ScriptedPrompts() { QStandardPaths::setTestModeEnabled(true); }
+
     struct Shown {
         // "notice", "failure", "askSave", "askChanged", "askRecover", "open", "save", "beep",
         // "url", "front"
