@@ -210,7 +210,9 @@ void App::quitWhenNoWindowIsLeft() {
 void App::endSession() {
     if (m_lexikon)
         m_lexikon->writeRecoveryNow();
-    QCoreApplication::quit();
+    // exit, not quit: quit asks every window to close, and the close prompt would wait for an
+    // answer that nobody gives any more.
+    QCoreApplication::exit(0);
 }
 
 void App::Event_Open() {

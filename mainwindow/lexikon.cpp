@@ -559,28 +559,33 @@ void Lexikon::setRecoveryInterval(int milliseconds) {
 
 void Lexikon::forgetRecovery() {
     m_recovery->discard();
-    m_recoveryWrittenAt = ~0ULL;
+    m_recoveryWritten = false;
+    // Saved or given up: nothing to write until the rows change again.
+    m_recoveryUpToDateAt = m_tableChanges;
 }
 
 void Lexikon::updateRecovery() {
     if (!LexChanged) {
-        if (m_recoveryWrittenAt != ~0ULL)
+        if (m_recoveryWritten)
             forgetRecovery();
         return;
     }
-    if (m_recoveryWrittenAt == m_tableChanges)
+    if (m_recoveryUpToDateAt == m_tableChanges)
         return;
     // Only the snapshot is taken here, in a few milliseconds even at a million rows; the file is
     // written on another thread.
     m_recovery->writeInBackground(m_table->snapshot(), LexikonDatei);
-    m_recoveryWrittenAt = m_tableChanges;
+    m_recoveryWritten = true;
+    m_recoveryUpToDateAt = m_tableChanges;
 }
 
 void Lexikon::writeRecoveryNow() {
     if (!LexChanged)
         return;
-    if (m_recovery->writeNow(m_table->snapshot(), LexikonDatei))
-        m_recoveryWrittenAt = m_tableChanges;
+    if (m_recovery->writeNow(m_table->snapshot(), LexikonDatei)) {
+        m_recoveryWritten = true;
+        m_recoveryUpToDateAt = m_tableChanges;
+    }
 }
 
 bool Lexikon::offerRecovery() {

@@ -283,8 +283,9 @@ private:
 
     std::unique_ptr<RecoveryFile> m_recovery;
     QTimer* m_recoveryTimer = nullptr;
-    quint64 m_tableChanges = 0;          // counts every change of the rows
-    quint64 m_recoveryWrittenAt = ~0ULL; // the count the recovery file holds
+    quint64 m_tableChanges = 0;       // counts every change of the rows
+    quint64 m_recoveryUpToDateAt = 0; // the count the recovery file holds (or that needs none)
+    bool m_recoveryWritten = false;
 };
 
 template <class Label, class Body>

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -44,6 +45,9 @@ Prompts::SaveAnswer SystemPrompts::askSave(QWidget* parent, const QString& messa
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(explanation);
+    // The informative text has a label of its own, which would take markup.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     QPushButton* save = box.addButton(saveCaption, QMessageBox::AcceptRole);
     QPushButton* dontSave = box.addButton(dontSaveCaption, QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(cancelCaption, QMessageBox::RejectRole);

@@ -445,13 +445,23 @@ void TestDataLoss::messagesShowLexiconTextAsPlainText() {
     QWidget parent;
     Qt::TextFormat format = Qt::AutoText;
     QString shown;
-    QTimer::singleShot(0, [&] {
+    // Looks at the dialog once it is up, then answers it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
         format = box->textFormat();
+        // The close prompt's explanation has a label of its own.
+        if (auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            if (info->textFormat() != Qt::PlainText)
+                format = info->textFormat();
         shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         box->buttons().first()->click();
     });
+    poll.start();
     SystemPrompts prompts;
     if (kind == "notice")
         prompts.notice(&parent, text);

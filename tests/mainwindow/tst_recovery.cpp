@@ -11,6 +11,7 @@
 #include "support/windowfixture.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
