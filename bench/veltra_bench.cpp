@@ -17,6 +17,7 @@
 #include "bench/lexicongenerator.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
