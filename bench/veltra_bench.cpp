@@ -290,6 +290,9 @@ int childSession(const SessionOptions& o) {
         for (int run = 0; run < o.runs; ++run) {
             table.setCell(run % table.count(), 2, QStringLiteral("geändert %1").arg(run));
             w.LexChanged = true;
+            // The first edit has the snapshot's memory prepared on another thread; the write
+            // comes an interval later.
+            w.recovery().wait();
             measure(QStringLiteral("recovery"), [&] { w.updateRecovery(); });
             w.recovery().wait();
             check(w.recovery().exists(), QStringLiteral("recovery file not written"));

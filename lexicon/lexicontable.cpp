@@ -11,6 +11,10 @@
 #include <numeric>
 #include <stdexcept>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
@@ -513,11 +517,29 @@ void LexiconTable::setHeadingList(const QStringList& headings) {
 
 LexiconSnapshot LexiconTable::snapshot() const {
     LexiconSnapshot taken;
+    snapshotInto(taken);
+    return taken;
+}
+
+void LexiconTable::snapshotInto(LexiconSnapshot& taken) const {
     taken.blocks = m_blocks; // shared, not copied
+    if (taken.rows.capacity() < m_rows.size()) {
+        // Fresh memory in 2 MB pages where the system offers them: at a million rows faulting
+        // in 4 kB pages costs more than the copy.
+        std::vector<LexiconSnapshot::Row>().swap(taken.rows);
+        taken.rows.reserve(m_rows.size() + m_rows.size() / 8);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+        constexpr quintptr large = 2 * 1024 * 1024;
+        const auto from = reinterpret_cast<quintptr>(taken.rows.data());
+        const quintptr start = (from + large - 1) & ~(large - 1);
+        const quintptr end =
+            (from + taken.rows.capacity() * sizeof(LexiconSnapshot::Row)) & ~(large - 1);
+        if (end > start)
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+    }
     taken.rows.resize(m_rows.size());
-    static_assert(sizeof(LexiconSnapshot::Row) == sizeof(Row));
     std::transform(m_rows.begin(), m_rows.end(), taken.rows.begin(), [](const Row& row) {
         return LexiconSnapshot::Row{row.block, row.length, row.offset};
     });
-    return taken;
 }

@@ -85,6 +85,8 @@ public:
 
     // The rows as they are now, for writing them on another thread (the recovery file).
     LexiconSnapshot snapshot() const;
+    // The same into an existing snapshot, reusing its memory.
+    void snapshotInto(LexiconSnapshot& taken) const;
 
     QStringList headings() const { return m_headings; }
     // Sets the four headings from one text of four tab-separated headings.

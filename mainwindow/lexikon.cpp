@@ -100,16 +100,30 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
     m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
-    connect(m_table, &QAbstractItemModel::modelReset, this, [this] { ++m_tableChanges; });
-    connect(m_table, &QAbstractItemModel::layoutChanged, this, [this] { ++m_tableChanges; });
-    connect(m_table, &QAbstractItemModel::dataChanged, this, [this] { ++m_tableChanges; });
-    connect(m_table, &QAbstractItemModel::rowsInserted, this, [this] { ++m_tableChanges; });
-    connect(m_table, &QAbstractItemModel::rowsRemoved, this, [this] { ++m_tableChanges; });
-    connect(m_table, &QAbstractItemModel::rowsMoved, this, [this] { ++m_tableChanges; });
+    // Every change of the rows is counted and starts the recovery timer, so that the file is
+    // written at most one interval after the first unsaved change. The first edit (not a load,
+    // which resets the model) also has the snapshot's memory prepared on another thread.
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setInterval(recoveryIntervalMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, &Lexikon::updateRecovery);
-    m_recoveryTimer->start();
+    const auto changed = [this] {
+        ++m_tableChanges;
+        if (!m_recoveryTimer->isActive())
+            m_recoveryTimer->start();
+    };
+    const auto edited = [this, changed] {
+        changed();
+        if (!m_recoveryPrepared) {
+            m_recoveryPrepared = true;
+            m_recovery->prepare(m_table->count());
+        }
+    };
+    connect(m_table, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_table, &QAbstractItemModel::layoutChanged, this, edited);
+    connect(m_table, &QAbstractItemModel::dataChanged, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsMoved, this, edited);
     _CreateControls0();
     setupEditing();
     setupSearch();
@@ -554,7 +568,7 @@ void Lexikon::closeEvent(QCloseEvent* event) {
 }
 
 void Lexikon::setRecoveryInterval(int milliseconds) {
-    m_recoveryTimer->start(milliseconds);
+    m_recoveryTimer->setInterval(milliseconds);
 }
 
 void Lexikon::forgetRecovery() {
@@ -568,13 +582,15 @@ void Lexikon::updateRecovery() {
     if (!LexChanged) {
         if (m_recoveryWritten)
             forgetRecovery();
+        m_recoveryTimer->stop(); // until the next change
         return;
     }
     if (m_recoveryUpToDateAt == m_tableChanges)
         return;
     // Only the snapshot is taken here, in a few milliseconds even at a million rows; the file is
     // written on another thread.
-    m_recovery->writeInBackground(m_table->snapshot(), LexikonDatei);
+    m_table->snapshotInto(m_recovery->snapshotToWrite());
+    m_recovery->writeInBackground(LexikonDatei);
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
 }
