@@ -95,6 +95,7 @@ QFrame* separatorLine(QWidget* parent) {
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
+      m_reporter(*m_prompts, this),
       m_programFolder(programFolder.isEmpty() ? programFolderPath() : programFolder) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
@@ -125,6 +126,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     connect(m_table, &QAbstractItemModel::rowsRemoved, this, edited);
     connect(m_table, &QAbstractItemModel::rowsMoved, this, edited);
     _CreateControls0();
+    createConcerns();
     setupEditing();
     setupSearch();
     setupCalendar();
@@ -322,28 +324,28 @@ void Lexikon::Event_Open() {
         // Work left unsaved by an earlier run comes before the default lexicon.
         if (!offerRecovery())
             openAsCurrentFile(QDir(m_programFolder).filePath(LexiconFormat::defaultFileName));
-        Suchstart = 0;
+        m_search->setStart(0);
     });
 }
 
 Lexikon::LoadOutcome Lexikon::openAsCurrentFile(const QString& path) {
-    LexikonDatei = path;
+    m_lexikonDatei = path;
     if (!QFileInfo::exists(path))
         return LoadOutcome::NoFile;
     const LoadOutcome outcome = LexikonLaden();
     // A file that exists but could not be read is never the save target: the first save would
     // replace it with the few rows typed since.
     if (outcome == LoadOutcome::Unreadable)
-        LexikonDatei.clear();
+        m_lexikonDatei.clear();
     return outcome;
 }
 
 void Lexikon::hinweis(const QString& text) {
-    m_prompts->notice(this, text);
+    m_reporter.notice(text);
 }
 
 void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure) {
-    m_prompts->failure(this, failureMessage(label, failure));
+    m_reporter.reportFailure(label, failure);
 }
 
 void Lexikon::showRowCount() {
@@ -353,21 +355,23 @@ void Lexikon::showRowCount() {
 }
 
 void Lexikon::sortByTerm() {
-    const Qt::SortOrder order = sortDirections[0];
+    const Qt::SortOrder order = m_sortDirections[0];
     m_table->sortByColumn(0, order);
     ListBox1->horizontalHeader()->setSortIndicator(0, order);
 }
 
 QString Lexikon::chooseFileToRead() {
-    if (LexikonDatei.isEmpty()) {
+    // The file name doubles as a flag: only an empty one makes the dialog appear, so callers
+    // that want the user to choose clear it first, and the chosen file becomes the current one.
+    if (m_lexikonDatei.isEmpty()) {
         const QString desktop = desktopFolder();
-        LexikonDatei =
+        m_lexikonDatei =
             m_prompts->openFile(this, chooseLexiconTitle, desktop, fileTypes().dialogFilters(),
                                 fileTypes().preferredDialogFilter());
     }
-    if (LexikonDatei.isEmpty() || !QFileInfo::exists(LexikonDatei))
+    if (m_lexikonDatei.isEmpty() || !QFileInfo::exists(m_lexikonDatei))
         return {};
-    return LexikonDatei;
+    return m_lexikonDatei;
 }
 
 Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) {
@@ -378,12 +382,12 @@ Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) 
     }
     if (mode == ReadMode::Open) {
         m_table->replaceAll(std::move(read.block));
-        LexChanged = false;
+        m_lexChanged = false;
         m_knownPath = path;
         m_knownIdentity = read.identity;
     } else {
         m_table->appendBlock(std::move(read.block));
-        LexChanged = true;
+        m_lexChanged = true;
         sortByTerm();
         m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
     }
@@ -413,7 +417,7 @@ Lexikon::LoadOutcome Lexikon::LexikonHinzu() {
 }
 
 bool Lexikon::settleChangesOnDisk() {
-    if (m_knownPath != LexikonDatei || !fileChangedSince(LexikonDatei, m_knownIdentity))
+    if (m_knownPath != m_lexikonDatei || !fileChangedSince(m_lexikonDatei, m_knownIdentity))
         return true;
     switch (m_prompts->askChangedOnDisk(this, changedOnDiskQuestion)) {
     case Prompts::ChangedAnswer::Overwrite:
@@ -421,7 +425,7 @@ bool Lexikon::settleChangesOnDisk() {
     case Prompts::ChangedAnswer::MergeAndSave:
         // The other program's rows join the table as a merge would add them; a file that can no
         // longer be read is not overwritten.
-        return LexikonHinzu() == LoadOutcome::Loaded || !QFileInfo::exists(LexikonDatei);
+        return LexikonHinzu() == LoadOutcome::Loaded || !QFileInfo::exists(m_lexikonDatei);
     case Prompts::ChangedAnswer::Cancel:
         break;
     }
@@ -432,22 +436,22 @@ bool Lexikon::LexikonSichern() {
     SaveProgress progress;
     return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught,
                    [&] {
-                       if (LexikonDatei.isEmpty()) {
-                           LexikonDatei = m_prompts->saveFile(
+                       if (m_lexikonDatei.isEmpty()) {
+                           m_lexikonDatei = m_prompts->saveFile(
                                this, QDir(desktopFolder()).filePath(LexiconFormat::defaultFileName),
                                fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
                        }
                        progress.stepMark = QStringLiteral("1");
-                       if (LexikonDatei.isEmpty())
+                       if (m_lexikonDatei.isEmpty())
                            return false;
                        progress.stepMark = QStringLiteral("2");
-                       if (isWriteProtected(LexikonDatei)) {
+                       if (isWriteProtected(m_lexikonDatei)) {
                            progress.stepMark = QStringLiteral("3");
                            hinweis(writeProtectedNotice);
                            return false;
                        }
                        progress.stepMark = QStringLiteral("4");
-                       if (!isFolderWritable(LexikonDatei)) {
+                       if (!isFolderWritable(m_lexikonDatei)) {
                            progress.stepMark = QStringLiteral("4.1");
                            hinweis(folderNotWritableNotice);
                            return false;
@@ -455,12 +459,12 @@ bool Lexikon::LexikonSichern() {
                        if (!settleChangesOnDisk())
                            return false;
                        FileIdentity written;
-                       if (saveLexiconFile(*m_table, LexikonDatei, progress, {}, &written) !=
+                       if (saveLexiconFile(*m_table, m_lexikonDatei, progress, {}, &written) !=
                            SaveOutcome::Written) {
                            hinweis(notSavedNotice);
                            return false;
                        }
-                       m_knownPath = LexikonDatei;
+                       m_knownPath = m_lexikonDatei;
                        m_knownIdentity = written;
                        forgetRecovery();
                        return true;
@@ -468,6 +472,8 @@ bool Lexikon::LexikonSichern() {
 }
 
 void Lexikon::PushButton1_Action() {
+    // The button's caption is its mode: the timer shows "Lexikon hinzu" while Alt is held, and
+    // the caption, not the key, decides. Keep it so, even though the key could be asked.
     if (sameText(PushButton1->text(), loadCaption))
         openLexicon();
     else
@@ -475,7 +481,7 @@ void Lexikon::PushButton1_Action() {
 }
 
 bool Lexikon::confirmDiscardOrSave() {
-    if (!LexChanged)
+    if (!m_lexChanged)
         return true;
     switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
     case Prompts::SaveAnswer::Save:
@@ -493,25 +499,29 @@ bool Lexikon::confirmDiscardOrSave() {
 void Lexikon::openLexicon() {
     if (!confirmDiscardOrSave())
         return;
-    const QString before = LexikonDatei;
-    LexikonDatei.clear();
+    const QString before = m_lexikonDatei;
+    m_lexikonDatei.clear();
     // A chosen file that was refused or could not be read does not become the save target: the
     // rows on screen still belong to the file they came from. (A cancelled dialog leaves none.)
     if (LexikonLaden() == LoadOutcome::Unreadable)
-        LexikonDatei = before;
+        m_lexikonDatei = before;
 }
 
 void Lexikon::mergeLexicon() {
-    const QString current = LexikonDatei;
-    LexikonDatei.clear();
+    // The empty file name is the flag that makes chooseFileToRead ask for the file to merge;
+    // the current file is put back afterwards.
+    const QString current = m_lexikonDatei;
+    m_lexikonDatei.clear();
     LexikonHinzu();
-    LexikonDatei = current;
+    m_lexikonDatei = current;
 }
 
 void Lexikon::sichern_Action() {
     guarded(QStringLiteral("Lexikon/sichern/Action"), ReportFailure::AsEmptyText, [&] {
+        // As with PushButton1 the caption is the mode: "Sichern als" (Alt held) forgets the file,
+        // and an empty file name makes LexikonSichern ask for one.
         if (!sameText(sichern->text(), saveCaption))
-            LexikonDatei.clear();
+            m_lexikonDatei.clear();
         sichern->setEnabled(false);
         sichern->setText(sortingCaption);
         sichern->repaint();
@@ -519,7 +529,7 @@ void Lexikon::sichern_Action() {
         sichern->setText(savingCaption);
         sichern->repaint();
         if (LexikonSichern())
-            LexChanged = false;
+            m_lexChanged = false;
         sichern->setEnabled(true);
         sichern->setText(saveCaption);
     });
@@ -530,17 +540,17 @@ void Lexikon::saveLexicon(bool askForFile) {
                                      : QStringLiteral("App/FileLexikonSichern");
     guarded(label, ReportFailure::Caught, [&] {
         if (askForFile)
-            LexikonDatei.clear();
+            m_lexikonDatei.clear();
         sortByTerm();
         if (LexikonSichern())
-            LexChanged = false;
+            m_lexChanged = false;
     });
 }
 
 bool Lexikon::Event_CancelClose(bool appQuitting) {
     Q_UNUSED(appQuitting);
     return guarded(QStringLiteral("Lexikon/CancelClose"), ReportFailure::AsEmptyText, [&] {
-        if (!LexChanged)
+        if (!m_lexChanged)
             return false;
         m_prompts->bringToFront(this);
         switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
@@ -579,7 +589,7 @@ void Lexikon::forgetRecovery() {
 }
 
 void Lexikon::updateRecovery() {
-    if (!LexChanged) {
+    if (!m_lexChanged) {
         if (m_recoveryWritten)
             forgetRecovery();
         m_recoveryTimer->stop(); // until the next change
@@ -590,15 +600,15 @@ void Lexikon::updateRecovery() {
     // Only the snapshot is taken here, in a few milliseconds even at a million rows; the file is
     // written on another thread.
     m_table->snapshotInto(m_recovery->snapshotToWrite());
-    m_recovery->writeInBackground(LexikonDatei);
+    m_recovery->writeInBackground(m_lexikonDatei);
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
 }
 
 void Lexikon::writeRecoveryNow() {
-    if (!LexChanged)
+    if (!m_lexChanged)
         return;
-    if (m_recovery->writeNow(m_table->snapshot(), LexikonDatei)) {
+    if (m_recovery->writeNow(m_table->snapshot(), m_lexikonDatei)) {
         m_recoveryWritten = true;
         m_recoveryUpToDateAt = m_tableChanges;
     }
@@ -618,8 +628,8 @@ bool Lexikon::offerRecovery() {
             continue;
         }
         m_table->replaceAll(std::move(contents->read.block));
-        LexikonDatei = contents->lexiconFile;
-        LexChanged = true;
+        m_lexikonDatei = contents->lexiconFile;
+        m_lexChanged = true;
         // The rows are this window's unsaved work now: its own recovery file holds them before
         // the one left behind goes. Files left by other runs wait for the next start.
         writeRecoveryNow();

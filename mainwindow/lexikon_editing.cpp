@@ -9,84 +9,30 @@
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/rowdelegate.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyleOptionViewItem>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
 const QString headingsText = QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch");
 const QString deleteRowCaption = QStringLiteral("Zeile löschen");
 const QString deleteRowsCaption = QStringLiteral("Zeilen löschen");
-const QString noTextNotice = QStringLiteral("Kein Text verfügbar");
 const QString nextDuplicateCaption = QStringLiteral("Nächster doppelter Begriff");
 const QString removeDuplicateTermsCaption = QStringLiteral("Entferne Doppelte Begriffe");
 const QString removeDuplicateEntriesCaption = QStringLiteral("Entferne doppelte Einträge");
-
-constexpr int firstLinePointSize = 13;
-
-// Sets a flag for the lifetime of the object.
-class FlagSetter {
-public:
-    explicit FlagSetter(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~FlagSetter() { m_flag = m_old; }
-    FlagSetter(const FlagSetter&) = delete;
-    FlagSetter& operator=(const FlagSetter&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
-
-bool isClipboardLetter(const QString& key) {
-    return key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("v"), Qt::CaseInsensitive) == 0;
-}
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
-// The characters before the first line break of the document.
-int firstLineLength(const QString& text) {
-    const qsizetype end = text.indexOf(u'\n');
-    return static_cast<int>(end < 0 ? text.size() : end);
-}
-
-// Whether the first characters already are bold at the highlighting size, so that nothing needs
-// to change (and the undo history gets no extra step).
-bool alreadyHighlighted(const QTextDocument& document, int length) {
-    for (QTextBlock block = document.begin(); block.isValid() && block.position() < length;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.position() >= length)
-                return true;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.fontWeight() < QFont::Bold || format.fontPointSize() != firstLinePointSize)
-                return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -97,14 +43,7 @@ void Lexikon::setupEditing() {
     Label3_Open();
 
     RowDelegate* delegate = ListBox1->rowDelegate();
-    delegate->backgroundPaint = [this](QPainter& g, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index) {
-        ListBox1_CellBackgroundPaint(g, option, index.row(), index.column());
-    };
-    delegate->textPaint = [this](QPainter& g, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) {
-        ListBox1_CellTextPaint(g, option, index.row(), index.column());
-    };
+    delegate->setReporter(&m_reporter);
     delegate->editorOpened = [this](QLineEdit* editor, const QModelIndex& index) {
         cellEditorOpened(editor, index);
     };
@@ -167,18 +106,15 @@ void Lexikon::setupEditing() {
         }
         return false;
     });
+}
 
-    EventHook::attach(this, [this](QEvent* event) {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* request = static_cast<QContextMenuEvent*>(event);
-        QMenu menu(this);
-        if (Event_ConstructContextualMenu(menu, request->pos().x(), request->pos().y())) {
-            if (QAction* chosen = menu.exec(request->globalPos()))
-                Event_ContextualMenuAction(chosen);
-        }
-        return true;
-    });
+void Lexikon::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    if (Event_ConstructContextualMenu(menu, event->pos().x(), event->pos().y())) {
+        if (QAction* chosen = menu.exec(event->globalPos()))
+            Event_ContextualMenuAction(chosen);
+    }
+    event->accept();
 }
 
 // ---------------------------------------------------------------- the list
@@ -189,14 +125,15 @@ void Lexikon::ListBox1_Open() {
 }
 
 bool Lexikon::ListBox1_CellClick(qint64 row, qint64 column, qint64, qint64) {
-    CellRow = row;
-    CellColumn = column;
+    m_description->setRow(row);
+    m_cellColumn = column;
     return false;
 }
 
 void Lexikon::ListBox1_DoubleClick() {
-    if (CellColumn >= 0 && CellRow >= 0 && CellRow < m_table->count() && CellColumn != 1)
-        ListBox1->edit(m_table->index(static_cast<int>(CellRow), static_cast<int>(CellColumn)));
+    const qint64 row = m_description->row();
+    if (m_cellColumn >= 0 && row >= 0 && row < m_table->count() && m_cellColumn != 1)
+        ListBox1->edit(m_table->index(static_cast<int>(row), static_cast<int>(m_cellColumn)));
 }
 
 QLineEdit* Lexikon::cellEditor() const {
@@ -221,7 +158,7 @@ void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column) {
         Label3->setText(m_table->cell(row, 0));
     if (column == 1)
         EditField2->setPlainText(m_table->cell(row, 1));
-    LexChanged = true;
+    m_lexChanged = true;
 }
 
 bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event) {
@@ -231,7 +168,7 @@ bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEve
     const bool commandDown = commandKeyDown(prompts().keyboardModifiers());
     if (event->type() == QEvent::ShortcutOverride) {
         // The program carries out these keys itself: no menu shortcut may act on them too.
-        if (commandDown && isClipboardLetter(key)) {
+        if (commandDown && ClipboardKeys::isCellEditorLetter(key)) {
             event->accept();
             return true;
         }
@@ -240,7 +177,7 @@ bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEve
     if (commandDown) {
         ListBox1_CellKeyDown(index.row(), index.column(), key);
         // Done by the program: the editor's own handling of the same keys must not repeat it.
-        if (isClipboardLetter(key))
+        if (ClipboardKeys::isCellEditorLetter(key))
             return true;
     }
     if (editor && event->text().contains(cellSeparator)) {
@@ -254,36 +191,8 @@ bool Lexikon::ListBox1_CellKeyDown(qint64, qint64, const QString& key) {
     return guarded(QStringLiteral("Lexikon/ListBox1/CellKeyDown"), ReportFailure::AsEmptyText, [&] {
         if (!commandKeyDown(prompts().keyboardModifiers()))
             return false;
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        QLineEdit* editor = cellEditor();
-        if (!clipboard || !editor)
-            throw NilObjectError();
-        const QString text = editor->text();
-        const int start =
-            editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
-        const int length = static_cast<int>(editor->selectedText().size());
-        const QString before = text.left(start);
-        const QString after = text.right(text.size() - start - length);
-        if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
-            editor->setSelection(0, static_cast<int>(text.size()));
-        } else if (key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
-            clipboard->setText(editor->selectedText());
-            editor->setText(before + after);
-            editor->setCursorPosition(start);
-        } else if (key.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0) {
-            clipboard->setText(editor->selectedText());
-        } else if (key.compare(QLatin1String("v"), Qt::CaseInsensitive) == 0) {
-            const QMimeData* data = clipboard->mimeData();
-            if (!data || !data->hasText()) {
-                hinweis(noTextNotice);
-            } else {
-                // A cell cannot hold "#" or a line break.
-                const QString pasted = singleLineCellText(clipboard->text());
-                editor->setText(before + pasted + after);
-                editor->setSelection(start, static_cast<int>(pasted.size()));
-            }
-        }
-        LexChanged = true;
+        m_clipboardKeys->cellEditorCommand(key, cellEditor());
+        m_lexChanged = true;
         return false;
     });
 }
@@ -305,16 +214,9 @@ std::pair<qint64, bool> Lexikon::selectedRowsSummary() const {
 void Lexikon::ListBox1_Change() {
     guarded(QStringLiteral("Lexikon/Listbox1/Change"), ReportFailure::Caught, [&] {
         const auto [first, several] = selectedRowsSummary();
-        CellRow = first;
         loeschen->setEnabled(first >= 0);
         loeschen->setText(several ? deleteRowsCaption : deleteRowCaption);
-        if (first >= 0) {
-            Label3->setText(m_table->cell(CellRow, 0));
-            fillDescription(m_table->cell(CellRow, 1));
-        } else {
-            fillDescription(QString());
-        }
-        EditField2->setEnabled(CellRow >= 0 && CellRow <= m_table->lastIndex());
+        m_description->showRow(first);
     });
 }
 
@@ -324,13 +226,12 @@ void Lexikon::followTableChange() {
         return;
     }
     const qint64 first = selectedRowsSummary().first;
-    if (first < 0 && CellRow < 0)
+    if (first < 0 && m_description->row() < 0)
         return;
     // The same entry at another place: only the row number changes, the text area keeps its
     // caret and its undo history.
-    if (first >= 0 && first < m_table->count() && m_table->cell(first, 1) == descriptionText() &&
-        m_table->cell(first, 0) == Label3->text()) {
-        CellRow = first;
+    if (m_description->shows(first)) {
+        m_description->setRow(first);
         return;
     }
     ListBox1_Change();
@@ -341,13 +242,13 @@ bool Lexikon::ListBox1_HeaderPressed(qint64 column) {
     const int sortedBefore =
         m_indicatorAtPress != -2 ? m_indicatorAtPress : header->sortIndicatorSection();
     m_indicatorAtPress = -2;
-    Sortierspalte = column;
+    m_sortierspalte = column;
     const int c = static_cast<int>(column);
     // Pressing the header of the sorted column again sorts the other way round.
     if (sortedBefore == c)
-        sortDirections[c] =
-            sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    const Qt::SortOrder order = sortDirections[c];
+        m_sortDirections[c] =
+            m_sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const Qt::SortOrder order = m_sortDirections[c];
     guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught,
             [&] { m_table->sortByColumn(c, order); });
     header->setSortIndicator(c, order);
@@ -358,30 +259,6 @@ bool Lexikon::ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint
     return guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught, [&] {
         const int c = static_cast<int>(column);
         result = compareFolded(m_table->cell(row1, c), m_table->cell(row2, c));
-        return true;
-    });
-}
-
-bool Lexikon::ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option,
-                                           qint64 row, qint64) {
-    return guarded(
-        QStringLiteral("Lexikon/ListBox1/CellBackgroundPaint"), ReportFailure::AsEmptyText, [&] {
-            const bool selected =
-                option.state.testFlag(QStyle::State_Selected) && row <= m_table->lastIndex();
-            const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
-            paintCellBackground(g, option.rect, rowColours(row, selected, highlight).background);
-            return selected;
-        });
-}
-
-bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
-                                     qint64 column) {
-    return guarded(QStringLiteral("Listbox1/CellTextPaint"), ReportFailure::Caught, [&] {
-        const bool selected =
-            option.state.testFlag(QStyle::State_Selected) && row <= m_table->lastIndex();
-        const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
-        paintCellText(g, option.rect, option.font, m_table->cell(row, static_cast<int>(column)),
-                      rowColours(row, selected, highlight).text);
         return true;
     });
 }
@@ -401,7 +278,7 @@ void Lexikon::newRow() {
                                                           QItemSelectionModel::Rows);
     ListBox1->scrollTo(term);
     ListBox1->edit(term);
-    LexChanged = true;
+    m_lexChanged = true;
 }
 
 void Lexikon::loeschen_Action() {
@@ -423,108 +300,7 @@ void Lexikon::deleteSelectedRows() {
         });
         m_table->removeRowSet(std::move(rows));
     }
-    LexChanged = true;
-}
-
-// ---------------------------------------------------------------- description editor
-
-void Lexikon::Label3_Open() {
-    // Terms are shown as they are, never as markup.
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setText(QString());
-}
-
-QString Lexikon::descriptionText() const {
-    // Like toPlainText, but a no-break space stays what it is.
-    QString text = EditField2->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xfdd0 ||
-            c.unicode() == 0xfdd1)
-            c = u'\n';
-    return text;
-}
-
-void Lexikon::fillDescription(const QString& text) {
-    const FlagSetter filling(m_fillingDescription);
-    EditField2->setPlainText(text);
-}
-
-void Lexikon::removeSeparatorsFromDescription() {
-    QTextDocument* document = EditField2->document();
-    if (!document->toRawText().contains(cellSeparator))
-        return;
-    const FlagSetter quiet(m_highlighting);
-    QTextCursor cursor(document);
-    cursor.joinPreviousEditBlock();
-    for (QTextCursor found = document->find(QString(cellSeparator)); !found.isNull();
-         found = document->find(QString(cellSeparator), found))
-        found.removeSelectedText();
-    cursor.endEditBlock();
-}
-
-void Lexikon::EditField2_TextChange() {
-    if (m_highlighting)
-        return; // a style change, not a change of the text
-    guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText, [&] {
-        removeSeparatorsFromDescription();
-        if (CellRow >= 0 && CellRow < m_table->count()) {
-            const QString text = descriptionText();
-            if (text != m_table->cell(CellRow, 1)) {
-                m_table->setCell(CellRow, 1, text);
-                // Filling the area shows the row; anything else is the user's change.
-                if (!m_fillingDescription)
-                    LexChanged = true;
-            }
-        }
-        ErsteZeileHervorheben();
-    });
-}
-
-void Lexikon::EditField2_LostFocus() {
-    guarded(QStringLiteral("Lexikon/EditField2/LostFocus"), ReportFailure::AsEmptyText, [&] {
-        if (CellRow < 0 || CellRow >= m_table->count())
-            return;
-        const QString text = descriptionText();
-        if (!sameText(text, m_table->cell(CellRow, 1))) {
-            m_table->setCell(CellRow, 1, text);
-            LexChanged = true;
-        }
-    });
-}
-
-void Lexikon::ErsteZeileHervorheben() {
-    guarded(QStringLiteral("Lexikon/ErsteZeileHervorheben"), ReportFailure::Caught, [&] {
-        const FlagSetter quiet(m_highlighting);
-        QFont font = EditField2->font();
-        if (font.pointSize() != firstLinePointSize) {
-            font.setPointSize(firstLinePointSize);
-            EditField2->setFont(font);
-        }
-        QTextDocument* document = EditField2->document();
-        const int length = firstLineLength(descriptionText());
-        if (length == 0 || alreadyHighlighted(*document, length))
-            return;
-        // A cursor of its own: the user's caret and selection stay as they are.
-        QTextCursor cursor(document);
-        QTextCharFormat format;
-        format.setFontWeight(QFont::Bold);
-        format.setFontPointSize(firstLinePointSize);
-        // The highlighting belongs to the edit that caused it: one undo step takes back both.
-        // Right after filling there is nothing to undo, and the highlighting is no step at all.
-        const bool fresh =
-            document->availableUndoSteps() == 0 && document->availableRedoSteps() == 0;
-        if (fresh)
-            document->setUndoRedoEnabled(false);
-        else
-            cursor.joinPreviousEditBlock();
-        cursor.setPosition(0);
-        cursor.setPosition(length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-        if (fresh)
-            document->setUndoRedoEnabled(true);
-        else
-            cursor.endEditBlock();
-    });
+    m_lexChanged = true;
 }
 
 // ---------------------------------------------------------------- duplicates

@@ -9,6 +9,7 @@
 #include "lexicon/programfolder.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
 
@@ -181,7 +182,7 @@ void TestDataLoss::unreadableFileIsNeverTheSaveTarget() {
             outOfMemory.emplace(1 << 20);
         window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
     }
-    const QString before = window->LexikonDatei;
+    const QString before = window->LexikonDatei();
     if (!atStartUp) {
         QCOMPARE(terms(*window), termsAfter);
         if (situation != "cancelled")
@@ -195,7 +196,7 @@ void TestDataLoss::unreadableFileIsNeverTheSaveTarget() {
     QCOMPARE(terms(*window), termsAfter);
     const QString expectedFile =
         fileAfter == "before" ? before : (fileAfter == "default" ? defaultPath : QString());
-    QCOMPARE(window->LexikonDatei, expectedFile);
+    QCOMPARE(window->LexikonDatei(), expectedFile);
     QCOMPARE(prompts->notices().size(), told == "notice" ? 1 : 0);
     QCOMPARE(prompts->failures().size(), told == "failure" ? 1 : 0);
     if (told == "failure")
@@ -205,7 +206,7 @@ void TestDataLoss::unreadableFileIsNeverTheSaveTarget() {
     // The first save, as the user would make it, leaves the unreadable file alone: with no
     // current file it asks for one (here the dialog is cancelled).
     window->table().appendRow(QStringLiteral("Neu"));
-    window->LexChanged = true;
+    window->setLexChanged(true);
     window->saveLexicon(false);
     const bool asked = !prompts->texts("save").isEmpty();
     QCOMPARE(asked, expectedFile.isEmpty());
@@ -261,7 +262,7 @@ void TestDataLoss::eachLineIsDecodedOnItsOwn() {
     QCOMPARE(f.prompts->notices(), notices);
 
     // Saved, every line is UTF-8 and reads back the same.
-    f.window->LexikonDatei = f.path("neu.lex");
+    f.window->setLexikonDatei(f.path("neu.lex"));
     f.window->saveLexicon(false);
     const QByteArray saved = readFile(f.path("neu.lex"));
     QVERIFY(isValidUtf8(saved));
@@ -303,7 +304,7 @@ void TestDataLoss::changesByAnotherProgramAreNotOverwrittenSilently() {
     WindowFixture f(original);
     const QString path = f.path("Lexikon.LEX");
     f.window->table().appendRow(QStringLiteral("Neu"));
-    f.window->LexChanged = true;
+    f.window->setLexChanged(true);
 
     const QByteArray theirs = header + "\nAhn#Vorfahr\nPate#Taufzeuge\nVetter#Cousin\n";
     if (change == "rewritten") {
@@ -346,7 +347,7 @@ void TestDataLoss::changesByAnotherProgramAreNotOverwrittenSilently() {
     for (qint64 r = 0; r < onDisk.count(); ++r)
         diskTerms.append(onDisk.cell(r, 0));
     QCOMPARE(diskTerms, termsOnDisk);
-    QCOMPARE(f.window->LexChanged, changedAfter);
+    QCOMPARE(f.window->LexChanged(), changedAfter);
     QVERIFY(f.prompts->failures().isEmpty());
 
     // What was just saved is the file as the window knows it: the next save asks nothing.
@@ -399,9 +400,9 @@ void TestDataLoss::onlyRegularFilesAreWritten() {
 
     WindowFixture f;
     f.window->table().appendRow(QStringLiteral("Neu"));
-    f.window->LexikonDatei = path;
-    f.window->LexChanged = true;
-    QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    f.window->setLexikonDatei(path);
+    f.window->setLexChanged(true);
+    QTest::mouseClick(ui::sichern(*f.window), Qt::LeftButton);
 
     struct stat after {};
     QVERIFY(::stat(QFile::encodeName(node).constData(), &after) == 0);
@@ -411,14 +412,14 @@ void TestDataLoss::onlyRegularFilesAreWritten() {
     if (kind.startsWith("link to") && (kind.endsWith("file") || kind.endsWith("link"))) {
         QVERIFY(f.prompts->failures().isEmpty());
         QVERIFY(readFile(target).contains("Neu###"));
-        QVERIFY(!f.window->LexChanged);
+        QVERIFY(!f.window->LexChanged());
     } else {
         QCOMPARE(after.st_rdev, before.st_rdev);
         QCOMPARE(f.prompts->failures().size(), 1);
         QVERIFY2(f.prompts->failures().first().startsWith(
                      failurePrefix + "Lexikon/LexikonSichern, Fehlerstelle: 4.2;"),
                  qPrintable(f.prompts->failures().first()));
-        QVERIFY(f.window->LexChanged);
+        QVERIFY(f.window->LexChanged());
     }
     QCOMPARE(QDir(folder.path())
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden)
@@ -499,7 +500,7 @@ void TestDataLoss::runningOutOfMemoryIsReported() {
     {
         OutOfMemoryFrom outOfMemory(1 << 20);
         if (command == "button")
-            QTest::mouseClick(f.window->neu, Qt::LeftButton);
+            QTest::mouseClick(ui::neu(*f.window), Qt::LeftButton);
         else if (command == "menu")
             f.window->neu_Action();
         else
@@ -509,14 +510,14 @@ void TestDataLoss::runningOutOfMemoryIsReported() {
              QStringList{failurePrefix + label + "(Fehlermeldung: OutOfMemoryException)"});
     // The table and its view are whole, and the program goes on: the same command now works.
     QCOMPARE(f.window->table().count(), 200000);
-    QCOMPARE(f.window->ListBox1->model()->rowCount(), 200000);
+    QCOMPARE(ui::ListBox1(*f.window)->model()->rowCount(), 200000);
     f.prompts->openAnswers.enqueue(f.path("mehr.lex"));
     if (command == "merge")
         f.window->mergeLexicon();
     else
         f.window->neu_Action();
     QCOMPARE(f.window->table().count(), command == "merge" ? 200000 : 200001);
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     QCOMPARE(f.prompts->failures().size(), 1);
 }
 

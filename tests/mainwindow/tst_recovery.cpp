@@ -7,6 +7,7 @@
 #include "lexicon/lexicontable.h"
 #include "lexicon/recoveryfile.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
 
@@ -107,7 +108,7 @@ void TestRecovery::goneAfterSavingOrNotSaving() {
     edit(*f.window, QStringLiteral("Pate"));
     QTRY_VERIFY(f.window->recovery().exists());
     if (how == "button") {
-        QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+        QTest::mouseClick(ui::sichern(*f.window), Qt::LeftButton);
     } else if (how.startsWith("prompt")) {
         f.prompts->saveAnswers.enqueue(how == "prompt save" ? Prompts::SaveAnswer::Save
                                                             : Prompts::SaveAnswer::DontSave);
@@ -164,7 +165,7 @@ void TestRecovery::offeredAtTheNextStart() {
         // A run that ends without saving (its window goes, its file stays).
         auto scripted = std::make_unique<ScriptedPrompts>();
         Lexikon crashed(std::move(scripted), folder.path());
-        crashed.LexikonDatei = elsewhere;
+        crashed.setLexikonDatei(elsewhere);
         edit(crashed, QStringLiteral("Pate"));
         edit(crashed, QStringLiteral("Zeuge"));
         crashed.writeRecoveryNow();
@@ -184,14 +185,14 @@ void TestRecovery::offeredAtTheNextStart() {
     if (recover) {
         QCOMPARE(terms(window), before);
         QCOMPARE(window.table().cell(1, 1), QStringLiteral("Erklärung von Pate"));
-        QCOMPARE(window.LexikonDatei, elsewhere);
-        QVERIFY(window.LexChanged);
+        QCOMPARE(window.LexikonDatei(), elsewhere);
+        QVERIFY(window.LexChanged());
         // Its rows are this window's work now, in this window's own recovery file.
         QCOMPARE(recoveryFiles(), QStringList{QFileInfo(window.recovery().path()).fileName()});
     } else {
         QCOMPARE(terms(window), QStringList{"Ahn"}); // the default lexicon, as on any start
-        QCOMPARE(window.LexikonDatei, folder.filePath("Lexikon.LEX"));
-        QVERIFY(!window.LexChanged);
+        QCOMPARE(window.LexikonDatei(), folder.filePath("Lexikon.LEX"));
+        QVERIFY(!window.LexChanged());
         QVERIFY(recoveryFiles().isEmpty());
     }
 }
