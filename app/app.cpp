@@ -2,6 +2,7 @@
 
 #include "app/aboutme.h"
 #include "app/kirchenkalender.h"
+#include "app/sessionend.h"
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -91,6 +93,10 @@ App::App(PromptsFactory makePrompts, const QString& programFolder, QObject* pare
     FileTypes::shared();
     buildMenuBar();
     registerHandlers();
+    m_sessionEnd = new SessionEnd(this);
+    connect(m_sessionEnd, &SessionEnd::ending, this, &App::endSession);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { endSession(); });
 }
 
 App::~App() {
@@ -241,6 +247,14 @@ void App::quitWhenNoWindowIsLeft() {
         if (window->isVisible())
             return;
     QCoreApplication::quit();
+}
+
+void App::endSession() {
+    if (m_lexikon)
+        m_lexikon->writeRecoveryNow();
+    // exit, not quit: quit asks every window to close, and the close prompt would wait for an
+    // answer that nobody gives any more.
+    QCoreApplication::exit(0);
 }
 
 void App::Event_Open() {

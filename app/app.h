@@ -16,6 +16,7 @@ class Prompts;
 class QAction;
 class QMenuBar;
 class QWidget;
+class SessionEnd;
 class aboutme;
 class Kirchenkalender;
 
@@ -56,6 +57,9 @@ public:
     void quit();
     // Ends the program once no window is visible any more.
     void quitWhenNoWindowIsLeft();
+    // The session ends (SIGTERM, SIGHUP, the desktop's logout): unsaved work goes into the
+    // recovery file at once, then the program ends without asking.
+    void endSession();
 
     // The shared main window, created and opened on first use.
     Lexikon& lexikon();
@@ -94,4 +98,5 @@ private:
     std::unique_ptr<Kirchenkalender> m_kirchenkalender;
     QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
+    SessionEnd* m_sessionEnd = nullptr;
 };

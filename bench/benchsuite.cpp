@@ -5,6 +5,7 @@
 #include "bench/lexicongenerator.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
@@ -215,6 +216,23 @@ int childSession(const SessionOptions& o) {
         }
         check(QFileInfo(saved).size() > QFileInfo(o.path).size() / 2,
               QStringLiteral("saved file too small"));
+    }
+
+    if (wanted("recovery")) {
+        // What the window does on the GUI thread when the recovery file is due: take a snapshot
+        // of the rows and hand it to a writer thread. The writing itself is waited for outside.
+        for (int run = 0; run < o.runs; ++run) {
+            table.setCell(run % table.count(), 2, QStringLiteral("geändert %1").arg(run));
+            w.setLexChanged(true);
+            // The first edit has the snapshot's memory prepared on another thread; the write
+            // comes an interval later.
+            w.recovery().wait();
+            measure(QStringLiteral("recovery"), [&] { w.updateRecovery(); });
+            w.recovery().wait();
+            check(w.recovery().exists(), QStringLiteral("recovery file not written"));
+        }
+        w.recovery().discard();
+        w.setLexChanged(false);
     }
 
     for (int column : {0, 1}) {
@@ -566,6 +584,14 @@ int runSuite(const Options& o) {
                             n,
                             &s,
                             QStringLiteral("keystroke"),
+                            {},
+                            {},
+                            -1,
+                            16});
+            rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
+                            n,
+                            &s,
+                            QStringLiteral("recovery"),
                             {},
                             {},
                             -1,

@@ -51,6 +51,11 @@ public:
     SaveAnswer askSave(QWidget*, const QString&, const QString&) override {
         return SaveAnswer::DontSave;
     }
+    ChangedAnswer askChangedOnDisk(QWidget*, const QString& message) override {
+        messages.append(message);
+        return ChangedAnswer::Overwrite;
+    }
+    RecoverAnswer askRecover(QWidget*, const QString&) override { return RecoverAnswer::Discard; }
     QString openFile(QWidget*, const QString&, const QString&, const QStringList&,
                      const QString&) override {
         return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();

@@ -10,7 +10,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -39,8 +46,7 @@ QByteArray windows1252ToUtf8(QByteArrayView bytes) {
 }
 
 // Case-insensitive match of a line against one of the fixed lines (ASCII texts).
-bool lineEquals(QByteArrayView line, const QString& fixed)
-{
+bool lineEquals(QByteArrayView line, const QString& fixed) {
     const qsizetype n = fixed.size();
     // A non-ASCII letter may fold to an ASCII one, so a line of up to four bytes per character
     // can still match; an ASCII line must have the same length.
@@ -169,6 +175,7 @@ private:
                 putExplanation(fields[f]);
             else
                 put(fields[f].data(), fields[f].size());
+            checkCellLength(static_cast<quint64>(m_written - before));
             span.length[f] = static_cast<quint32>(m_written - before);
         }
         block.rows.push_back(span);
@@ -256,7 +263,7 @@ char* putExplanation(char* out, QByteArrayView text) {
     }
 }
 
-void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
+template <class Rows> void composeLineInto(QByteArray& line, const Rows& table, qint64 row) {
     const QByteArrayView term = trimmed(table.cellUtf8(row, 0));
     const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
     const QByteArrayView kind = trimmed(table.cellUtf8(row, 2));
@@ -281,9 +288,11 @@ void composeLineInto(QByteArray& line, const LexiconTable& table, qint64 row) {
     line.resize(out - start);
 }
 
-void writeAll(QIODevice& device, const QByteArray& bytes) {
+void writeAll(QIODevice& device, const QByteArray& bytes, ContentHash* hash) {
     if (bytes.isEmpty())
         return;
+    if (hash)
+        hash->add(bytes);
     if (device.write(bytes) != bytes.size())
         throw LexiconFileError(
             QStringLiteral("Schreibfehler: %1").arg(device.errorString()).toStdString());
@@ -373,16 +382,54 @@ bool isValidUtf8(QByteArrayView bytes) {
     return true;
 }
 
-QByteArray normalizedUtf8(QByteArray bytes) {
+QByteArray normalizedUtf8(QByteArray bytes, qint64* reencodedLines) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
+    if (reencodedLines)
+        *reencodedLines = 0;
     if (isValidUtf8(bytes))
         return bytes;
-    return windows1252ToUtf8(bytes);
+    // Line by line: one stray byte must not turn every correct umlaut of the file into two
+    // characters. Line ends (CR, LF) are ASCII in both encodings, so the pieces between them are
+    // the lines whatever the encoding.
+    QByteArray result;
+    result.reserve(bytes.size() + bytes.size() / 8);
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    qint64 reencoded = 0;
+    while (p < end) {
+        const char* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        const QByteArrayView line(p, lineEnd - p);
+        if (isValidUtf8(line)) {
+            result.append(line);
+        } else {
+            result.append(windows1252ToUtf8(line));
+            ++reencoded;
+        }
+        const char* next = lineEnd;
+        while (next < end && (*next == '\n' || *next == '\r'))
+            ++next;
+        result.append(QByteArrayView(lineEnd, next - lineEnd));
+        p = next;
+    }
+    if (reencodedLines)
+        *reencodedLines = reencoded;
+    return result;
+}
+
+void checkCellLength(quint64 bytes) {
+    if (bytes > maxCellBytes)
+        throw LexiconFileError("a cell longer than 4 GiB");
 }
 
 ReadResult parseLexicon(QByteArray bytes, ReadMode mode) {
-    return Parser(normalizedUtf8(std::move(bytes)), mode).run();
+    qint64 reencoded = 0;
+    QByteArray text = normalizedUtf8(std::move(bytes), &reencoded);
+    ReadResult result = Parser(std::move(text), mode).run();
+    result.reencodedLines = reencoded;
+    return result;
 }
 
 ReadResult readLexicon(QIODevice& device, ReadMode mode) {
@@ -409,6 +456,32 @@ ReadResult readLexicon(QIODevice& device, ReadMode mode) {
     return parseLexicon(std::move(bytes), mode);
 }
 
+ReadResult readLexiconFile(const QString& path, ReadMode mode) {
+    if (!QFileInfo(path).isFile())
+        throw LexiconFileError("not a plain file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LexiconFileError(file.errorString().toStdString());
+    // The identity of what is read, taken before reading: a change during the read is then
+    // noticed at the next save.
+    FileIdentity identity = FileIdentity::ofDescriptor(file.handle());
+    QByteArray bytes;
+    if (identity.modificationTooRecent()) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw LexiconFileError(file.errorString().toStdString());
+        ContentHash hash;
+        hash.add(bytes);
+        identity.hash = hash.value();
+        ReadResult result = parseLexicon(std::move(bytes), mode);
+        result.identity = identity;
+        return result;
+    }
+    ReadResult result = readLexicon(file, mode);
+    result.identity = identity;
+    return result;
+}
+
 QString SaveProgress::failureLabel() const {
     return QStringLiteral("Lexikon/LexikonSichern, Fehlerstelle: ") + stepMark +
            QStringLiteral("; i=") + QString::number(index) + QStringLiteral("; bis=") +
@@ -421,8 +494,10 @@ QByteArray composeLine(const LexiconTable& table, qint64 row) {
     return line;
 }
 
-void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& progress,
-                  const std::function<void(qint64 row)>& beforeComposing) {
+namespace {
+template <class Rows>
+void writeRows(const Rows& table, QIODevice& device, SaveProgress& progress,
+               const std::function<void(qint64 row)>& beforeComposing, ContentHash* hash) {
     constexpr qsizetype flushAt = 1 << 20;
     const QByteArray lineEnd(LexiconFormat::lineEnd);
     progress.stepMark = QStringLiteral("7");
@@ -443,30 +518,125 @@ void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& pr
             pending.append(progress.lastLine);
             pending.append(lineEnd);
             if (pending.size() >= flushAt) {
-                writeAll(device, pending);
+                writeAll(device, pending, hash);
                 pending.resize(0);
             }
         }
         progress.stepMark = QStringLiteral("13");
     }
-    writeAll(device, pending);
+    writeAll(device, pending, hash);
+}
+} // namespace
+
+void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& progress,
+                  const std::function<void(qint64 row)>& beforeComposing, ContentHash* hash) {
+    writeRows(table, device, progress, beforeComposing, hash);
+}
+
+void writeLexicon(const LexiconSnapshot& rows, QIODevice& device, SaveProgress& progress,
+                  ContentHash* hash) {
+    writeRows(rows, device, progress, {}, hash);
 }
 
 SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, SaveProgress& progress,
-                            const std::function<void(qint64 row)>& beforeComposing) {
+                            const std::function<void(qint64 row)>& beforeComposing,
+                            FileIdentity* identity) {
     progress.stepMark = QStringLiteral("4.2");
-    QSaveFile file(path);
+    ignoreFileSizeSignal();
+    const QString target = resolveSaveTarget(path);
+    QSaveFile file(target);
     // Unbuffered: QSaveFile (Qt 6.4) does not notice when writing its buffered last bytes fails
     // as it commits, and would replace the old file by a cut-off one on a full disk. The writer
     // hands over large pieces itself, and checks every one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveOutcome::CannotCreate;
+    copyOwnershipAndAttributes(target, file.handle());
     progress.stepMark = QStringLiteral("5");
-    writeLexicon(table, file, progress, beforeComposing);
+    ContentHash hash;
+    writeLexicon(table, file, progress, beforeComposing, &hash);
     progress.stepMark = QStringLiteral("14");
     if (file.error() != QFileDevice::NoError || !file.commit())
         return SaveOutcome::CannotCommit;
+    if (identity) {
+        *identity = FileIdentity::ofPath(target);
+        // Just written, its time is always too recent to trust: the bytes' hash was taken as
+        // they went out, so that nothing has to be read back.
+        if (identity->modificationTooRecent())
+            identity->hash = hash.value();
+    }
     return SaveOutcome::Written;
+}
+
+QString resolveSaveTarget(const QString& path) {
+    QString current = path;
+    // As many links as the system itself follows before it gives up.
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return current; // a new file
+            throw LexiconFileError(std::strerror(errno));
+        }
+        // A folder cannot be replaced by a file: creating the save file fails, and the user is
+        // told that the file could not be saved.
+        if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+            return current;
+        if (!S_ISLNK(st.st_mode))
+            throw LexiconFileError("not a regular file");
+        QByteArray link(4096, Qt::Uninitialized);
+        const ssize_t n =
+            ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n < 0 || n >= link.size())
+            throw LexiconFileError("unreadable symbolic link");
+        link.truncate(n);
+        const QString next = QFile::decodeName(link);
+        current =
+            QDir::isAbsolutePath(next)
+                ? next
+                : QDir::cleanPath(QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
+    }
+    throw LexiconFileError("too many symbolic links");
+}
+
+void copyOwnershipAndAttributes(const QString& path, int fd) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (fd < 0 || ::stat(name.constData(), &st) != 0)
+        return; // a new file: nothing to keep
+    // The owner only the superuser may give away; the group any member of it may set.
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    // The mode as before (a change of owner clears the set-id bits).
+    (void)::fchmod(fd, st.st_mode & 07777);
+    // The extended attributes, among them the access control list (system.posix_acl_access).
+    ssize_t size = ::listxattr(name.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, Qt::Uninitialized);
+    size = ::listxattr(name.constData(), names.data(), static_cast<size_t>(names.size()));
+    if (size <= 0)
+        return;
+    names.truncate(size);
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        const ssize_t length = ::getxattr(name.constData(), attribute.constData(), nullptr, 0);
+        if (length < 0)
+            continue;
+        QByteArray value(length, Qt::Uninitialized);
+        const ssize_t got = ::getxattr(name.constData(), attribute.constData(), value.data(),
+                                       static_cast<size_t>(value.size()));
+        if (got < 0)
+            continue;
+        (void)::fsetxattr(fd, attribute.constData(), value.constData(), static_cast<size_t>(got),
+                          0);
+    }
+}
+
+void ignoreFileSizeSignal() {
+    // Set on every save: a library or a test may have put the default back.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool isWriteProtected(const QString& path) {

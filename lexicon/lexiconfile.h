@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/fileidentity.h"
+#include "lexicon/lexiconsnapshot.h"
 #include "lexicon/lexicontable.h"
 
 #include <QByteArray>
@@ -39,17 +41,32 @@ enum class ReadMode { Open, Merge };
 struct ReadResult {
     bool headerAccepted = false;
     LexiconBlock block;
+    // Lines that were not valid UTF-8 and were read as Windows-1252.
+    qint64 reencodedLines = 0;
+    // The file as it was read (readLexiconFile only).
+    FileIdentity identity;
 };
 
-// Returns the bytes as UTF-8 without a leading byte-order mark. Bytes that are not valid UTF-8
-// are taken as Windows-1252, the encoding of older word lists, so that no character is lost.
-QByteArray normalizedUtf8(QByteArray bytes);
+// Returns the bytes as UTF-8 without a leading byte-order mark. A line that is not valid UTF-8
+// is taken as Windows-1252, the encoding of older word lists, so that no character is lost; every
+// other line stays as it is. The number of lines taken so goes to reencodedLines when given.
+QByteArray normalizedUtf8(QByteArray bytes, qint64* reencodedLines = nullptr);
 bool isValidUtf8(QByteArrayView bytes);
+
+// The longest cell a table can hold, in bytes of UTF-8.
+inline constexpr quint64 maxCellBytes = 0xFFFFFFFFULL;
+// Throws LexiconFileError for a cell longer than the table can hold: such a file is refused as a
+// whole, not read with the cell cut short.
+void checkCellLength(quint64 bytes);
 
 // Parses a whole file's bytes. The rows point into the returned block's bytes.
 ReadResult parseLexicon(QByteArray bytes, ReadMode mode);
 // Reads the device to its end and parses it; throws LexiconFileError when reading fails.
 ReadResult readLexicon(QIODevice& device, ReadMode mode);
+// Reads a lexicon file. Only a regular file is read: a pipe would wait for a writer forever, and
+// a device such as /dev/zero would be read until memory runs out. Throws LexiconFileError when the
+// file is no regular file or cannot be read. The result carries the file's identity.
+ReadResult readLexiconFile(const QString& path, ReadMode mode);
 
 // How far a save got, for its failure label.
 struct SaveProgress {
@@ -69,14 +86,34 @@ QByteArray composeLine(const LexiconTable& table, qint64 row);
 // from step "7" to "13". Throws LexiconFileError when the device refuses bytes. The hook, when
 // given, runs before each row's line is composed.
 void writeLexicon(const LexiconTable& table, QIODevice& device, SaveProgress& progress,
-                  const std::function<void(qint64 row)>& beforeComposing = {});
+                  const std::function<void(qint64 row)>& beforeComposing = {},
+                  ContentHash* hash = nullptr);
+// The same for rows taken from a table at some moment (any thread).
+void writeLexicon(const LexiconSnapshot& rows, QIODevice& device, SaveProgress& progress,
+                  ContentHash* hash = nullptr);
 
 enum class SaveOutcome { Written, CannotCreate, CannotCommit };
 
 // Steps "4.2" to "14": writes through a temporary file beside the target that replaces it only
-// when complete, so a failed save leaves the old file as it was.
+// when complete, so a failed save leaves the old file as it was. A symbolic link is followed and
+// kept: the file it leads to is written. Only a regular file, or a new one, is written; a pipe, a
+// device or a socket throws LexiconFileError before anything is changed. The new
+// file keeps the old one's owner and group (as far as the user may set them), its access control
+// list and its extended attributes. A file-size limit makes the save fail like a full disk.
+// When written, identity (if given) describes the new file.
 SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, SaveProgress& progress,
-                            const std::function<void(qint64 row)>& beforeComposing = {});
+                            const std::function<void(qint64 row)>& beforeComposing = {},
+                            FileIdentity* identity = nullptr);
+
+// The file a save to path writes: path itself, or where its symbolic links lead. Throws
+// LexiconFileError when that is a pipe, a device or a socket (a folder is left to fail on
+// creating the file).
+QString resolveSaveTarget(const QString& path);
+// Gives the open file the owner, group (each only where the user may), access control list and
+// extended attributes of the file at path. Whatever the system does not permit is left out.
+void copyOwnershipAndAttributes(const QString& path, int fd);
+// A write beyond the file-size limit then fails with an error instead of ending the program.
+void ignoreFileSizeSignal();
 
 // The target is write-protected: it exists and its owner may not write it (checked on the mode
 // bits, which hold for every user, the superuser included).

@@ -11,6 +11,10 @@
 #include <numeric>
 #include <stdexcept>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
@@ -318,9 +322,12 @@ void LexiconTable::setCell(qint64 row, int column, const QString& text) {
 
 void LexiconTable::appendRow(const QString& term) {
     const int at = static_cast<int>(count());
-    beginInsertRows({}, at, at);
+    // Everything that needs memory happens before the row is announced: running out of it then
+    // leaves the model and its views as they were.
     Row row;
     writeRow(row, {term.toUtf8(), {}, {}, {}});
+    m_rows.reserve(m_rows.size() + 1 > m_rows.capacity() ? m_rows.capacity() * 2 + 1 : 0);
+    beginInsertRows({}, at, at);
     m_rows.push_back(row);
     endInsertRows();
 }
@@ -466,12 +473,17 @@ qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
 }
 
 void LexiconTable::replaceAll(LexiconBlock&& block) {
-    beginResetModel();
-    clearStorage();
-    m_blocks.push_back(std::move(block.bytes));
-    m_rows.reserve(block.rows.size());
+    // The new rows are built before the model says it changes: running out of memory here leaves
+    // the table and its views as they were.
+    std::vector<Row> rows;
+    rows.reserve(block.rows.size());
     for (const LexiconRowSpan& span : block.rows)
-        m_rows.push_back(Row{1, span.length, span.offset});
+        rows.push_back(Row{1, span.length, span.offset});
+    std::vector<QByteArray> blocks(1);
+    blocks.push_back(std::move(block.bytes));
+    beginResetModel();
+    m_rows.swap(rows);
+    m_blocks.swap(blocks);
     if (block.headings)
         m_headings = *block.headings;
     endResetModel();
@@ -480,10 +492,12 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
 }
 
 void LexiconTable::appendBlock(LexiconBlock&& block) {
-    beginResetModel();
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
-    m_blocks.push_back(std::move(block.bytes));
+    // Memory first, then the change (see replaceAll).
     m_rows.reserve(m_rows.size() + block.rows.size());
+    m_blocks.reserve(m_blocks.size() + 1);
+    beginResetModel();
+    m_blocks.push_back(std::move(block.bytes));
     for (const LexiconRowSpan& span : block.rows)
         m_rows.push_back(Row{blockIndex, span.length, span.offset});
     endResetModel();
@@ -499,4 +513,33 @@ void LexiconTable::setHeadingList(const QStringList& headings) {
         four.append(QString());
     m_headings = four;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+LexiconSnapshot LexiconTable::snapshot() const {
+    LexiconSnapshot taken;
+    snapshotInto(taken);
+    return taken;
+}
+
+void LexiconTable::snapshotInto(LexiconSnapshot& taken) const {
+    taken.blocks = m_blocks; // shared, not copied
+    if (taken.rows.capacity() < m_rows.size()) {
+        // Fresh memory in 2 MB pages where the system offers them: at a million rows faulting
+        // in 4 kB pages costs more than the copy.
+        std::vector<LexiconSnapshot::Row>().swap(taken.rows);
+        taken.rows.reserve(m_rows.size() + m_rows.size() / 8);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+        constexpr quintptr large = 2 * 1024 * 1024;
+        const auto from = reinterpret_cast<quintptr>(taken.rows.data());
+        const quintptr start = (from + large - 1) & ~(large - 1);
+        const quintptr end =
+            (from + taken.rows.capacity() * sizeof(LexiconSnapshot::Row)) & ~(large - 1);
+        if (end > start)
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+    }
+    taken.rows.resize(m_rows.size());
+    std::transform(m_rows.begin(), m_rows.end(), taken.rows.begin(), [](const Row& row) {
+        return LexiconSnapshot::Row{row.block, row.length, row.offset};
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/lexiconsnapshot.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QStringList>
@@ -80,6 +82,11 @@ public:
     void replaceAll(LexiconBlock&& block);
     // Appends the rows of a block in one reset; a title line in it is ignored.
     void appendBlock(LexiconBlock&& block);
+
+    // The rows as they are now, for writing them on another thread (the recovery file).
+    LexiconSnapshot snapshot() const;
+    // The same into an existing snapshot, reusing its memory.
+    void snapshotInto(LexiconSnapshot& taken) const;
 
     QStringList headings() const { return m_headings; }
     // Sets the four headings from one text of four tab-separated headings.

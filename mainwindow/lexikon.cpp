@@ -3,6 +3,8 @@
 #include "lexicon/filetypes.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/programfolder.h"
+#include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/eventhook.h"
@@ -44,6 +46,26 @@ const QString sortingCaption = QStringLiteral("Sortiere");
 const QString savingCaption = QStringLiteral("Sichern");
 const QString newFileNotice =
     QStringLiteral("Die Datei %1 gibt es noch nicht; sie wird beim Sichern angelegt.");
+const QString changedOnDiskQuestion =
+    QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert.");
+// After loading a file some of whose lines were not UTF-8 (and were read as Windows-1252).
+QString reencodedNotice(qint64 lines) {
+    if (lines == 1)
+        return QStringLiteral("1 Zeile der Datei war nicht in UTF-8 geschrieben und wurde als "
+                              "Windows-1252 gelesen. Beim nächsten Sichern wird sie in UTF-8 "
+                              "geschrieben.");
+    return QStringLiteral("%1 Zeilen der Datei waren nicht in UTF-8 geschrieben und wurden als "
+                          "Windows-1252 gelesen. Beim nächsten Sichern werden sie in UTF-8 "
+                          "geschrieben.")
+        .arg(lines);
+}
+QString recoverQuestion(const QDateTime& written) {
+    return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?")
+        .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
+// At most this long after the first unsaved change the recovery file is written, and then again
+// as often while changes go on.
+constexpr int recoveryIntervalMs = 30 * 1000;
 
 constexpr QSize designContentSize(650, 600);
 
@@ -75,7 +97,7 @@ QFrame* separatorLine(QWidget* parent) {
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
     : Lexikon(std::move(prompts),
               StartLexicon::inFolder(
-                  programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
+                  programFolder.isEmpty() ? programFolderPath() : programFolder),
               parent) {
     if (!programFolder.isEmpty())
         m_programFolder = programFolder;
@@ -85,10 +107,35 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
       m_reporter(*m_prompts, this),
-      m_programFolder(QCoreApplication::applicationDirPath()), m_start(start) {
+      m_programFolder(programFolderPath()), m_start(start) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
+    m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
+    // Every change of the rows is counted and starts the recovery timer, so that the file is
+    // written at most one interval after the first unsaved change. The first edit (not a load,
+    // which resets the model) also has the snapshot's memory prepared on another thread.
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setInterval(recoveryIntervalMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &Lexikon::updateRecovery);
+    const auto changed = [this] {
+        ++m_tableChanges;
+        if (!m_recoveryTimer->isActive())
+            m_recoveryTimer->start();
+    };
+    const auto edited = [this, changed] {
+        changed();
+        if (!m_recoveryPrepared) {
+            m_recoveryPrepared = true;
+            m_recovery->prepare(m_table->count());
+        }
+    };
+    connect(m_table, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_table, &QAbstractItemModel::layoutChanged, this, edited);
+    connect(m_table, &QAbstractItemModel::dataChanged, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, edited);
+    connect(m_table, &QAbstractItemModel::rowsMoved, this, edited);
     _CreateControls0();
     createConcerns();
     setupEditing();
@@ -101,6 +148,8 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
 
 Lexikon::~Lexikon() {
     EventHook::detachAll(this);
+    // The recovery file stays when changes are unsaved: its lock goes with this window, so the
+    // next start offers it.
 }
 
 template <class Control>
@@ -292,17 +341,24 @@ void Lexikon::followResize(QSize newSize) {
 void Lexikon::Event_Open() {
     guarded(QStringLiteral("Lexikon/Open"), ReportFailure::AsEmptyText, [&] {
         setWindowTitle(windowTitleText);
-        m_lexikonDatei = m_start.path;
-        if (QFileInfo::exists(m_lexikonDatei)) {
-            LexikonLaden();
-            // A file the user named but that could not be read must not be overwritten.
-            if (m_start.namedByUser && !m_lastLoadRead)
-                m_lexikonDatei.clear();
-        } else if (m_start.namedByUser) {
-            hinweis(newFileNotice.arg(QDir::toNativeSeparators(m_lexikonDatei)));
-        }
+        // Work left unsaved by an earlier run comes before the start-up lexicon.
+        if (!offerRecovery() && openAsCurrentFile(m_start.path) == LoadOutcome::NoFile &&
+            m_start.namedByUser)
+            hinweis(newFileNotice.arg(QDir::toNativeSeparators(m_start.path)));
         m_search->setStart(0);
     });
+}
+
+Lexikon::LoadOutcome Lexikon::openAsCurrentFile(const QString& path) {
+    m_lexikonDatei = path;
+    if (!QFileInfo::exists(path))
+        return LoadOutcome::NoFile;
+    const LoadOutcome outcome = LexikonLaden();
+    // A file that exists but could not be read is never the save target: the first save would
+    // replace it with the few rows typed since.
+    if (outcome == LoadOutcome::Unreadable)
+        m_lexikonDatei.clear();
+    return outcome;
 }
 
 void Lexikon::hinweis(const QString& text) {
@@ -339,53 +395,62 @@ QString Lexikon::chooseFileToRead() {
     return m_lexikonDatei;
 }
 
-namespace {
-ReadResult readLexiconFile(const QString& path, ReadMode mode) {
-    // Only a plain file: opening a pipe would wait for a writer forever, and a device such as
-    // /dev/zero would be read until memory runs out.
-    if (!QFileInfo(path).isFile())
-        throw LexiconFileError("not a plain file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LexiconFileError(file.errorString().toStdString());
-    return readLexicon(file, mode);
+Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) {
+    ReadResult read = readLexiconFile(path, mode);
+    if (!read.headerAccepted) {
+        hinweis(wrongDataNotice);
+        return LoadOutcome::Unreadable;
+    }
+    if (mode == ReadMode::Open) {
+        m_table->replaceAll(std::move(read.block));
+        m_lexChanged = false;
+        m_knownPath = path;
+        m_knownIdentity = read.identity;
+    } else {
+        m_table->appendBlock(std::move(read.block));
+        m_lexChanged = true;
+        sortByTerm();
+        m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
+    }
+    if (read.reencodedLines > 0)
+        hinweis(reencodedNotice(read.reencodedLines));
+    return LoadOutcome::Loaded;
 }
-} // namespace
 
-void Lexikon::LexikonLaden() {
-    m_lastLoadRead = false;
-    guarded(QStringLiteral("Lexikon/LexikonLaden"), ReportFailure::Caught, [&] {
+Lexikon::LoadOutcome Lexikon::LexikonLaden() {
+    return guarded(QStringLiteral("Lexikon/LexikonLaden"), ReportFailure::Caught, [&] {
         const QString path = chooseFileToRead();
-        if (!path.isEmpty()) {
-            ReadResult read = readLexiconFile(path, ReadMode::Open);
-            if (!read.headerAccepted) {
-                hinweis(wrongDataNotice);
-            } else {
-                m_table->replaceAll(std::move(read.block));
-                m_lexChanged = false;
-                m_lastLoadRead = true;
-            }
-        }
+        const LoadOutcome outcome =
+            path.isEmpty() ? LoadOutcome::NoFile : readIntoTable(path, ReadMode::Open);
         showRowCount();
+        return outcome;
     });
 }
 
-void Lexikon::LexikonHinzu() {
-    guarded(QStringLiteral("Lexikon/LexikonHinzu"), ReportFailure::Caught, [&] {
+Lexikon::LoadOutcome Lexikon::LexikonHinzu() {
+    return guarded(QStringLiteral("Lexikon/LexikonHinzu"), ReportFailure::Caught, [&] {
         const QString path = chooseFileToRead();
-        if (!path.isEmpty()) {
-            ReadResult read = readLexiconFile(path, ReadMode::Merge);
-            if (!read.headerAccepted) {
-                hinweis(wrongDataNotice);
-            } else {
-                m_table->appendBlock(std::move(read.block));
-                m_lexChanged = true;
-                sortByTerm();
-                m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
-            }
-        }
+        const LoadOutcome outcome =
+            path.isEmpty() ? LoadOutcome::NoFile : readIntoTable(path, ReadMode::Merge);
         showRowCount();
+        return outcome;
     });
+}
+
+bool Lexikon::settleChangesOnDisk() {
+    if (m_knownPath != m_lexikonDatei || !fileChangedSince(m_lexikonDatei, m_knownIdentity))
+        return true;
+    switch (m_prompts->askChangedOnDisk(this, changedOnDiskQuestion)) {
+    case Prompts::ChangedAnswer::Overwrite:
+        return true;
+    case Prompts::ChangedAnswer::MergeAndSave:
+        // The other program's rows join the table as a merge would add them; a file that can no
+        // longer be read is not overwritten.
+        return LexikonHinzu() == LoadOutcome::Loaded || !QFileInfo::exists(m_lexikonDatei);
+    case Prompts::ChangedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool Lexikon::LexikonSichern() {
@@ -412,11 +477,17 @@ bool Lexikon::LexikonSichern() {
                            hinweis(folderNotWritableNotice);
                            return false;
                        }
-                       if (saveLexiconFile(*m_table, m_lexikonDatei, progress) !=
+                       if (!settleChangesOnDisk())
+                           return false;
+                       FileIdentity written;
+                       if (saveLexiconFile(*m_table, m_lexikonDatei, progress, {}, &written) !=
                            SaveOutcome::Written) {
                            hinweis(notSavedNotice);
                            return false;
                        }
+                       m_knownPath = m_lexikonDatei;
+                       m_knownIdentity = written;
+                       forgetRecovery();
                        return true;
                    });
 }
@@ -437,6 +508,7 @@ bool Lexikon::confirmDiscardOrSave() {
     case Prompts::SaveAnswer::Save:
         return LexikonSichern();
     case Prompts::SaveAnswer::DontSave:
+        forgetRecovery();
         return true;
     case Prompts::SaveAnswer::Cancel:
     case Prompts::SaveAnswer::Closed:
@@ -448,8 +520,12 @@ bool Lexikon::confirmDiscardOrSave() {
 void Lexikon::openLexicon() {
     if (!confirmDiscardOrSave())
         return;
+    const QString before = m_lexikonDatei;
     m_lexikonDatei.clear();
-    LexikonLaden();
+    // A chosen file that was refused or could not be read does not become the save target: the
+    // rows on screen still belong to the file they came from. (A cancelled dialog leaves none.)
+    if (LexikonLaden() == LoadOutcome::Unreadable)
+        m_lexikonDatei = before;
 }
 
 void Lexikon::mergeLexicon() {
@@ -502,6 +578,7 @@ bool Lexikon::Event_CancelClose(bool appQuitting) {
         case Prompts::SaveAnswer::Save:
             return !LexikonSichern(); // a save that did not happen keeps the window open
         case Prompts::SaveAnswer::DontSave:
+            forgetRecovery();
             return false;
         case Prompts::SaveAnswer::Cancel:
         case Prompts::SaveAnswer::Closed:
@@ -519,4 +596,67 @@ void Lexikon::closeEvent(QCloseEvent* event) {
     // Accepting hides the window, which is all there is to do on closing; the toolkit then ends
     // the program when no other window is left.
     event->accept();
+}
+
+void Lexikon::setRecoveryInterval(int milliseconds) {
+    m_recoveryTimer->setInterval(milliseconds);
+}
+
+void Lexikon::forgetRecovery() {
+    m_recovery->discard();
+    m_recoveryWritten = false;
+    // Saved or given up: nothing to write until the rows change again.
+    m_recoveryUpToDateAt = m_tableChanges;
+}
+
+void Lexikon::updateRecovery() {
+    if (!m_lexChanged) {
+        if (m_recoveryWritten)
+            forgetRecovery();
+        m_recoveryTimer->stop(); // until the next change
+        return;
+    }
+    if (m_recoveryUpToDateAt == m_tableChanges)
+        return;
+    // Only the snapshot is taken here, in a few milliseconds even at a million rows; the file is
+    // written on another thread.
+    m_table->snapshotInto(m_recovery->snapshotToWrite());
+    m_recovery->writeInBackground(m_lexikonDatei);
+    m_recoveryWritten = true;
+    m_recoveryUpToDateAt = m_tableChanges;
+}
+
+void Lexikon::writeRecoveryNow() {
+    if (!m_lexChanged)
+        return;
+    if (m_recovery->writeNow(m_table->snapshot(), m_lexikonDatei)) {
+        m_recoveryWritten = true;
+        m_recoveryUpToDateAt = m_tableChanges;
+    }
+}
+
+bool Lexikon::offerRecovery() {
+    const QString folder = QFileInfo(m_recovery->path()).absolutePath();
+    for (const RecoveryFile::Left& left : RecoveryFile::leftBehind(folder)) {
+        if (m_prompts->askRecover(this, recoverQuestion(left.written)) ==
+            Prompts::RecoverAnswer::Discard) {
+            RecoveryFile::remove(left.path);
+            continue;
+        }
+        std::optional<RecoveryFile::Contents> contents = RecoveryFile::load(left.path);
+        if (!contents) {
+            RecoveryFile::remove(left.path);
+            continue;
+        }
+        m_table->replaceAll(std::move(contents->read.block));
+        m_lexikonDatei = contents->lexiconFile;
+        m_lexChanged = true;
+        // The rows are this window's unsaved work now: its own recovery file holds them before
+        // the one left behind goes. Files left by other runs wait for the next start.
+        writeRecoveryNow();
+        RecoveryFile::remove(left.path);
+        showRowCount();
+        return true;
+    }
+    return false;
 }

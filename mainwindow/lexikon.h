@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/fileidentity.h"
+#include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
@@ -20,6 +22,7 @@
 #include <vector>
 
 class Canvas;
+class RecoveryFile;
 class LexiconView;
 class QAction;
 class QComboBox;
@@ -84,8 +87,15 @@ public:
     }
 
     // --- Opening, merging, saving, closing
-    void LexikonLaden();
-    void LexikonHinzu();
+    // How a read went: a file that exists but could not be read (refused by the header check or
+    // a failure) must never become the save target. Unreadable is the guard's empty value.
+    enum class LoadOutcome { Unreadable, NoFile, Loaded };
+    LoadOutcome LexikonLaden();
+    LoadOutcome LexikonHinzu();
+    // Makes path the current lexicon file and reads it: afterwards LexikonDatei names it when it
+    // was read or does not exist yet (saving creates it), and is empty when it exists but could
+    // not be read. Used at start-up for the default file and for a file named when starting.
+    LoadOutcome openAsCurrentFile(const QString& path);
     // Writes the table to LexikonDatei (asking for a file when there is none); true when the
     // file was written completely.
     bool LexikonSichern();
@@ -97,6 +107,17 @@ public:
     void saveLexicon(bool askForFile);
     // True keeps the window open.
     bool Event_CancelClose(bool appQuitting);
+
+    // --- Crash recovery: the unsaved rows are written to a recovery file now and then
+    RecoveryFile& recovery() { return *m_recovery; }
+    // How long after the first unsaved change the recovery file is written, and then again as
+    // often while changes go on (30 s).
+    void setRecoveryInterval(int milliseconds);
+    // Writes the recovery file at once when there are unsaved changes (the session is ending).
+    void writeRecoveryNow();
+    // Brings the recovery file up to date (written on another thread) or removes it when there
+    // is nothing unsaved; what the recovery timer runs.
+    void updateRecovery();
     // Sorts the table by column 0 in the direction the list has for it.
     void sortByTerm();
     // Sets Label2 to the row count.
@@ -194,6 +215,15 @@ private:
     // Before the table is replaced: false when the user cancelled or a wanted save failed.
     bool confirmDiscardOrSave();
     QString chooseFileToRead();
+    // Reads the file into the table (open or merge) and tells the user what needs telling.
+    LoadOutcome readIntoTable(const QString& path, ReadMode mode);
+    // Before writing LexikonDatei: when another program changed it since it was read or written,
+    // asks whether to overwrite it, merge it first or not save. False: do not write.
+    bool settleChangesOnDisk();
+    // Offers each recovery file left by a program that ended without saving; true when one was
+    // restored into the table.
+    bool offerRecovery();
+    void forgetRecovery();
     // The lowest selected row (-1 for none) and whether more than one row is selected.
     std::pair<qint64, bool> selectedRowsSummary() const;
     void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
@@ -241,13 +271,24 @@ private:
     WindowReporter m_reporter;
     QString m_programFolder;
     StartLexicon m_start;
-    bool m_lastLoadRead = false; // the last LexikonLaden replaced the table with a file's rows
     LexiconTable* m_table = nullptr;
 
     // The lexicon's state. The file name doubles as a flag: an empty LexikonDatei makes the next
     // load or save ask for a file, which is how "Sichern als" and the merge work; keep it so.
     bool m_lexChanged = false; // LexChanged
     QString m_lexikonDatei;    // LexikonDatei
+
+    // The file as this window last read or wrote it, to notice changes by another program.
+    QString m_knownPath;
+    FileIdentity m_knownIdentity;
+
+    // Crash recovery.
+    std::unique_ptr<RecoveryFile> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    quint64 m_tableChanges = 0;       // counts every change of the rows
+    quint64 m_recoveryUpToDateAt = 0; // the count the recovery file holds (or that needs none)
+    bool m_recoveryWritten = false;
+    bool m_recoveryPrepared = false;
 
     // Table behaviour.
     qint64 m_cellColumn = 0;    // CellColumn

@@ -295,7 +295,8 @@ bool Lexikon::ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint
 // ---------------------------------------------------------------- new row, delete rows
 
 void Lexikon::neu_Action() {
-    newRow();
+    // Adding a row needs memory; running out of it is reported, and the program goes on.
+    guarded(QStringLiteral("Lexikon/neu/Action"), ReportFailure::Caught, [&] { newRow(); });
 }
 
 void Lexikon::newRow() {

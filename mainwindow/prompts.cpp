@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -15,10 +16,17 @@ const QString continueCaption = QStringLiteral("Weiter");
 const QString saveCaption = QStringLiteral("Sichern");
 const QString dontSaveCaption = QStringLiteral("Nicht sichern");
 const QString cancelCaption = QStringLiteral("Abbrechen");
+const QString overwriteCaption = QStringLiteral("Überschreiben");
+const QString mergeAndSaveCaption = QStringLiteral("Hinzufügen und sichern");
+const QString recoverCaption = QStringLiteral("Wiederherstellen");
+const QString discardCaption = QStringLiteral("Verwerfen");
 
 void showCaution(QWidget* parent, const QString& text, const QString& button) {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::NoButton, parent);
+    // Messages may carry lexicon text (the failure report ends with the line being written):
+    // never markup, links or pictures.
+    box.setTextFormat(Qt::PlainText);
     box.addButton(button, QMessageBox::AcceptRole);
     box.exec();
 }
@@ -36,7 +44,11 @@ Prompts::SaveAnswer SystemPrompts::askSave(QWidget* parent, const QString& messa
                                            const QString& explanation) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(explanation);
+    // The informative text has a label of its own, which would take markup.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     QPushButton* save = box.addButton(saveCaption, QMessageBox::AcceptRole);
     QPushButton* dontSave = box.addButton(dontSaveCaption, QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(cancelCaption, QMessageBox::RejectRole);
@@ -51,6 +63,36 @@ Prompts::SaveAnswer SystemPrompts::askSave(QWidget* parent, const QString& messa
     if (clicked == cancel)
         return SaveAnswer::Cancel;
     return SaveAnswer::Closed;
+}
+
+Prompts::ChangedAnswer SystemPrompts::askChangedOnDisk(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* overwrite = box.addButton(overwriteCaption, QMessageBox::DestructiveRole);
+    QPushButton* merge = box.addButton(mergeAndSaveCaption, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(cancelCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(merge);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedAnswer::Overwrite;
+    if (box.clickedButton() == merge)
+        return ChangedAnswer::MergeAndSave;
+    return ChangedAnswer::Cancel;
+}
+
+Prompts::RecoverAnswer SystemPrompts::askRecover(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* recover = box.addButton(recoverCaption, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(discardCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    // Closing the dialog otherwise must not throw the work away: it counts as restoring.
+    box.setEscapeButton(recover);
+    box.exec();
+    return box.clickedButton() == discard ? RecoverAnswer::Discard : RecoverAnswer::Recover;
 }
 
 QString SystemPrompts::openFile(QWidget* parent, const QString& title, const QString& folder,

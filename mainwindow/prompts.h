@@ -14,6 +14,8 @@ public:
     virtual ~Prompts() = default;
 
     enum class SaveAnswer { Save, DontSave, Cancel, Closed };
+    enum class ChangedAnswer { Overwrite, MergeAndSave, Cancel };
+    enum class RecoverAnswer { Recover, Discard };
 
     // A notice: caution icon, the text, one button "OK".
     virtual void notice(QWidget* parent, const QString& text) = 0;
@@ -22,6 +24,13 @@ public:
     // The close prompt's question with "Sichern", "Nicht sichern" and "Abbrechen".
     virtual SaveAnswer askSave(QWidget* parent, const QString& message,
                                const QString& explanation) = 0;
+    // Before a save, when the file was changed by another program: "Überschreiben",
+    // "Hinzufügen und sichern", "Abbrechen" (also for a dialog closed otherwise).
+    virtual ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& message) = 0;
+    // At start-up, for unsaved changes left by a program that ended: "Wiederherstellen",
+    // "Verwerfen". A dialog closed otherwise keeps the file for the next start (Discard is not
+    // assumed): the answer is then Recover or Discard as chosen, nothing else.
+    virtual RecoverAnswer askRecover(QWidget* parent, const QString& message) = 0;
     // Open and save dialogs; an empty result means cancelled.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QStringList& filters, const QString& selectedFilter) = 0;
@@ -41,6 +50,8 @@ public:
     void failure(QWidget* parent, const QString& message) override;
     SaveAnswer askSave(QWidget* parent, const QString& message,
                        const QString& explanation) override;
+    ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& message) override;
+    RecoverAnswer askRecover(QWidget* parent, const QString& message) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder,
                      const QStringList& filters, const QString& selectedFilter) override;
     QString saveFile(QWidget* parent, const QString& proposedPath, const QStringList& filters,

@@ -73,7 +73,8 @@ void TestLexikonFiles::startUp() {
     QFETCH(QStringList, notices);
     Fixture f(file);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Veltra"));
-    QCOMPARE(f.window->LexikonDatei(), f.path("Lexikon.LEX"));
+    // A default lexicon that exists but was refused is not the save target.
+    QCOMPARE(f.window->LexikonDatei(), notices.isEmpty() ? f.path("Lexikon.LEX") : QString());
     QCOMPARE(::terms(*f.window), terms);
     QCOMPARE(f.prompts->notices(), notices);
     QVERIFY(f.prompts->failures().isEmpty());

@@ -4,7 +4,8 @@
 // and saving somewhere else still works.
 //
 // Full disks are made two ways: a file-size limit on this process (setrlimit(RLIMIT_FSIZE), with
-// SIGXFSZ ignored, so a write past it fails with EFBIG), and a small tmpfs (ENOSPC). Read-only
+// SIGXFSZ left at its default, which ends the process: the program itself must ignore it, so that
+// a write past the limit fails with EFBIG), and a small tmpfs (ENOSPC). Read-only
 // folders are a read-only bind mount of the folder onto itself: the superuser ignores permission
 // bits, but not a read-only mount. Mounts need a mount namespace of this test's own (unshare), so
 // that they are invisible to the rest of the machine and vanish with the process; where that is
@@ -38,12 +39,13 @@ const QString failurePrefix =
 
 bool ownMountNamespace = false;
 
-// Limits the size of every file this process writes until it goes out of scope.
+// Limits the size of every file this process writes until it goes out of scope. SIGXFSZ is set to
+// its default action (ending the process), as a program starts with it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_handler = std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limited{bytes, m_before.rlim_max};
         m_active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
     }

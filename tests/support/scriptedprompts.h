@@ -3,21 +3,30 @@
 #include "mainwindow/prompts.h"
 
 #include <QQueue>
+#include <QStandardPaths>
 #include <QStringList>
 
 // Prompts for tests: records what would have been shown and answers from queues, never blocking.
 // Tests keep a raw pointer to it after handing it to the window.
 class ScriptedPrompts : public Prompts {
 public:
+    // A window under test keeps its recovery file in the test folders of the standard paths,
+    // never beside the user's, and sees only those of its own test program.
+    ScriptedPrompts() { QStandardPaths::setTestModeEnabled(true); }
+
     struct Shown {
-        QString kind; // "notice", "failure", "askSave", "open", "save", "beep", "url", "front"
+        // "notice", "failure", "askSave", "askChanged", "askRecover", "open", "save", "beep",
+        // "url", "front"
+        QString kind;
         QString text;
     };
 
     QList<Shown> shown;
-    QQueue<SaveAnswer> saveAnswers;  // empty: Cancel
-    QQueue<QString> openAnswers;     // empty: cancelled
-    QQueue<QString> saveFileAnswers; // empty: cancelled
+    QQueue<SaveAnswer> saveAnswers;       // empty: Cancel
+    QQueue<ChangedAnswer> changedAnswers; // empty: Cancel
+    QQueue<RecoverAnswer> recoverAnswers; // empty: Discard
+    QQueue<QString> openAnswers;          // empty: cancelled
+    QQueue<QString> saveFileAnswers;      // empty: cancelled
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QStringList openTitles;
     QStringList openFolders;
@@ -38,6 +47,14 @@ public:
     SaveAnswer askSave(QWidget*, const QString& message, const QString& explanation) override {
         shown.append({"askSave", message + QLatin1Char('|') + explanation});
         return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.dequeue();
+    }
+    ChangedAnswer askChangedOnDisk(QWidget*, const QString& message) override {
+        shown.append({"askChanged", message});
+        return changedAnswers.isEmpty() ? ChangedAnswer::Cancel : changedAnswers.dequeue();
+    }
+    RecoverAnswer askRecover(QWidget*, const QString& message) override {
+        shown.append({"askRecover", message});
+        return recoverAnswers.isEmpty() ? RecoverAnswer::Discard : recoverAnswers.dequeue();
     }
     QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
                      const QString&) override {

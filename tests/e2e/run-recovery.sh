@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End-to-end crash recovery with the real program in a private X server: a row is added, the
+# program is killed (kill -9) once its recovery file is written, and the next start offers the
+# unsaved changes; "Wiederherstellen" (Return) brings back the same rows, which Ctrl+S then
+# writes to the lexicon file they belong to.
+#
+# Usage: run-recovery.sh <path to the built program> <artifacts folder>
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
+set -uo pipefail
+
+program=${1:?program path}
+artifacts=${2:?artifacts folder}
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+mkdir -p "$artifacts"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/veltra-recovery.XXXXXX")
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/e2e-recovery-failure.png" 2>/dev/null
+  for log in "$work"/program*.log; do
+    [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
+  done
+  exit 1
+}
+
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+cp "$program" "$work/Veltra"
+original=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#dritter Sonntag der Fastenzeit#lat.#'
+printf '%s\n' "$original" >"$work/Lexikon.LEX"
+# The user's data folder, where the recovery files lie, is the test's own.
+mkdir -p "$work/home" "$work/data"
+recovery_folder="$work/data/Veltra"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+start_program() { # $1: log name
+  (cd "$work" && exec env -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME="$work/data" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ./Veltra) >"$work/$1.log" 2>&1 &
+  program_pid=$!
+}
+window_named() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+has_window() { [ -n "$(window_named "$1")" ]; }
+focus() {
+  xdotool mousemove --window "$1" 40 40 2>/dev/null
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.3
+}
+dismiss_about() {
+  wait_for 30 has_window 'ber Veltra$' || fail "the about window did not appear"
+  focus "$(window_named 'ber Veltra$')"
+  xdotool key Return
+}
+recovery_files() { ls "$recovery_folder"/*.wiederherstellung 2>/dev/null; }
+has_recovery_file() { [ -n "$(recovery_files)" ]; }
+
+# --- First run: a new row, not saved; the recovery file follows within 30 seconds
+start_program program-first
+dismiss_about
+wait_for 30 has_window '^Veltra$' || fail "the main window did not appear"
+focus "$(window_named '^Veltra$')"
+sleep 0.5
+xdotool key ctrl+n
+sleep 0.5
+xdotool type --delay 50 "Zeitwort"
+xdotool key Return
+wait_for 45 has_recovery_file || fail "no recovery file 45 seconds after the change"
+sleep 1 # the write is atomic; let the writer thread finish before the kill
+kill -9 "$program_pid"
+wait "$program_pid" 2>/dev/null
+program_pid=""
+[ "$(cat "$work/Lexikon.LEX")" = "$original" ] || fail "the lexicon file changed without a save"
+
+# --- Second run: the question comes after the about window, before the main window
+start_program program-second
+dismiss_about
+wait_for 30 has_window '^Veltra$' || fail "the recovery question did not appear"
+question=$(window_named '^Veltra$')
+import -window root "$artifacts/e2e-recovery-question.png"
+focus "$question"
+xdotool key Return # "Wiederherstellen", the default button
+sleep 1
+wait_for 30 has_window '^Veltra$' || fail "the main window did not appear after the question"
+main=$(window_named '^Veltra$')
+focus "$main"
+import -window "$main" "$artifacts/e2e-recovered.png"
+
+# The recovered rows belong to Lexikon.LEX: Ctrl+S writes them there, sorted by term.
+xdotool key ctrl+s
+saved() { grep -q '^Zeitwort###$' "$work/Lexikon.LEX" 2>/dev/null; }
+wait_for 15 saved || fail "the recovered row was not saved; the file holds: $(cat "$work/Lexikon.LEX")"
+expected="$original"$'\nZeitwort###'
+[ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
+  fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
+# Saved: no recovery file is left but the lock of the running program.
+wait_for 5 bash -c "! ls '$recovery_folder'/*.wiederherstellung >/dev/null 2>&1" ||
+  fail "the recovery file stayed after the save: $(recovery_files)"
+echo "PASS: the unsaved row came back after kill -9"
+exit 0
