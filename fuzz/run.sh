@@ -13,9 +13,7 @@ top=$(cd "$here/.." && pwd)
 build=${1:-$top/build-fuzz}
 seconds=${2:-60}
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_all -j "$(nproc)"
+CC=clang CXX=clang++ "$top/tools/build.sh" "$build" -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON -- fuzz_all
 
 # The seeds of each target.
 declare -A seeds=(

@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need (only those missing).
+# Installs the Debian packages of the named lists (tools/packages-<name>.txt; "build" when none is
+# named) that are missing. The package index is refreshed only when something is missing.
+#
+#   tools/install-deps.sh [build] [test] [full] [bench]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | grep -v '^\s*$')
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=(build)
+wanted=()
+for list in "${lists[@]}"; do
+  file="$here/packages-$list.txt"
+  [ -f "$file" ] || { echo "install-deps: no package list $file" >&2; exit 2; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^\s*#' "$file" | grep -v '^\s*$')
+done
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
