@@ -38,6 +38,8 @@ public:
     void _editzeileLoeschen_Action();
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();
+    void _editUndo_Action();
+    void _editRedo_Action();
 
     // Runs the handler registered for a menu item's name (compared ignoring case); false when
     // there is none.
@@ -62,6 +64,8 @@ private:
     void buildMenuBar();
     void registerHandlers();
     void updateClipboardItems();
+    // The undo items' captions and state from the window's history.
+    void followHistory();
     // The focused text control's own cut, copy or paste, for the items chosen by mouse.
     void editFocusedText(void (*command)(QWidget*));
 

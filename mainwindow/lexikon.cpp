@@ -31,6 +31,9 @@ const QString designTitle = QStringLiteral("Quarzlindhain - Lexikon");
 const QString windowTitleText = QStringLiteral("Veltra");
 const QString chooseLexiconTitle = QStringLiteral("Wähle Lexikon");
 const QString wrongDataNotice = QStringLiteral("Falsche Daten");
+// Names of the steps in the Edit menu's "Rückgängig: …".
+const QString sortStep = QStringLiteral("Sortieren");
+const QString mergeStep = QStringLiteral("Lexikon hinzufügen");
 const QString writeProtectedNotice = QStringLiteral("Die Datei ist schreibgeschützt!");
 const QString folderNotWritableNotice =
     QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
@@ -78,6 +81,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
+    m_history = new LexiconHistory(*m_table, LexChanged, this);
     _CreateControls0();
     setupEditing();
     setupSearch();
@@ -294,7 +298,7 @@ void Lexikon::showRowCount() {
 
 void Lexikon::sortByTerm() {
     const Qt::SortOrder order = sortDirections[0];
-    m_table->sortByColumn(0, order);
+    m_history->sort(sortStep, 0, order);
     ListBox1->horizontalHeader()->setSortIndicator(0, order);
 }
 
@@ -332,6 +336,7 @@ void Lexikon::LexikonLaden() {
                 hinweis(wrongDataNotice);
             } else {
                 m_table->replaceAll(std::move(read.block));
+                m_history->clear();
                 LexChanged = false;
             }
         }
@@ -347,10 +352,10 @@ void Lexikon::LexikonHinzu() {
             if (!read.headerAccepted) {
                 hinweis(wrongDataNotice);
             } else {
-                m_table->appendBlock(std::move(read.block));
-                LexChanged = true;
+                const auto step = m_history->begin(mergeStep, true);
+                m_history->appendBlock({}, std::move(read.block));
                 sortByTerm();
-                m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
+                m_history->removeDuplicates({}, LexiconTable::Duplicate::Entry);
             }
         }
         showRowCount();
@@ -437,7 +442,7 @@ void Lexikon::sichern_Action() {
         sichern->setText(savingCaption);
         sichern->repaint();
         if (LexikonSichern())
-            LexChanged = false;
+            m_history->markSaved();
         sichern->setEnabled(true);
         sichern->setText(saveCaption);
     });
@@ -451,7 +456,7 @@ void Lexikon::saveLexicon(bool askForFile) {
             LexikonDatei.clear();
         sortByTerm();
         if (LexikonSichern())
-            LexChanged = false;
+            m_history->markSaved();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/datevalue.h"
+#include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/failure.h"
 #include "mainwindow/prompts.h"
@@ -49,6 +50,12 @@ public:
 
     Prompts& prompts() { return *m_prompts; }
     LexiconTable& table() { return *m_table; }
+    // Every change of the lexicon is a step of this history.
+    LexiconHistory& history() { return *m_history; }
+    // Takes back the last step (or makes the next one again); the rows it brought back or
+    // changed are selected and shown, the description shows the selected entry.
+    void undoStep();
+    void redoStep();
     const QString& programFolder() const { return m_programFolder; }
 
     // --- Lexicon state
@@ -247,6 +254,9 @@ private:
     std::unique_ptr<Prompts> m_prompts;
     QString m_programFolder;
     LexiconTable* m_table = nullptr;
+    LexiconHistory* m_history = nullptr;
+    std::vector<qint64> m_rowsOfStep; // the rows the last undo or redo brought back or changed
+    void showRowsOfStep();
 };
 
 template <class Label, class Body>

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,6 +38,13 @@ const QString noTextNotice = QStringLiteral("Kein Text verfügbar");
 const QString nextDuplicateCaption = QStringLiteral("Nächster doppelter Begriff");
 const QString removeDuplicateTermsCaption = QStringLiteral("Entferne Doppelte Begriffe");
 const QString removeDuplicateEntriesCaption = QStringLiteral("Entferne doppelte Einträge");
+// Names of the steps in the Edit menu's "Rückgängig: …" (deleting and the duplicate commands
+// are named by their captions).
+const QString newRowStep = QStringLiteral("Neue Zeile");
+const QString cellStep = QStringLiteral("Zelle bearbeiten");
+const QString descriptionStep = QStringLiteral("Beschreibung bearbeiten");
+const QString dragStep = QStringLiteral("Zeilen verschieben");
+const QString sortStep = QStringLiteral("Sortieren");
 
 constexpr int firstLinePointSize = 13;
 
@@ -72,7 +80,7 @@ int firstLineLength(const QString& text) {
 }
 
 // Whether the first characters already are bold at the highlighting size, so that nothing needs
-// to change (and the undo history gets no extra step).
+// to change.
 bool alreadyHighlighted(const QTextDocument& document, int length) {
     for (QTextBlock block = document.begin(); block.isValid() && block.position() < length;
          block = block.next()) {
@@ -148,6 +156,22 @@ void Lexikon::setupEditing() {
     connect(m_table, &QAbstractItemModel::rowsRemoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::rowsMoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::layoutChanged, this, [this] { followTableChange(); });
+    connect(m_table, &LexiconTable::rowsReordered, this,
+            [this](const std::vector<quint32>& order) { m_history->recordReorder(dragStep, order); });
+    connect(m_history, &LexiconHistory::applied, this,
+            [this](const std::vector<qint64>& rows) { m_rowsOfStep = rows; });
+    // The description's typing is undone through the lexicon's history, not the area's own.
+    EditField2->setUndoRedoEnabled(false);
+    EventHook::attach(EditField2, [](QEvent* event) {
+        // The area would take these keys for its own (switched off) undo; left to the window,
+        // they undo the lexicon's last step.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                   (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+        }
+        return false;
+    });
 
     connect(neu, &QPushButton::clicked, this, &Lexikon::neu_Action);
     connect(loeschen, &QPushButton::clicked, this, &Lexikon::loeschen_Action);
@@ -211,9 +235,12 @@ void Lexikon::cellEditorOpened(QLineEdit* editor, const QModelIndex& index) {
     connect(editor, &QLineEdit::textChanged, this, [this, editor, cell] {
         if (!cell.isValid())
             return;
-        m_table->setCell(cell.row(), cell.column(), editor->text());
+        m_history->setCell(cellStep, cell.row(), cell.column(), editor->text(),
+                           LexiconStep::Typing::Cell);
         ListBox1_CellTextChange(cell.row(), cell.column());
     });
+    // Everything typed while the editor was open is one step.
+    connect(editor, &QObject::destroyed, m_history, &LexiconHistory::sealTyping);
 }
 
 void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column) {
@@ -304,6 +331,7 @@ std::pair<qint64, bool> Lexikon::selectedRowsSummary() const {
 
 void Lexikon::ListBox1_Change() {
     guarded(QStringLiteral("Lexikon/Listbox1/Change"), ReportFailure::Caught, [&] {
+        m_history->sealTyping(); // typing in another entry is another step
         const auto [first, several] = selectedRowsSummary();
         CellRow = first;
         loeschen->setEnabled(first >= 0);
@@ -349,7 +377,7 @@ bool Lexikon::ListBox1_HeaderPressed(qint64 column) {
             sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     const Qt::SortOrder order = sortDirections[c];
     guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught,
-            [&] { m_table->sortByColumn(c, order); });
+            [&] { m_history->sort(sortStep, c, order); });
     header->setSortIndicator(c, order);
     return false;
 }
@@ -393,14 +421,13 @@ void Lexikon::neu_Action() {
 }
 
 void Lexikon::newRow() {
-    m_table->appendRow();
+    m_history->appendRow(newRowStep);
     const QModelIndex term = m_table->index(static_cast<int>(m_table->lastIndex()), 0);
     // The new row becomes the selected one, so that the description typed next is its own.
     ListBox1->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect |
                                                           QItemSelectionModel::Rows);
     ListBox1->scrollTo(term);
     ListBox1->edit(term);
-    LexChanged = true;
 }
 
 void Lexikon::loeschen_Action() {
@@ -413,6 +440,9 @@ void Lexikon::deleteSelectedRows() {
     for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
+    // "Zeile löschen" marks the lexicon as changed even when no row was selected.
+    if (rows.empty())
+        LexChanged = true;
     if (!rows.empty()) {
         ++m_tableBatch;
         const auto done = qScopeGuard([this] {
@@ -420,9 +450,9 @@ void Lexikon::deleteSelectedRows() {
             m_selectionPending = false;
             ListBox1_Change();
         });
-        m_table->removeRowSet(std::move(rows));
+        const QString& name = rows.size() > 1 ? deleteRowsCaption : deleteRowCaption;
+        m_history->removeRows(name, std::move(rows));
     }
-    LexChanged = true;
 }
 
 // ---------------------------------------------------------------- description editor
@@ -445,6 +475,9 @@ QString Lexikon::descriptionText() const {
 
 void Lexikon::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
+    // The area fills a new text in the format at its caret: where that stood in the bold first
+    // line, the whole text would be bold.
+    EditField2->setCurrentCharFormat(QTextCharFormat());
     EditField2->setPlainText(text);
 }
 
@@ -468,12 +501,9 @@ void Lexikon::EditField2_TextChange() {
         removeSeparatorsFromDescription();
         if (CellRow >= 0 && CellRow < m_table->count()) {
             const QString text = descriptionText();
-            if (text != m_table->cell(CellRow, 1)) {
-                m_table->setCell(CellRow, 1, text);
-                // Filling the area shows the row; anything else is the user's change.
-                if (!m_fillingDescription)
-                    LexChanged = true;
-            }
+            // Filling the area shows the row; anything else is the user's change.
+            m_history->setCell(descriptionStep, CellRow, 1, text,
+                               LexiconStep::Typing::Description, !m_fillingDescription);
         }
         ErsteZeileHervorheben();
     });
@@ -484,10 +514,9 @@ void Lexikon::EditField2_LostFocus() {
         if (CellRow < 0 || CellRow >= m_table->count())
             return;
         const QString text = descriptionText();
-        if (!sameText(text, m_table->cell(CellRow, 1))) {
-            m_table->setCell(CellRow, 1, text);
-            LexChanged = true;
-        }
+        if (!sameText(text, m_table->cell(CellRow, 1)))
+            m_history->setCell(descriptionStep, CellRow, 1, text,
+                               LexiconStep::Typing::Description);
     });
 }
 
@@ -508,21 +537,10 @@ void Lexikon::ErsteZeileHervorheben() {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         format.setFontPointSize(firstLinePointSize);
-        // The highlighting belongs to the edit that caused it: one undo step takes back both.
-        // Right after filling there is nothing to undo, and the highlighting is no step at all.
-        const bool fresh =
-            document->availableUndoSteps() == 0 && document->availableRedoSteps() == 0;
-        if (fresh)
-            document->setUndoRedoEnabled(false);
-        else
-            cursor.joinPreviousEditBlock();
+        // The area keeps no undo history of its own: the format change is no step.
         cursor.setPosition(0);
         cursor.setPosition(length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
-        if (fresh)
-            document->setUndoRedoEnabled(true);
-        else
-            cursor.endEditBlock();
     });
 }
 
@@ -575,6 +593,59 @@ void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
         if (std::exchange(m_selectionPending, false))
             followTableChange();
     });
+    const auto step = m_history->begin(kind == LexiconTable::Duplicate::Term
+                                           ? removeDuplicateTermsCaption
+                                           : removeDuplicateEntriesCaption,
+                                       false);
     sortByTerm();
-    m_table->removeAdjacentDuplicates(kind);
+    m_history->removeDuplicates({}, kind);
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+void Lexikon::undoStep() {
+    m_rowsOfStep.clear();
+    {
+        ++m_tableBatch;
+        const auto done = qScopeGuard([this] { --m_tableBatch; });
+        m_history->undo();
+    }
+    showRowsOfStep();
+}
+
+void Lexikon::redoStep() {
+    m_rowsOfStep.clear();
+    {
+        ++m_tableBatch;
+        const auto done = qScopeGuard([this] { --m_tableBatch; });
+        m_history->redo();
+    }
+    showRowsOfStep();
+}
+
+void Lexikon::showRowsOfStep() {
+    m_selectionPending = false;
+    if (!m_rowsOfStep.empty()) {
+        QItemSelection selection;
+        std::vector<qint64> rows = m_rowsOfStep;
+        std::sort(rows.begin(), rows.end());
+        for (size_t i = 0; i < rows.size();) {
+            size_t end = i + 1;
+            while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+                ++end;
+            selection.select(m_table->index(static_cast<int>(rows[i]), 0),
+                             m_table->index(static_cast<int>(rows[end - 1]),
+                                            LexiconTable::ColumnCount - 1));
+            i = end;
+        }
+        const QModelIndex first = m_table->index(static_cast<int>(rows.front()), 0);
+        const QSignalBlocker quiet(ListBox1->selectionModel());
+        ListBox1->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+        ListBox1->scrollTo(first);
+        ListBox1->viewport()->update();
+    }
+    // The description shows the selected entry as it is now (also when only its text changed).
+    ListBox1_Change();
 }
