@@ -2,7 +2,7 @@
 // table keeps every distinct row, in order, without adjacent duplicates.
 
 #include "fuzz/fuzzcheck.h"
-#include "fuzz/lexiconchecks.h"
+#include "tests/support/lexiconchecks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Opening a lexicon file: any bytes give the rows and headings of the plain reading.
 
 #include "fuzz/fuzzcheck.h"
-#include "fuzz/lexiconchecks.h"
+#include "tests/support/lexiconchecks.h"
 
 #include <cstddef>
 #include <cstdint>

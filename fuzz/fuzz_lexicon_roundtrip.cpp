@@ -1,7 +1,7 @@
 // Saving what was read: reopening gives the same rows, whether the file was opened or merged.
 
 #include "fuzz/fuzzcheck.h"
-#include "fuzz/lexiconchecks.h"
+#include "tests/support/lexiconchecks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -76,13 +76,15 @@ QFrame* separatorLine(QWidget* parent) {
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
+      m_reporter(*m_prompts, this),
       m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                               : programFolder) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
-    m_history = new LexiconHistory(*m_table, LexChanged, this);
+    m_history = new LexiconHistory(*m_table, m_lexChanged, this);
     _CreateControls0();
+    createConcerns();
     setupEditing();
     setupSearch();
     setupCalendar();
@@ -275,19 +277,19 @@ void Lexikon::followResize(QSize newSize) {
 void Lexikon::Event_Open() {
     guarded(QStringLiteral("Lexikon/Open"), ReportFailure::AsEmptyText, [&] {
         setWindowTitle(windowTitleText);
-        LexikonDatei = QDir(m_programFolder).filePath(LexiconFormat::defaultFileName);
-        if (QFileInfo::exists(LexikonDatei))
+        m_lexikonDatei = QDir(m_programFolder).filePath(LexiconFormat::defaultFileName);
+        if (QFileInfo::exists(m_lexikonDatei))
             LexikonLaden();
-        Suchstart = 0;
+        m_search->setStart(0);
     });
 }
 
 void Lexikon::hinweis(const QString& text) {
-    m_prompts->notice(this, text);
+    m_reporter.notice(text);
 }
 
 void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure) {
-    m_prompts->failure(this, failureMessage(label, failure));
+    m_reporter.reportFailure(label, failure);
 }
 
 void Lexikon::showRowCount() {
@@ -297,21 +299,23 @@ void Lexikon::showRowCount() {
 }
 
 void Lexikon::sortByTerm() {
-    const Qt::SortOrder order = sortDirections[0];
+    const Qt::SortOrder order = m_sortDirections[0];
     m_history->sort(sortStep, 0, order);
     ListBox1->horizontalHeader()->setSortIndicator(0, order);
 }
 
 QString Lexikon::chooseFileToRead() {
-    if (LexikonDatei.isEmpty()) {
+    // The file name doubles as a flag: only an empty one makes the dialog appear, so callers
+    // that want the user to choose clear it first, and the chosen file becomes the current one.
+    if (m_lexikonDatei.isEmpty()) {
         const QString desktop = desktopFolder();
-        LexikonDatei =
+        m_lexikonDatei =
             m_prompts->openFile(this, chooseLexiconTitle, desktop, fileTypes().dialogFilters(),
                                 fileTypes().preferredDialogFilter());
     }
-    if (LexikonDatei.isEmpty() || !QFileInfo::exists(LexikonDatei))
+    if (m_lexikonDatei.isEmpty() || !QFileInfo::exists(m_lexikonDatei))
         return {};
-    return LexikonDatei;
+    return m_lexikonDatei;
 }
 
 namespace {
@@ -337,7 +341,7 @@ void Lexikon::LexikonLaden() {
             } else {
                 m_table->replaceAll(std::move(read.block));
                 m_history->clear();
-                LexChanged = false;
+                m_lexChanged = false;
             }
         }
         showRowCount();
@@ -366,27 +370,27 @@ bool Lexikon::LexikonSichern() {
     SaveProgress progress;
     return guarded([&] { return progress.failureLabel(); }, ReportFailure::Caught,
                    [&] {
-                       if (LexikonDatei.isEmpty()) {
-                           LexikonDatei = m_prompts->saveFile(
+                       if (m_lexikonDatei.isEmpty()) {
+                           m_lexikonDatei = m_prompts->saveFile(
                                this, QDir(desktopFolder()).filePath(LexiconFormat::defaultFileName),
                                fileTypes().dialogFilters(), fileTypes().preferredDialogFilter());
                        }
                        progress.stepMark = QStringLiteral("1");
-                       if (LexikonDatei.isEmpty())
+                       if (m_lexikonDatei.isEmpty())
                            return false;
                        progress.stepMark = QStringLiteral("2");
-                       if (isWriteProtected(LexikonDatei)) {
+                       if (isWriteProtected(m_lexikonDatei)) {
                            progress.stepMark = QStringLiteral("3");
                            hinweis(writeProtectedNotice);
                            return false;
                        }
                        progress.stepMark = QStringLiteral("4");
-                       if (!isFolderWritable(LexikonDatei)) {
+                       if (!isFolderWritable(m_lexikonDatei)) {
                            progress.stepMark = QStringLiteral("4.1");
                            hinweis(folderNotWritableNotice);
                            return false;
                        }
-                       if (saveLexiconFile(*m_table, LexikonDatei, progress) !=
+                       if (saveLexiconFile(*m_table, m_lexikonDatei, progress) !=
                            SaveOutcome::Written) {
                            hinweis(notSavedNotice);
                            return false;
@@ -396,6 +400,8 @@ bool Lexikon::LexikonSichern() {
 }
 
 void Lexikon::PushButton1_Action() {
+    // The button's caption is its mode: the timer shows "Lexikon hinzu" while Alt is held, and
+    // the caption, not the key, decides. Keep it so, even though the key could be asked.
     if (sameText(PushButton1->text(), loadCaption))
         openLexicon();
     else
@@ -403,7 +409,7 @@ void Lexikon::PushButton1_Action() {
 }
 
 bool Lexikon::confirmDiscardOrSave() {
-    if (!LexChanged)
+    if (!m_lexChanged)
         return true;
     switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {
     case Prompts::SaveAnswer::Save:
@@ -420,21 +426,25 @@ bool Lexikon::confirmDiscardOrSave() {
 void Lexikon::openLexicon() {
     if (!confirmDiscardOrSave())
         return;
-    LexikonDatei.clear();
+    m_lexikonDatei.clear();
     LexikonLaden();
 }
 
 void Lexikon::mergeLexicon() {
-    const QString current = LexikonDatei;
-    LexikonDatei.clear();
+    // The empty file name is the flag that makes chooseFileToRead ask for the file to merge;
+    // the current file is put back afterwards.
+    const QString current = m_lexikonDatei;
+    m_lexikonDatei.clear();
     LexikonHinzu();
-    LexikonDatei = current;
+    m_lexikonDatei = current;
 }
 
 void Lexikon::sichern_Action() {
     guarded(QStringLiteral("Lexikon/sichern/Action"), ReportFailure::AsEmptyText, [&] {
+        // As with PushButton1 the caption is the mode: "Sichern als" (Alt held) forgets the file,
+        // and an empty file name makes LexikonSichern ask for one.
         if (!sameText(sichern->text(), saveCaption))
-            LexikonDatei.clear();
+            m_lexikonDatei.clear();
         sichern->setEnabled(false);
         sichern->setText(sortingCaption);
         sichern->repaint();
@@ -453,7 +463,7 @@ void Lexikon::saveLexicon(bool askForFile) {
                                      : QStringLiteral("App/FileLexikonSichern");
     guarded(label, ReportFailure::Caught, [&] {
         if (askForFile)
-            LexikonDatei.clear();
+            m_lexikonDatei.clear();
         sortByTerm();
         if (LexikonSichern())
             m_history->markSaved();
@@ -463,7 +473,7 @@ void Lexikon::saveLexicon(bool askForFile) {
 bool Lexikon::Event_CancelClose(bool appQuitting) {
     Q_UNUSED(appQuitting);
     return guarded(QStringLiteral("Lexikon/CancelClose"), ReportFailure::AsEmptyText, [&] {
-        if (!LexChanged)
+        if (!m_lexChanged)
             return false;
         m_prompts->bringToFront(this);
         switch (m_prompts->askSave(this, saveQuestion, saveQuestionExplanation)) {

@@ -1,44 +1,47 @@
 #pragma once
 
-#include "calendar/datevalue.h"
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
-#include "mainwindow/failure.h"
+#include "mainwindow/churchcalendar.h"
+#include "mainwindow/clipboardkeys.h"
+#include "mainwindow/descriptioneditor.h"
+#include "mainwindow/lexiconsearch.h"
 #include "mainwindow/prompts.h"
+#include "mainwindow/splittergrip.h"
+#include "mainwindow/windowreporter.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <array>
-#include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
-#include <type_traits>
 
 class Canvas;
 class LexiconView;
+class QAction;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QModelIndex;
 class QPushButton;
 class QTextEdit;
 class QTimer;
-class QAction;
-class QKeyEvent;
-class QMenu;
-class QPainter;
-class QStyleOptionViewItem;
-class QModelIndex;
 
 // The main window: the lexicon table with its editing and search, and the church calendar.
 //
-// Its parts are spread over several files, one per concern: lexikon.cpp (controls, start-up,
-// failures, open, merge, save, close), lexikon_editing.cpp (table behaviour, description editor,
-// duplicates, clipboard keys), lexikon_search.cpp, lexikon_calendar.cpp and lexikon_shell.cpp
-// (splitter grip, timer, Escape).
+// The window creates the controls at their places and keeps the routines under their known
+// names; each concern's work is done by a class the window owns, to which the routine hands it
+// on: ChurchCalendar, LexiconSearch, DescriptionEditor, SplitterGrip and ClipboardKeys. The
+// window's own files: lexikon.cpp (controls, start-up, failures, open, merge, save, close),
+// lexikon_editing.cpp (table behaviour, new and deleted rows, duplicates and the context menu),
+// lexikon_concerns.cpp (the wiring of the concern classes and the routines that hand on to them)
+// and lexikon_shell.cpp (timer, Escape).
 class Lexikon : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,48 +61,31 @@ public:
     void redoStep();
     const QString& programFolder() const { return m_programFolder; }
 
-    // --- Lexicon state
-    bool LexChanged = false;
-    QString LexikonDatei;
-
-    // --- Controls, named as they are known everywhere (each is also its objectName)
-    QPushButton* neu = nullptr;
-    QPushButton* loeschen = nullptr;
-    QPushButton* sichern = nullptr;
-    QLineEdit* EditField1 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    Canvas* Canvas1 = nullptr;
-    QFrame* Sep = nullptr;
-    QFrame* Separator1 = nullptr;
-    QFrame* Separator2 = nullptr;
-    QTimer* Timer1 = nullptr;
-    LexiconView* ListBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QTextEdit* EditField2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* SuchenButton = nullptr;
-    Canvas* Canvas2 = nullptr;
-    Canvas* Canvas3 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QFrame* Separator3 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QLineEdit* TextField1 = nullptr;
-    QComboBox* PopupMenu2 = nullptr;
+    // --- The window's properties, read under their known names; the setters are for the
+    // program's callers and tests that start from a given state.
+    bool LexChanged() const { return m_lexChanged; }
+    void setLexChanged(bool changed) { m_lexChanged = changed; }
+    const QString& LexikonDatei() const { return m_lexikonDatei; }
+    void setLexikonDatei(const QString& path) { m_lexikonDatei = path; }
+    qint64 CellRow() const { return m_description->row(); }
+    qint64 CellColumn() const { return m_cellColumn; }
+    qint64 Sortierspalte() const { return m_sortierspalte; }
+    qint64 Suchstart() const { return m_search->start(); }
+    void setSuchstart(qint64 row) { m_search->setStart(row); }
+    qint64 alty() const { return m_grip->pressedAt(); }
+    const QStringList& JulianischeKirchensonntage() const { return m_calendar->julianSundays(); }
+    // The church calendar, whose date seam tests replace.
+    ChurchCalendar& churchCalendar() { return *m_calendar; }
 
     // --- Start-up and failure reporting
     void Event_Open();
     void hinweis(const QString& text);
     void Fehlerbehandlung(const QString& label, const Failure& failure);
-
-    // Runs a routine's body under the failure guard: any failure ends the body and is reported
-    // with the routine's label (a text, or a callable that builds it when needed); the routine
-    // then gives its result type's empty value.
+    // The one failure guard (see WindowReporter::guarded).
     template <class Label, class Body>
-    auto guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body());
+    auto guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body()) {
+        return m_reporter.guarded(label, report, std::forward<Body>(body));
+    }
 
     // --- Opening, merging, saving, closing
     void LexikonLaden();
@@ -119,16 +105,8 @@ public:
     void sortByTerm();
     // Sets Label2 to the row count.
     void showRowCount();
-    // Each column's sort direction: its header pressed again reverses it; the program's own
-    // sorts by term use the direction of column 0. All ascending at start.
-    std::array<Qt::SortOrder, 4> sortDirections{Qt::AscendingOrder, Qt::AscendingOrder,
-                                                Qt::AscendingOrder, Qt::AscendingOrder};
 
-    // --- Table behaviour, description editor, duplicates, clipboard keys (lexikon_editing.cpp)
-    qint64 CellRow = -1;
-    qint64 CellColumn = 0;
-    qint64 Sortierspalte = 0;
-    void setupEditing();
+    // --- Table behaviour, new and deleted rows, duplicates (lexikon_editing.cpp)
     void ListBox1_Open();
     bool ListBox1_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
     void ListBox1_DoubleClick();
@@ -139,20 +117,11 @@ public:
     bool ListBox1_HeaderPressed(qint64 column);
     // The row comparison: -1, 0 or 1 into result; answers true.
     bool ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result);
-    // Answer true for a selected row; the text handler always answers true.
-    bool ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option,
-                                      qint64 row, qint64 column);
-    bool ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
-                                qint64 column);
     void neu_Action();
     void loeschen_Action();
     // The work of "Neue Zeile" and "Zeile löschen", shared by the buttons and the Edit menu.
     void newRow();
     void deleteSelectedRows();
-    void Label3_Open();
-    void EditField2_TextChange();
-    void EditField2_LostFocus();
-    void ErsteZeileHervorheben();
     // The context menu with the three duplicate commands. Answers true (the menu is shown).
     bool Event_ConstructContextualMenu(QMenu& menu, qint64 x, qint64 y);
     bool Event_ContextualMenuAction(QAction* item);
@@ -161,26 +130,14 @@ public:
     void removeDuplicates(LexiconTable::Duplicate kind);
     // The open cell editor, or none.
     QLineEdit* cellEditor() const;
-    // The lowest selected row (-1 for none) and whether more than one row is selected.
-    std::pair<qint64, bool> selectedRowsSummary() const;
-    // The description area's text, line breaks as line feeds.
-    QString descriptionText() const;
-    // Internal state of the editing part.
-    QPointer<QWidget> m_cellEditor;
-    int m_indicatorAtPress = -2; // the sorted column when a header was last pressed
-    int m_tableBatch = 0;        // > 0 while a command changes many rows at once
-    bool m_selectionPending = false;
-    bool m_fillingDescription = false;
-    bool m_highlighting = false;
-    void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
-    bool cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event);
-    void followTableChange();
-    void fillDescription(const QString& text);
-    void removeSeparatorsFromDescription();
 
-    // --- Search (lexikon_search.cpp)
-    qint64 Suchstart = 0;
-    void setupSearch();
+    // --- Description editor (DescriptionEditor)
+    void Label3_Open();
+    void EditField2_TextChange();
+    void EditField2_LostFocus();
+    void ErsteZeileHervorheben();
+
+    // --- Search (LexiconSearch)
     // The phonetic code of a text; an empty text after a failure.
     QString GetSoundexCode(const QString& text);
     // Selects the row where text falls in the order of a column of list and scrolls it to the top.
@@ -190,35 +147,25 @@ public:
     void SuchenButton_Open();
     void SuchenButton_Action();
 
-    // --- Church calendar (lexikon_calendar.cpp)
-    QStringList JulianischeKirchensonntage;
-    void setupCalendar();
-    // Creates a date value holding the current local date and time; none when that fails.
-    // Tests replace it to make creation fail.
-    std::function<std::optional<DateValue>()> createDate = [] { return DateValue::now(); };
+    // --- Church calendar (ChurchCalendar)
     // Easter Sunday of the year, Julian for "j", Gregorian otherwise; none after a failure.
     std::optional<DateValue> Osternberechnen(qint64 year, const QString& calendar);
     // The date's year as four characters; an empty text for none.
     QString GetYearString(const std::optional<DateValue>& date);
     void TextField1_TextChange();
-    // Fills the Julian and the Gregorian Sunday lists for the year in TextField1.
     void Popuperzeugenneu();
     void PopupMenu1_Change();
-    // Fills PopupMenu2 and JulianischeKirchensonntage from Julian Easter of the year.
     void JulianischesPopupErzeugen(const DateValue& julianEaster);
 
-    // --- The program's own clipboard keys in the text fields (lexikon_clipboard.cpp)
+    // --- The program's own clipboard keys in the text fields (ClipboardKeys)
     // Acts on the text area when one is given, otherwise on the text field. True when the key
     // was one of the commands (so the control must not carry it out a second time).
     bool Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field);
     bool EditField2_KeyDown(const QString& key);
     bool EditField1_KeyDown(const QString& key);
     bool TextField1_KeyDown(const QString& key);
-    void setupClipboardKeys();
 
-    // --- Splitter grip, timer, Escape (lexikon_shell.cpp)
-    qint64 alty = 0;
-    void setupShell();
+    // --- Splitter grip (SplitterGrip), timer, Escape (lexikon_shell.cpp)
     void Canvas1_MouseEnter();
     void Canvas1_MouseExit();
     // Answers true: the drag events follow.
@@ -232,6 +179,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The duplicate commands' menu, wherever no control shows a menu of its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Keys that no control took reach the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _CreateControls0();
@@ -240,9 +191,48 @@ private:
     template <class Control>
     Control* place(Control* control, const char* name, QRect rect, Qt::Edges anchors);
     void followResize(QSize newSize);
+    void createConcerns();
+    void setupEditing();
+    void setupSearch();
+    void setupCalendar();
+    void setupClipboardKeys();
+    void setupShell();
     // Before the table is replaced: false when the user cancelled or a wanted save failed.
     bool confirmDiscardOrSave();
     QString chooseFileToRead();
+    // The lowest selected row (-1 for none) and whether more than one row is selected.
+    std::pair<qint64, bool> selectedRowsSummary() const;
+    void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
+    bool cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event);
+    void followTableChange();
+
+    // --- Controls, named as they are known everywhere (each is also its objectName)
+    QPushButton* neu = nullptr;          // "Neue Zeile": appends a row and opens its term
+    QPushButton* loeschen = nullptr;     // "Zeile löschen": deletes the selected rows
+    QPushButton* sichern = nullptr;      // "Lexikon sichern", "Sichern als" while Alt is held
+    QLineEdit* EditField1 = nullptr;     // the search field
+    QPushButton* PushButton1 = nullptr;  // "Lexikon laden", "Lexikon hinzu" while Alt is held
+    Canvas* Canvas1 = nullptr;           // the splitter grip between table and text area
+    QFrame* Sep = nullptr;               // the grip's middle line
+    QFrame* Separator1 = nullptr;        // the grip's lower line
+    QFrame* Separator2 = nullptr;        // the grip's upper line
+    QTimer* Timer1 = nullptr;            // 100 ms: Alt captions and the row count
+    LexiconView* ListBox1 = nullptr;     // the lexicon table
+    QLabel* Label2 = nullptr;            // the row count
+    QTextEdit* EditField2 = nullptr;     // the selected row's explanation
+    QLabel* Label3 = nullptr;            // the selected row's term, bold
+    QPushButton* SuchenButton = nullptr; // "Suchen": the substring search, the default button
+    Canvas* Canvas2 = nullptr;           // the logo
+    Canvas* Canvas3 = nullptr;           // the emblem, placed outside the visible area
+    QLabel* StaticText3 = nullptr;       // "Soundexcode = " and the search text's code
+    QFrame* Separator3 = nullptr;        // the line above the church calendar
+    QLabel* StaticText4 = nullptr;       // the calendar's result: "= " and the chosen Sunday
+    QLabel* StaticText7 = nullptr;       // "Bezeichnung:"
+    QLabel* StaticText6 = nullptr;       // "Datum:"
+    QLabel* StaticText5 = nullptr;       // "Jahr:"
+    QComboBox* PopupMenu1 = nullptr;     // the year's named Sundays
+    QLineEdit* TextField1 = nullptr;     // the calendar's year, four digits
+    QComboBox* PopupMenu2 = nullptr;     // the Julian list, placed outside the visible area
 
     struct Anchored {
         QWidget* control;
@@ -252,28 +242,35 @@ private:
     QSize m_contentSize;
 
     std::unique_ptr<Prompts> m_prompts;
+    WindowReporter m_reporter;
     QString m_programFolder;
     LexiconTable* m_table = nullptr;
     LexiconHistory* m_history = nullptr;
     std::vector<qint64> m_rowsOfStep; // the rows the last undo or redo brought back or changed
     void showRowsOfStep();
-};
 
-template <class Label, class Body>
-auto Lexikon::guarded(const Label& label, ReportFailure report, Body&& body) -> decltype(body())
-{
-    using Result = decltype(body());
-    try {
-        return body();
-    } catch (...) {
-        const Failure failure = report == ReportFailure::Caught
-                                    ? Failure::from(std::current_exception())
-                                    : Failure::none();
-        if constexpr (std::is_invocable_v<Label>)
-            Fehlerbehandlung(label(), failure);
-        else
-            Fehlerbehandlung(label, failure);
-        if constexpr (!std::is_void_v<Result>)
-            return Result{};
-    }
-}
+    // The lexicon's state. The file name doubles as a flag: an empty LexikonDatei makes the next
+    // load or save ask for a file, which is how "Sichern als" and the merge work; keep it so.
+    bool m_lexChanged = false; // LexChanged
+    QString m_lexikonDatei;    // LexikonDatei
+
+    // Table behaviour.
+    qint64 m_cellColumn = 0;    // CellColumn
+    qint64 m_sortierspalte = 0; // Sortierspalte
+    // Each column's sort direction: its header pressed again reverses it; the program's own
+    // sorts by term use the direction of column 0. All ascending at start.
+    std::array<Qt::SortOrder, 4> m_sortDirections{Qt::AscendingOrder, Qt::AscendingOrder,
+                                                  Qt::AscendingOrder, Qt::AscendingOrder};
+    QPointer<QWidget> m_cellEditor;
+    int m_indicatorAtPress = -2; // the sorted column when a header was last pressed
+    int m_tableBatch = 0;        // > 0 while a command changes many rows at once
+    bool m_selectionPending = false;
+
+    // The concerns, created once the controls exist. Held in place (not on the heap) so that
+    // they live exactly as long as the window's other members.
+    std::optional<ChurchCalendar> m_calendar;
+    std::optional<LexiconSearch> m_search;
+    std::optional<DescriptionEditor> m_description;
+    std::optional<SplitterGrip> m_grip;
+    std::optional<ClipboardKeys> m_clipboardKeys;
+};

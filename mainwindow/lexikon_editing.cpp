@@ -9,32 +9,22 @@
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/rowdelegate.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStyleOptionViewItem>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
 const QString headingsText = QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch");
 const QString deleteRowCaption = QStringLiteral("Zeile löschen");
 const QString deleteRowsCaption = QStringLiteral("Zeilen löschen");
-const QString noTextNotice = QStringLiteral("Kein Text verfügbar");
 const QString nextDuplicateCaption = QStringLiteral("Nächster doppelter Begriff");
 const QString removeDuplicateTermsCaption = QStringLiteral("Entferne Doppelte Begriffe");
 const QString removeDuplicateEntriesCaption = QStringLiteral("Entferne doppelte Einträge");
@@ -42,59 +32,14 @@ const QString removeDuplicateEntriesCaption = QStringLiteral("Entferne doppelte 
 // are named by their captions).
 const QString newRowStep = QStringLiteral("Neue Zeile");
 const QString cellStep = QStringLiteral("Zelle bearbeiten");
-const QString descriptionStep = QStringLiteral("Beschreibung bearbeiten");
 const QString dragStep = QStringLiteral("Zeilen verschieben");
 const QString sortStep = QStringLiteral("Sortieren");
-
-constexpr int firstLinePointSize = 13;
-
-// Sets a flag for the lifetime of the object.
-class FlagSetter {
-public:
-    explicit FlagSetter(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~FlagSetter() { m_flag = m_old; }
-    FlagSetter(const FlagSetter&) = delete;
-    FlagSetter& operator=(const FlagSetter&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
-
-bool isClipboardLetter(const QString& key) {
-    return key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0 ||
-           key.compare(QLatin1String("v"), Qt::CaseInsensitive) == 0;
-}
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
-// The characters before the first line break of the document.
-int firstLineLength(const QString& text) {
-    const qsizetype end = text.indexOf(u'\n');
-    return static_cast<int>(end < 0 ? text.size() : end);
-}
-
-// Whether the first characters already are bold at the highlighting size, so that nothing needs
-// to change.
-bool alreadyHighlighted(const QTextDocument& document, int length) {
-    for (QTextBlock block = document.begin(); block.isValid() && block.position() < length;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.position() >= length)
-                return true;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.fontWeight() < QFont::Bold || format.fontPointSize() != firstLinePointSize)
-                return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -105,14 +50,7 @@ void Lexikon::setupEditing() {
     Label3_Open();
 
     RowDelegate* delegate = ListBox1->rowDelegate();
-    delegate->backgroundPaint = [this](QPainter& g, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index) {
-        ListBox1_CellBackgroundPaint(g, option, index.row(), index.column());
-    };
-    delegate->textPaint = [this](QPainter& g, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) {
-        ListBox1_CellTextPaint(g, option, index.row(), index.column());
-    };
+    delegate->setReporter(&m_reporter);
     delegate->editorOpened = [this](QLineEdit* editor, const QModelIndex& index) {
         cellEditorOpened(editor, index);
     };
@@ -160,11 +98,9 @@ void Lexikon::setupEditing() {
             [this](const std::vector<quint32>& order) { m_history->recordReorder(dragStep, order); });
     connect(m_history, &LexiconHistory::applied, this,
             [this](const std::vector<qint64>& rows) { m_rowsOfStep = rows; });
-    // The description's typing is undone through the lexicon's history, not the area's own.
-    EditField2->setUndoRedoEnabled(false);
     EventHook::attach(EditField2, [](QEvent* event) {
-        // The area would take these keys for its own (switched off) undo; left to the window,
-        // they undo the lexicon's last step.
+        // The area would take these keys for its own undo, which is switched off: left to the
+        // window, they take back or make again the lexicon's last step.
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
             return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
@@ -191,18 +127,15 @@ void Lexikon::setupEditing() {
         }
         return false;
     });
+}
 
-    EventHook::attach(this, [this](QEvent* event) {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* request = static_cast<QContextMenuEvent*>(event);
-        QMenu menu(this);
-        if (Event_ConstructContextualMenu(menu, request->pos().x(), request->pos().y())) {
-            if (QAction* chosen = menu.exec(request->globalPos()))
-                Event_ContextualMenuAction(chosen);
-        }
-        return true;
-    });
+void Lexikon::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    if (Event_ConstructContextualMenu(menu, event->pos().x(), event->pos().y())) {
+        if (QAction* chosen = menu.exec(event->globalPos()))
+            Event_ContextualMenuAction(chosen);
+    }
+    event->accept();
 }
 
 // ---------------------------------------------------------------- the list
@@ -213,14 +146,15 @@ void Lexikon::ListBox1_Open() {
 }
 
 bool Lexikon::ListBox1_CellClick(qint64 row, qint64 column, qint64, qint64) {
-    CellRow = row;
-    CellColumn = column;
+    m_description->setRow(row);
+    m_cellColumn = column;
     return false;
 }
 
 void Lexikon::ListBox1_DoubleClick() {
-    if (CellColumn >= 0 && CellRow >= 0 && CellRow < m_table->count() && CellColumn != 1)
-        ListBox1->edit(m_table->index(static_cast<int>(CellRow), static_cast<int>(CellColumn)));
+    const qint64 row = m_description->row();
+    if (m_cellColumn >= 0 && row >= 0 && row < m_table->count() && m_cellColumn != 1)
+        ListBox1->edit(m_table->index(static_cast<int>(row), static_cast<int>(m_cellColumn)));
 }
 
 QLineEdit* Lexikon::cellEditor() const {
@@ -248,7 +182,7 @@ void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column) {
         Label3->setText(m_table->cell(row, 0));
     if (column == 1)
         EditField2->setPlainText(m_table->cell(row, 1));
-    LexChanged = true;
+    m_lexChanged = true;
 }
 
 bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEvent* event) {
@@ -258,7 +192,7 @@ bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEve
     const bool commandDown = commandKeyDown(prompts().keyboardModifiers());
     if (event->type() == QEvent::ShortcutOverride) {
         // The program carries out these keys itself: no menu shortcut may act on them too.
-        if (commandDown && isClipboardLetter(key)) {
+        if (commandDown && ClipboardKeys::isCellEditorLetter(key)) {
             event->accept();
             return true;
         }
@@ -267,7 +201,7 @@ bool Lexikon::cellEditorKey(QLineEdit* editor, const QModelIndex& index, QKeyEve
     if (commandDown) {
         ListBox1_CellKeyDown(index.row(), index.column(), key);
         // Done by the program: the editor's own handling of the same keys must not repeat it.
-        if (isClipboardLetter(key))
+        if (ClipboardKeys::isCellEditorLetter(key))
             return true;
     }
     if (editor && event->text().contains(cellSeparator)) {
@@ -281,36 +215,8 @@ bool Lexikon::ListBox1_CellKeyDown(qint64, qint64, const QString& key) {
     return guarded(QStringLiteral("Lexikon/ListBox1/CellKeyDown"), ReportFailure::AsEmptyText, [&] {
         if (!commandKeyDown(prompts().keyboardModifiers()))
             return false;
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        QLineEdit* editor = cellEditor();
-        if (!clipboard || !editor)
-            throw NilObjectError();
-        const QString text = editor->text();
-        const int start =
-            editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
-        const int length = static_cast<int>(editor->selectedText().size());
-        const QString before = text.left(start);
-        const QString after = text.right(text.size() - start - length);
-        if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
-            editor->setSelection(0, static_cast<int>(text.size()));
-        } else if (key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
-            clipboard->setText(editor->selectedText());
-            editor->setText(before + after);
-            editor->setCursorPosition(start);
-        } else if (key.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0) {
-            clipboard->setText(editor->selectedText());
-        } else if (key.compare(QLatin1String("v"), Qt::CaseInsensitive) == 0) {
-            const QMimeData* data = clipboard->mimeData();
-            if (!data || !data->hasText()) {
-                hinweis(noTextNotice);
-            } else {
-                // A cell cannot hold "#" or a line break.
-                const QString pasted = singleLineCellText(clipboard->text());
-                editor->setText(before + pasted + after);
-                editor->setSelection(start, static_cast<int>(pasted.size()));
-            }
-        }
-        LexChanged = true;
+        m_clipboardKeys->cellEditorCommand(key, cellEditor());
+        m_lexChanged = true;
         return false;
     });
 }
@@ -333,16 +239,9 @@ void Lexikon::ListBox1_Change() {
     guarded(QStringLiteral("Lexikon/Listbox1/Change"), ReportFailure::Caught, [&] {
         m_history->sealTyping(); // typing in another entry is another step
         const auto [first, several] = selectedRowsSummary();
-        CellRow = first;
         loeschen->setEnabled(first >= 0);
         loeschen->setText(several ? deleteRowsCaption : deleteRowCaption);
-        if (first >= 0) {
-            Label3->setText(m_table->cell(CellRow, 0));
-            fillDescription(m_table->cell(CellRow, 1));
-        } else {
-            fillDescription(QString());
-        }
-        EditField2->setEnabled(CellRow >= 0 && CellRow <= m_table->lastIndex());
+        m_description->showRow(first);
     });
 }
 
@@ -352,13 +251,12 @@ void Lexikon::followTableChange() {
         return;
     }
     const qint64 first = selectedRowsSummary().first;
-    if (first < 0 && CellRow < 0)
+    if (first < 0 && m_description->row() < 0)
         return;
     // The same entry at another place: only the row number changes, the text area keeps its
     // caret and its undo history.
-    if (first >= 0 && first < m_table->count() && m_table->cell(first, 1) == descriptionText() &&
-        m_table->cell(first, 0) == Label3->text()) {
-        CellRow = first;
+    if (m_description->shows(first)) {
+        m_description->setRow(first);
         return;
     }
     ListBox1_Change();
@@ -369,13 +267,13 @@ bool Lexikon::ListBox1_HeaderPressed(qint64 column) {
     const int sortedBefore =
         m_indicatorAtPress != -2 ? m_indicatorAtPress : header->sortIndicatorSection();
     m_indicatorAtPress = -2;
-    Sortierspalte = column;
+    m_sortierspalte = column;
     const int c = static_cast<int>(column);
     // Pressing the header of the sorted column again sorts the other way round.
     if (sortedBefore == c)
-        sortDirections[c] =
-            sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    const Qt::SortOrder order = sortDirections[c];
+        m_sortDirections[c] =
+            m_sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const Qt::SortOrder order = m_sortDirections[c];
     guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught,
             [&] { m_history->sort(sortStep, c, order); });
     header->setSortIndicator(c, order);
@@ -386,30 +284,6 @@ bool Lexikon::ListBox1_CompareRows(qint64 row1, qint64 row2, qint64 column, qint
     return guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught, [&] {
         const int c = static_cast<int>(column);
         result = compareFolded(m_table->cell(row1, c), m_table->cell(row2, c));
-        return true;
-    });
-}
-
-bool Lexikon::ListBox1_CellBackgroundPaint(QPainter& g, const QStyleOptionViewItem& option,
-                                           qint64 row, qint64) {
-    return guarded(
-        QStringLiteral("Lexikon/ListBox1/CellBackgroundPaint"), ReportFailure::AsEmptyText, [&] {
-            const bool selected =
-                option.state.testFlag(QStyle::State_Selected) && row <= m_table->lastIndex();
-            const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
-            paintCellBackground(g, option.rect, rowColours(row, selected, highlight).background);
-            return selected;
-        });
-}
-
-bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QStyleOptionViewItem& option, qint64 row,
-                                     qint64 column) {
-    return guarded(QStringLiteral("Listbox1/CellTextPaint"), ReportFailure::Caught, [&] {
-        const bool selected =
-            option.state.testFlag(QStyle::State_Selected) && row <= m_table->lastIndex();
-        const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
-        paintCellText(g, option.rect, option.font, m_table->cell(row, static_cast<int>(column)),
-                      rowColours(row, selected, highlight).text);
         return true;
     });
 }
@@ -442,7 +316,7 @@ void Lexikon::deleteSelectedRows() {
             rows.push_back(row);
     // "Zeile löschen" marks the lexicon as changed even when no row was selected.
     if (rows.empty())
-        LexChanged = true;
+        m_lexChanged = true;
     if (!rows.empty()) {
         ++m_tableBatch;
         const auto done = qScopeGuard([this] {
@@ -453,95 +327,6 @@ void Lexikon::deleteSelectedRows() {
         const QString& name = rows.size() > 1 ? deleteRowsCaption : deleteRowCaption;
         m_history->removeRows(name, std::move(rows));
     }
-}
-
-// ---------------------------------------------------------------- description editor
-
-void Lexikon::Label3_Open() {
-    // Terms are shown as they are, never as markup.
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setText(QString());
-}
-
-QString Lexikon::descriptionText() const {
-    // Like toPlainText, but a no-break space stays what it is.
-    QString text = EditField2->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xfdd0 ||
-            c.unicode() == 0xfdd1)
-            c = u'\n';
-    return text;
-}
-
-void Lexikon::fillDescription(const QString& text) {
-    const FlagSetter filling(m_fillingDescription);
-    // The area fills a new text in the format at its caret: where that stood in the bold first
-    // line, the whole text would be bold.
-    EditField2->setCurrentCharFormat(QTextCharFormat());
-    EditField2->setPlainText(text);
-}
-
-void Lexikon::removeSeparatorsFromDescription() {
-    QTextDocument* document = EditField2->document();
-    if (!document->toRawText().contains(cellSeparator))
-        return;
-    const FlagSetter quiet(m_highlighting);
-    QTextCursor cursor(document);
-    cursor.joinPreviousEditBlock();
-    for (QTextCursor found = document->find(QString(cellSeparator)); !found.isNull();
-         found = document->find(QString(cellSeparator), found))
-        found.removeSelectedText();
-    cursor.endEditBlock();
-}
-
-void Lexikon::EditField2_TextChange() {
-    if (m_highlighting)
-        return; // a style change, not a change of the text
-    guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText, [&] {
-        removeSeparatorsFromDescription();
-        if (CellRow >= 0 && CellRow < m_table->count()) {
-            const QString text = descriptionText();
-            // Filling the area shows the row; anything else is the user's change.
-            m_history->setCell(descriptionStep, CellRow, 1, text,
-                               LexiconStep::Typing::Description, !m_fillingDescription);
-        }
-        ErsteZeileHervorheben();
-    });
-}
-
-void Lexikon::EditField2_LostFocus() {
-    guarded(QStringLiteral("Lexikon/EditField2/LostFocus"), ReportFailure::AsEmptyText, [&] {
-        if (CellRow < 0 || CellRow >= m_table->count())
-            return;
-        const QString text = descriptionText();
-        if (!sameText(text, m_table->cell(CellRow, 1)))
-            m_history->setCell(descriptionStep, CellRow, 1, text,
-                               LexiconStep::Typing::Description);
-    });
-}
-
-void Lexikon::ErsteZeileHervorheben() {
-    guarded(QStringLiteral("Lexikon/ErsteZeileHervorheben"), ReportFailure::Caught, [&] {
-        const FlagSetter quiet(m_highlighting);
-        QFont font = EditField2->font();
-        if (font.pointSize() != firstLinePointSize) {
-            font.setPointSize(firstLinePointSize);
-            EditField2->setFont(font);
-        }
-        QTextDocument* document = EditField2->document();
-        const int length = firstLineLength(descriptionText());
-        if (length == 0 || alreadyHighlighted(*document, length))
-            return;
-        // A cursor of its own: the user's caret and selection stay as they are.
-        QTextCursor cursor(document);
-        QTextCharFormat format;
-        format.setFontWeight(QFont::Bold);
-        format.setFontPointSize(firstLinePointSize);
-        // The area keeps no undo history of its own: the format change is no step.
-        cursor.setPosition(0);
-        cursor.setPosition(length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-    });
 }
 
 // ---------------------------------------------------------------- duplicates
@@ -639,6 +424,7 @@ void Lexikon::showRowsOfStep() {
             i = end;
         }
         const QModelIndex first = m_table->index(static_cast<int>(rows.front()), 0);
+        // One update of the description below, not one per change of the selection.
         const QSignalBlocker quiet(ListBox1->selectionModel());
         ListBox1->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |

@@ -1,6 +1,7 @@
 #include "mainwindow/rowdelegate.h"
 
 #include "lexicon/celltext.h"
+#include "mainwindow/windowreporter.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -78,25 +79,41 @@ QModelIndex RowDelegate::editedCell(const QWidget* editor) {
     return editor->property(cellIndexProperty).value<QPersistentModelIndex>();
 }
 
+template <class Body>
+void RowDelegate::guardedPaint(const QString& label, ReportFailure report, Body&& body) const {
+    if (m_reporter)
+        m_reporter->guarded(label, report, body);
+    else
+        body();
+}
+
+void RowDelegate::paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    guardedPaint(
+        QStringLiteral("Lexikon/ListBox1/CellBackgroundPaint"), ReportFailure::AsEmptyText, [&] {
+            const bool selected = option.state.testFlag(QStyle::State_Selected) &&
+                                  index.row() < index.model()->rowCount();
+            const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+            paintCellBackground(painter, option.rect,
+                                rowColours(index.row(), selected, highlight).background);
+        });
+}
+
+void RowDelegate::paintText(QPainter& painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    guardedPaint(QStringLiteral("Listbox1/CellTextPaint"), ReportFailure::Caught, [&] {
+        const bool selected = option.state.testFlag(QStyle::State_Selected) &&
+                              index.row() < index.model()->rowCount();
+        const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+        paintCellText(painter, option.rect, option.font, index.data().toString(),
+                      rowColours(index.row(), selected, highlight).text);
+    });
+}
+
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const {
-    if (backgroundPaint) {
-        backgroundPaint(*painter, option, index);
-    } else {
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        paintCellBackground(
-            *painter, option.rect,
-            rowColours(index.row(), selected, option.palette.color(QPalette::Highlight))
-                .background);
-    }
-    if (textPaint) {
-        textPaint(*painter, option, index);
-    } else {
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        paintCellText(
-            *painter, option.rect, option.font, index.data().toString(),
-            rowColours(index.row(), selected, option.palette.color(QPalette::Highlight)).text);
-    }
+    paintBackground(*painter, option, index);
+    paintText(*painter, option, index);
     // Thin solid vertical grid line at the cell's right edge; there are no horizontal ones.
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     const QColor grid = QColor::fromRgba(static_cast<QRgb>(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/failure.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -7,6 +9,7 @@
 
 class QKeyEvent;
 class QLineEdit;
+class WindowReporter;
 
 // The colours of one lexicon row: a selected row takes the highlight colour, an unselected one
 // light cyan (even rows) or light grey (odd rows). The text is black on a bright background and
@@ -31,9 +34,9 @@ void paintCellBackground(QPainter& painter, const QRect& cell, const QColor& col
 void paintCellText(QPainter& painter, const QRect& cell, const QFont& font, const QString& text,
                    const QColor& colour);
 
-// Paints the rows of the lexicon table and creates its cell editor. The window routes painting
-// and the editor's events to its own handlers through the hooks; without hooks the delegate
-// paints with the functions above.
+// Paints the rows of the lexicon table with the functions above and creates its cell editor. The
+// window routes the editor's events to its own handlers through the hooks. Once a reporter is
+// set, a failure while painting a cell is reported under the painting routines' labels.
 class RowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -42,10 +45,8 @@ public:
     // The cell an editor of this delegate edits (invalid once its row is gone).
     static QModelIndex editedCell(const QWidget* editor);
 
-    using PaintHook =
-        std::function<void(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)>;
-    PaintHook backgroundPaint;
-    PaintHook textPaint;
+    void setReporter(const WindowReporter* reporter) { m_reporter = reporter; }
+
     // A cell editor was created for the index (before it shows the cell's text).
     std::function<void(QLineEdit*, const QModelIndex&)> editorOpened;
     // A key event (press or shortcut override) in the open editor; true when it was consumed.
@@ -63,4 +64,16 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    // ListBox1_CellBackgroundPaint and ListBox1_CellTextPaint.
+    void paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const;
+    void paintText(QPainter& painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+    // Runs a painting step under the failure guard when there is a reporter.
+    template <class Body>
+    void guardedPaint(const QString& label, ReportFailure report, Body&& body) const;
+
+    const WindowReporter* m_reporter = nullptr;
 };

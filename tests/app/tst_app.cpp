@@ -4,6 +4,8 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/controlkeys.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QAction>
@@ -99,7 +101,7 @@ private slots:
         QCOMPARE(visibleWindows(), QList<QWidget*>{window});
         QCOMPARE(window->windowTitle(), QStringLiteral("Veltra"));
         QCOMPARE(window->table().count(), 2);
-        QCOMPARE(window->LexikonDatei, p.lexiconPath());
+        QCOMPARE(window->LexikonDatei(), p.lexiconPath());
         QCOMPARE(window->menuBar(), p.app->MenuBar1.data());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->centralWidget()->size(), QSize(650, 600));
@@ -109,8 +111,8 @@ private slots:
         Program p;
         Lexikon& window = p.started();
         window.table().appendRow(QStringLiteral("Zeta"));
-        window.LexChanged = true;
-        window.ListBox1->selectRow(1);
+        window.setLexChanged(true);
+        ui::ListBox1(window)->selectRow(1);
         const QRect geometry = window.geometry();
 
         p.item("aboutmenu")->trigger();
@@ -128,9 +130,9 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.geometry(), geometry);
         QCOMPARE(window.table().count(), 3);
-        QVERIFY(window.LexChanged);
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().first().row(), 1);
+        QVERIFY(window.LexChanged());
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().first().row(), 1);
         QVERIFY(p.mainPrompts().shown.isEmpty());
 
         // The next request opens a fresh about window.
@@ -226,19 +228,19 @@ private slots:
         Program p;
         Lexikon& window = p.started();
         QVERIFY(QApplication::activeWindow() == &window);
-        window.ListBox1->setFocus();
-        window.ListBox1->selectRow(0);
+        ui::ListBox1(window)->setFocus();
+        ui::ListBox1(window)->selectRow(0);
         window.table().appendRow(QStringLiteral("Zeta"));
         ScriptedPrompts& prompts = p.mainPrompts();
 
-        QTest::keySequence(window.ListBox1, keys);
+        QTest::keySequence(ui::ListBox1(window), keys);
 
         if (effect == QLatin1String("open dialog, file emptied")) {
             QCOMPARE(prompts.texts(QStringLiteral("open")).size(), 1);
-            QVERIFY(window.LexikonDatei.isEmpty());
+            QVERIFY(window.LexikonDatei().isEmpty());
         } else if (effect == QLatin1String("open dialog, file kept")) {
             QCOMPARE(prompts.texts(QStringLiteral("open")).size(), 1);
-            QCOMPARE(window.LexikonDatei, p.lexiconPath());
+            QCOMPARE(window.LexikonDatei(), p.lexiconPath());
         } else if (effect == QLatin1String("file written")) {
             QFile file(p.lexiconPath());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -280,11 +282,11 @@ private slots:
         Lexikon& window = p.started();
         QVERIFY(QApplication::activeWindow() == &window);
         const QStringList terms{window.table().cell(0, 0), window.table().cell(1, 0)};
-        window.ListBox1->setFocus();
-        window.ListBox1->selectRow(0);
-        QTest::keySequence(window.ListBox1, QKeySequence("Ctrl+L"));
+        ui::ListBox1(window)->setFocus();
+        ui::ListBox1(window)->selectRow(0);
+        QTest::keySequence(ui::ListBox1(window), QKeySequence("Ctrl+L"));
         QCOMPARE(window.table().count(), 1);
-        QVERIFY(window.LexChanged);
+        QVERIFY(window.LexChanged());
         QCOMPARE(p.item("EditUndo")->text(), QStringLiteral("Rückgängig: Zeile löschen"));
         QCOMPARE(p.item("EditRedo")->text(), QStringLiteral("Wiederherstellen"));
         QVERIFY(!p.item("EditRedo")->isEnabled());
@@ -292,7 +294,7 @@ private slots:
         QWidget* focus = window.findChild<QWidget*>(control);
         QLineEdit* field = qobject_cast<QLineEdit*>(focus);
         if (control == QLatin1String("cell editor")) {
-            window.ListBox1->edit(window.table().index(0, 2));
+            ui::ListBox1(window)->edit(window.table().index(0, 2));
             field = window.cellEditor();
             QVERIFY(field);
             focus = field;
@@ -310,16 +312,16 @@ private slots:
         }
         QCOMPARE(window.table().count(), 2);
         QCOMPARE(window.table().cell(0, 0), terms[0]);
-        QVERIFY(!window.LexChanged);
+        QVERIFY(!window.LexChanged());
         // The row that came back is selected, and the description shows it.
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(window.ListBox1->selectionModel()->selectedRows().first().row(), 0);
-        QCOMPARE(window.descriptionText(), window.table().cell(0, 1));
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(ui::EditField2(window)->toPlainText(), window.table().cell(0, 1));
         QCOMPARE(p.item("EditRedo")->text(), QStringLiteral("Wiederherstellen: Zeile löschen"));
         for (const char* redo : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
             QTest::keySequence(focus, QKeySequence(redo));
             QCOMPARE(window.table().count(), 1);
-            QVERIFY(window.LexChanged);
+            QVERIFY(window.LexChanged());
             QTest::keySequence(focus, QKeySequence("Ctrl+Z"));
             QCOMPARE(window.table().count(), 2);
         }
@@ -368,7 +370,7 @@ private slots:
         QFETCH(QString, clipboardAfter);
         Program p;
         Lexikon& window = p.started();
-        window.ListBox1->selectRow(0);
+        ui::ListBox1(window)->selectRow(0);
         QApplication::clipboard()->setText(QStringLiteral("17"));
         QSignalSpy cut(p.item("EditCut"), &QAction::triggered);
         QSignalSpy copy(p.item("EditCopy"), &QAction::triggered);
@@ -378,47 +380,31 @@ private slots:
         p.mainPrompts().modifiers = Qt::ControlModifier;
         QWidget* widget = window.findChild<QWidget*>(control);
         widget->setFocus();
-        QString shownText, selected;
-        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            field->setText(text);
-            field->setSelection(selectionStart, selectionLength);
-            QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
-            shownText = field->text();
-            selected = field->selectedText();
-        } else {
-            auto* area = qobject_cast<QTextEdit*>(widget);
-            area->setPlainText(text);
-            QTextCursor cursor = area->textCursor();
-            cursor.setPosition(selectionStart);
-            cursor.setPosition(selectionStart + selectionLength, QTextCursor::KeepAnchor);
-            area->setTextCursor(cursor);
-            QTest::keyClick(area, Qt::Key(key), Qt::ControlModifier);
-            shownText = area->toPlainText();
-            selected = area->textCursor().selectedText();
-        }
+        const TextState after =
+            pressWithControl(widget, text, selectionStart, selectionLength, Qt::Key(key));
         QCOMPARE(cut.size() + copy.size() + paste.size(), 0);
-        QCOMPARE(shownText, textAfter);
-        QCOMPARE(selected, selectedAfter);
+        QCOMPARE(after.text, textAfter);
+        QCOMPARE(after.selected, selectedAfter);
         QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     }
 
     void clipboardItemsByMouseActOnFocusedField() {
         Program p;
         Lexikon& window = p.started();
-        window.ListBox1->setFocus();
+        ui::ListBox1(window)->setFocus();
         QVERIFY(!p.item("EditCopy")->isEnabled());
 
-        window.EditField1->setFocus();
+        ui::EditField1(window)->setFocus();
         QVERIFY(p.item("EditCut")->isEnabled());
         QVERIFY(p.item("EditCopy")->isEnabled());
         QVERIFY(p.item("EditPaste")->isEnabled());
-        window.EditField1->setText(QStringLiteral("Abusus"));
-        window.EditField1->setSelection(0, 3);
+        ui::EditField1(window)->setText(QStringLiteral("Abusus"));
+        ui::EditField1(window)->setSelection(0, 3);
         p.item("EditCut")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Abu"));
-        QCOMPARE(window.EditField1->text(), QStringLiteral("sus"));
+        QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("sus"));
         p.item("EditPaste")->trigger();
-        QCOMPARE(window.EditField1->text(), QStringLiteral("Abusus"));
+        QCOMPARE(ui::EditField1(window)->text(), QStringLiteral("Abusus"));
     }
 
     void quit_data() {
@@ -436,7 +422,7 @@ private slots:
         QFETCH(bool, keepsRunning);
         Program p;
         Lexikon& window = p.started();
-        window.LexChanged = changed;
+        window.setLexChanged(changed);
         p.mainPrompts().saveAnswers.enqueue(answer);
         p.item("FileQuit")->trigger();
         QCOMPARE(window.isVisible(), keepsRunning);

@@ -1,9 +1,10 @@
 // The lexicon reader and writer under faults: inputs that once broke a fuzz target, devices that
 // fail or lie about their size, huge and odd files, and files taken away while a save runs.
 
-#include "fuzz/lexiconchecks.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "support/files.h"
+#include "support/lexiconchecks.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -11,18 +12,7 @@
 
 namespace {
 
-const QByteArray header = "Quarzlindhain - Lexikondatei";
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+const QByteArray& header = lexiconFileHeader;
 
 // A readable device that gives its bytes in small pieces, may claim a size other than the
 // bytes it holds (a file that shrank or grew after it was measured), and may fail after a

@@ -1,6 +1,7 @@
 #include "lexicon/filetypes.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -9,7 +10,7 @@
 namespace {
 using Rows = QList<QStringList>;
 
-const QByteArray header = "Quarzlindhain - Lexikondatei";
+const QByteArray& header = lexiconFileHeader;
 const QString nl = QString::fromLatin1(LexiconFormat::lineEnd);
 
 Rows rowsOf(const LexiconTable& table) {

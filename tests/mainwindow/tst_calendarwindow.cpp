@@ -1,4 +1,5 @@
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
 #include <QComboBox>
@@ -17,10 +18,10 @@ const QString refused = QStringLiteral("Unter Windows funktioniert diese Funktio
 
 // A window over an empty folder, with scripted prompts.
 struct Fixture : WindowFixture {
-    QComboBox* popup() const { return window->PopupMenu1; }
-    QComboBox* julianPopup() const { return window->PopupMenu2; }
-    QLineEdit* yearField() const { return window->TextField1; }
-    QString result() const { return window->StaticText4->text(); }
+    QComboBox* popup() const { return ui::PopupMenu1(*window); }
+    QComboBox* julianPopup() const { return ui::PopupMenu2(*window); }
+    QLineEdit* yearField() const { return ui::TextField1(*window); }
+    QString result() const { return ui::StaticText4(*window)->text(); }
     QStringList rows(QComboBox* box) const {
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(f.rows(f.julianPopup()), QStringList{"Ostersonntag (Pascha)"});
         QVERIFY(!f.julianPopup()->isEnabled());
         QCOMPARE(f.result(), QStringLiteral("="));
-        QVERIFY(f.window->JulianischeKirchensonntage.isEmpty());
+        QVERIFY(f.window->JulianischeKirchensonntage().isEmpty());
     }
 
     // Each keystroke resets the result; only the fourth digit builds both lists.
@@ -67,7 +68,7 @@ private slots:
         QSignalSpy julianFills(f.julianPopup()->model(), &QAbstractItemModel::rowsInserted);
         const QString year = QStringLiteral("2024");
         for (int i = 0; i < year.size(); ++i) {
-            f.window->StaticText4->setText(QStringLiteral("stale"));
+            ui::StaticText4(*f.window)->setText(QStringLiteral("stale"));
             QTest::keyClicks(f.yearField(), year.mid(i, 1));
             const bool complete = i == year.size() - 1;
             QCOMPARE(f.result(),
@@ -83,11 +84,11 @@ private slots:
         QCOMPARE(f.julianPopup()->count(), 53);
         QCOMPARE(f.julianPopup()->currentIndex(), 0);
         QVERIFY(f.julianPopup()->isEnabled());
-        QCOMPARE(f.window->JulianischeKirchensonntage.size(), 53);
-        QCOMPARE(f.window->JulianischeKirchensonntage.first(),
+        QCOMPARE(f.window->JulianischeKirchensonntage().size(), 53);
+        QCOMPARE(f.window->JulianischeKirchensonntage().first(),
                  QStringLiteral("= Sonntag 1. Januar 2024"));
         const int pascha = f.rows(f.julianPopup()).indexOf("Pascha");
-        QCOMPARE(f.window->JulianischeKirchensonntage.at(pascha),
+        QCOMPARE(f.window->JulianischeKirchensonntage().at(pascha),
                  QStringLiteral("= Sonntag 22. April 2024"));
         QVERIFY(f.prompts->shown.isEmpty());
     }
@@ -135,7 +136,7 @@ private slots:
     void year1600IsRefusedAnd1601Filled() {
         Fixture f;
         QTest::keyClicks(f.yearField(), QStringLiteral("2024"));
-        const QStringList entries2024 = f.window->JulianischeKirchensonntage;
+        const QStringList entries2024 = f.window->JulianischeKirchensonntage();
         f.yearField()->clear();
         QTest::keyClicks(f.yearField(), QStringLiteral("160"));
         QCOMPARE(f.popup()->count(), 52); // three digits leave the popup as it was
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(f.popup()->count(), 0);
         QVERIFY(f.popup()->isEnabled()); // enabled by the earlier fill
         QCOMPARE(f.julianPopup()->count(), 0);
-        QCOMPARE(f.window->JulianischeKirchensonntage, entries2024);
+        QCOMPARE(f.window->JulianischeKirchensonntage(), entries2024);
         QCOMPARE(f.result(), QStringLiteral("="));
 
         f.prompts->shown.clear();
@@ -155,8 +156,8 @@ private slots:
         QVERIFY(f.prompts->shown.isEmpty());
         QCOMPARE(f.popup()->count(), 52);
         QCOMPARE(f.result(), expectedResult(1601, 0));
-        QCOMPARE(f.julianPopup()->count(), f.window->JulianischeKirchensonntage.size());
-        QVERIFY(f.window->JulianischeKirchensonntage.last().endsWith(QStringLiteral(" 1601")));
+        QCOMPARE(f.julianPopup()->count(), f.window->JulianischeKirchensonntage().size());
+        QVERIFY(f.window->JulianischeKirchensonntage().last().endsWith(QStringLiteral(" 1601")));
     }
 
     void refusedFirstYearLeavesThePopupDisabled() {
@@ -204,13 +205,13 @@ private slots:
         QFETCH(bool, throws);
         Fixture f;
         int uses = 0;
-        f.window->createDate = [&]() -> std::optional<DateValue> {
+        f.window->churchCalendar().setDateFactory([&]() -> std::optional<DateValue> {
             if (++uses != failingUse)
                 return DateValue::now();
             if (throws)
                 throw std::bad_alloc();
             return std::nullopt;
-        };
+        });
         QTest::keyClicks(f.yearField(), QStringLiteral("2024"));
         QTEST(f.shown(), "shown");
         QTEST(f.popup()->count(), "gregorianRows");

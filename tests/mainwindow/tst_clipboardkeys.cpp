@@ -1,4 +1,6 @@
 #include "mainwindow/lexikon.h"
+#include "support/controlkeys.h"
+#include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>
@@ -94,28 +96,14 @@ void TestClipboardKeys::keys() {
     QApplication::clipboard()->setText(clipboardBefore);
     QWidget* widget = f.window->findChild<QWidget*>(control);
     QVERIFY(widget);
-    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-        field->setText(text);
-        field->setSelection(selectionStart, selectionLength);
-        QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(field->text(), textAfter);
-        QCOMPARE(field->cursorPosition(), caretAfter);
-        QCOMPARE(field->selectedText(), selectedAfter);
-    } else {
-        auto* area = qobject_cast<QTextEdit*>(widget);
-        area->setPlainText(text);
-        QTextCursor cursor = area->textCursor();
-        cursor.setPosition(selectionStart);
-        cursor.setPosition(selectionStart + selectionLength, QTextCursor::KeepAnchor);
-        area->setTextCursor(cursor);
-        QTest::keyClick(area, Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(area->toPlainText(), textAfter);
-        QCOMPARE(area->textCursor().position(), caretAfter);
-        QCOMPARE(area->textCursor().selectedText(), selectedAfter);
-    }
+    const TextState after =
+        pressWithControl(widget, text, selectionStart, selectionLength, Qt::Key(key));
+    QCOMPARE(after.text, textAfter);
+    QCOMPARE(after.caret, caretAfter);
+    QCOMPARE(after.selected, selectedAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QVERIFY(f.prompts->notices().isEmpty());
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
 }
 
 void TestClipboardKeys::pasteWithoutTextShowsTheNotice_data() {
@@ -147,8 +135,8 @@ void TestClipboardKeys::pasteWithoutTextShowsTheNotice() {
 void TestClipboardKeys::keysWithoutControlAreLeftToTheControl() {
     Fixture f;
     f.prompts->modifiers = Qt::NoModifier; // the keyboard says Control is up
-    QTest::keyClicks(f.window->EditField1, "av");
-    QCOMPARE(f.window->EditField1->text(), QStringLiteral("av"));
+    QTest::keyClicks(ui::EditField1(*f.window), "av");
+    QCOMPARE(ui::EditField1(*f.window)->text(), QStringLiteral("av"));
 }
 
 QTEST_MAIN(TestClipboardKeys)

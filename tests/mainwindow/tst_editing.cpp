@@ -1,7 +1,9 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,28 +20,21 @@
 namespace {
 using Row = std::array<QString, 4>;
 
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<Row>& rows = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (const Row& row : rows) {
             table().appendRow(row[0]);
             for (int c = 1; c < 4; ++c)
                 table().setCell(table().lastIndex(), c, row[c]);
         }
-        window->LexChanged = false;
+        window->setLexChanged(false);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     LexiconTable& table() { return window->table(); }
-    LexiconView* list() { return window->ListBox1; }
-    QTextEdit* description() { return window->EditField2; }
+    LexiconView* list() { return ui::ListBox1(*window); }
+    QTextEdit* description() { return ui::EditField2(*window); }
     void click(int row, int column = 0) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                           list()->visualRect(table().index(row, column)).center());
@@ -135,7 +130,7 @@ void TestEditing::firstLineIsBold() {
     QCOMPARE(f.description()->font().pointSize(), 13);
     QCOMPARE(f.description()->textCursor().hasSelection(), false);
     // Showing the row and highlighting it are no changes of the lexicon.
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
     QCOMPARE(f.table().cell(0, 1), shown);
 }
 
@@ -172,7 +167,7 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
 void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
     Fixture f({{"a", "Text", "", ""}, {"b", "Anderer", "", ""}});
     f.click(0);
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
     f.description()->setFocus();
     f.description()->moveCursor(QTextCursor::End);
     QTest::keyClick(f.description(), Qt::Key_X);
@@ -181,7 +176,7 @@ void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Textxy"));
     // The user's change counts as unsaved, also once the focus has gone.
     f.list()->setFocus();
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     QCOMPARE(f.table().cell(1, 1), QStringLiteral("Anderer"));
 }
 
@@ -191,7 +186,7 @@ void TestEditing::typingWithoutRowWritesNothing() {
     f.list()->setFocus();
     QCOMPARE(f.description()->toPlainText(), QStringLiteral("frei"));
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Text"));
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
 }
 
 // Every way text gets into a cell keeps the cell writable: the saved file reads back to the same
@@ -201,7 +196,7 @@ void TestEditing::separatorsNeverReachTheFile() {
     f.prompts->modifiers = Qt::NoModifier;
 
     // A new row typed, with a "#" among the keys.
-    QTest::mouseClick(f.window->neu, Qt::LeftButton);
+    QTest::mouseClick(ui::neu(*f.window), Qt::LeftButton);
     QLineEdit* editor = f.window->cellEditor();
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("Tau#fe"));
@@ -230,7 +225,7 @@ void TestEditing::separatorsNeverReachTheFile() {
         {"Taufe", "Erste Zeile\nzweite Zeile", "Sakrament der Kirche", "baptism rite"}};
     QCOMPARE(f.rows(), expected);
 
-    f.window->LexikonDatei = f.folder.filePath(QStringLiteral("Lexikon.LEX"));
+    f.window->setLexikonDatei(f.folder.filePath(QStringLiteral("Lexikon.LEX")));
     QVERIFY(f.window->LexikonSichern());
     ScriptedPrompts* reopenedPrompts = new ScriptedPrompts;
     Lexikon reopened(std::unique_ptr<Prompts>(reopenedPrompts), f.folder.path());
@@ -248,19 +243,19 @@ void TestEditing::nextDuplicateTermStepsThroughEveryPair() {
     QList<qint64> visited;
     for (int i = 0; i < 3; ++i) {
         f.runMenuCommand(next);
-        visited.append(f.window->CellRow);
+        visited.append(f.window->CellRow());
     }
     QCOMPARE(visited, (QList<qint64>{1, 4, 5}));
     QCOMPARE(f.prompts->beeps(), 0);
     f.runMenuCommand(next);
     QCOMPARE(f.prompts->beeps(), 1);
-    QCOMPARE(f.window->CellRow, 5);
+    QCOMPARE(f.window->CellRow(), 5);
     // From a selection, the search starts below it.
     f.click(2);
     f.runMenuCommand(next);
-    QCOMPARE(f.window->CellRow, 4);
+    QCOMPARE(f.window->CellRow(), 4);
     QCOMPARE(f.terms().size(), 7);
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
 }
 
 void TestEditing::removeDuplicates_data() {
@@ -294,9 +289,9 @@ void TestEditing::removeDuplicates() {
     f.click(static_cast<int>(rows.size()) - 1);
     f.runMenuCommand(command);
     QCOMPARE(f.rows(), expected);
-    QVERIFY(!f.window->LexChanged);
+    QVERIFY(!f.window->LexChanged());
     // The description shown belongs to the selected row, wherever it went.
-    const qint64 shown = f.window->CellRow;
+    const qint64 shown = f.window->CellRow();
     if (shown >= 0)
         QCOMPARE(f.description()->toPlainText(), f.table().cell(shown, 1));
     else

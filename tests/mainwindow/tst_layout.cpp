@@ -2,6 +2,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QComboBox>
@@ -61,8 +62,8 @@ class TestLayout : public QObject {
 
     // The controls that the grip moves, with their geometry, to compare before and after a step.
     static QList<QRect> gripControls(Lexikon& w) {
-        return {w.Canvas1->geometry(), w.ListBox1->geometry(), w.Label2->geometry(),
-                w.Label3->geometry(), w.EditField2->geometry()};
+        return {ui::Canvas1(w)->geometry(), ui::ListBox1(w)->geometry(), ui::Label2(w)->geometry(),
+                ui::Label3(w)->geometry(), ui::EditField2(w)->geometry()};
     }
 
 private slots:
@@ -110,7 +111,7 @@ private slots:
         Window w;
         QWidget* control = w.control(name);
         QVERIFY(control);
-        const bool gripLine = control->parentWidget() == w.window.Canvas1;
+        const bool gripLine = control->parentWidget() == ui::Canvas1(w.window);
         const auto placed = [&] {
             return gripLine ? QRect(control->mapTo(w.content(), QPoint(0, 0)), control->size())
                             : control->geometry();
@@ -133,14 +134,14 @@ private slots:
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Veltra"));
         QCOMPARE(w.content()->minimumSize(), QSize(550, 64));
         QCOMPARE(w.content()->maximumSize(), QSize(32000, 32000));
-        QVERIFY(!w.window.Canvas2->backdrop().isNull());
-        QVERIFY(!w.window.Canvas3->backdrop().isNull());
-        QCOMPARE(w.window.Canvas3->backdrop().size(), QSize(64, 64));
+        QVERIFY(!ui::Canvas2(w.window)->backdrop().isNull());
+        QVERIFY(!ui::Canvas3(w.window)->backdrop().isNull());
+        QCOMPARE(ui::Canvas3(w.window)->backdrop().size(), QSize(64, 64));
         // Canvas3 and PopupMenu2 lie outside the visible content.
-        QVERIFY(!w.content()->rect().intersects(w.window.Canvas3->geometry()));
-        QVERIFY(w.window.PopupMenu2->y() >= w.content()->height());
-        QCOMPARE(w.window.Canvas1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(w.window.Canvas2->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!w.content()->rect().intersects(ui::Canvas3(w.window)->geometry()));
+        QVERIFY(ui::PopupMenu2(w.window)->y() >= w.content()->height());
+        QCOMPARE(ui::Canvas1(w.window)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(ui::Canvas2(w.window)->focusPolicy(), Qt::NoFocus);
     }
 
     void controlSettings_data() {
@@ -192,26 +193,27 @@ private slots:
 
     void focusOrderAndDefaultButton() {
         Window w;
-        QCOMPARE(w.window.focusWidget(), w.window.EditField1);
+        QCOMPARE(w.window.focusWidget(), ui::EditField1(w.window));
         QList<QWidget*> order;
-        QWidget* next = w.window.EditField1;
+        QWidget* next = ui::EditField1(w.window);
         for (int i = 0; i < 8; ++i) {
             order.append(next);
             do
                 next = next->nextInFocusChain();
             while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(&w.window));
         }
-        const QList<QWidget*> expected{
-            w.window.EditField1, w.window.SuchenButton, w.window.ListBox1,    w.window.EditField2,
-            w.window.neu,        w.window.loeschen,     w.window.PushButton1, w.window.sichern};
+        const QList<QWidget*> expected{ui::EditField1(w.window),  ui::SuchenButton(w.window),
+                                       ui::ListBox1(w.window),    ui::EditField2(w.window),
+                                       ui::neu(w.window),         ui::loeschen(w.window),
+                                       ui::PushButton1(w.window), ui::sichern(w.window)};
         QCOMPARE(order, expected);
-        QVERIFY(w.window.SuchenButton->isDefault());
-        QCOMPARE(w.window.TextField1->maxLength(), 4);
+        QVERIFY(ui::SuchenButton(w.window)->isDefault());
+        QCOMPARE(ui::TextField1(w.window)->maxLength(), 4);
     }
 
     void gripPointer() {
         Window w;
-        Canvas* grip = w.window.Canvas1;
+        Canvas* grip = ui::Canvas1(w.window);
         emit grip->mouseEntered();
         QCOMPARE(grip->cursor().shape(), Qt::SplitVCursor);
         emit grip->mouseExited();
@@ -246,7 +248,7 @@ private slots:
                                     before[2].translated(0, d), before[3].translated(0, d),
                                     before[4].adjusted(0, d, 0, 0)};
         QCOMPARE(gripControls(x), expected);
-        QCOMPARE(x.EditField2->height(), 119 - d);
+        QCOMPARE(ui::EditField2(x)->height(), 119 - d);
     }
 
     void gripLimitAfterResize() {
@@ -259,25 +261,25 @@ private slots:
         x.hoeheanpassen(-391); // grip top would be 150
         QCOMPARE(gripControls(x), before);
         x.hoeheanpassen(68);
-        QCOMPARE(x.EditField2->height(), 51);
+        QCOMPARE(ui::EditField2(x)->height(), 51);
         x.hoeheanpassen(1);
-        QCOMPARE(x.EditField2->height(), 51);
+        QCOMPARE(ui::EditField2(x)->height(), 51);
     }
 
     void dragMovesGripWithPointer() {
         Window w;
         Lexikon& x = w.window;
-        const int tableHeight = x.ListBox1->height();
-        QTest::mousePress(x.Canvas1, Qt::LeftButton, {}, QPoint(50, 10));
-        QCOMPARE(x.alty, 10);
-        QTest::mouseMove(x.Canvas1, QPoint(50, 40));
-        QCOMPARE(x.Canvas1->y(), 371);
-        QCOMPARE(x.ListBox1->height(), tableHeight + 30);
+        const int tableHeight = ui::ListBox1(x)->height();
+        QTest::mousePress(ui::Canvas1(x), Qt::LeftButton, {}, QPoint(50, 10));
+        QCOMPARE(x.alty(), 10);
+        QTest::mouseMove(ui::Canvas1(x), QPoint(50, 40));
+        QCOMPARE(ui::Canvas1(x)->y(), 371);
+        QCOMPARE(ui::ListBox1(x)->height(), tableHeight + 30);
         // The pointer stays at the same place in the grip, so the next step is measured afresh.
-        QTest::mouseMove(x.Canvas1, QPoint(50, 0));
-        QCOMPARE(x.Canvas1->y(), 361);
-        QTest::mouseRelease(x.Canvas1, Qt::LeftButton, {}, QPoint(50, 0));
-        QCOMPARE(x.alty, 10);
+        QTest::mouseMove(ui::Canvas1(x), QPoint(50, 0));
+        QCOMPARE(ui::Canvas1(x)->y(), 361);
+        QTest::mouseRelease(ui::Canvas1(x), Qt::LeftButton, {}, QPoint(50, 0));
+        QCOMPARE(x.alty(), 10);
 
         // After a drag, a resize again changes only the table's height.
         const QList<QRect> before = gripControls(x);
@@ -331,42 +333,42 @@ private slots:
         QFETCH(bool, rowCountShown);
         Window w;
         Lexikon& x = w.window;
-        x.Timer1->stop(); // ticks are driven by hand here
+        ui::Timer1(x)->stop(); // ticks are driven by hand here
         x.table().appendRow(QStringLiteral("Abusus"));
-        x.PushButton1->setText(loadCaptionBefore);
-        x.sichern->setText(saveCaptionBefore);
-        x.Label2->setText(QStringLiteral("-"));
+        ui::PushButton1(x)->setText(loadCaptionBefore);
+        ui::sichern(x)->setText(saveCaptionBefore);
+        ui::Label2(x)->setText(QStringLiteral("-"));
         w.prompts->modifiers = altDown ? Qt::AltModifier : Qt::NoModifier;
         x.Timer1_Action();
-        QCOMPARE(x.PushButton1->text(), loadCaptionAfter);
-        QCOMPARE(x.sichern->text(), saveCaptionAfter);
-        QCOMPARE(x.Label2->text(), rowCountShown ? QStringLiteral("1") : QStringLiteral("-"));
+        QCOMPARE(ui::PushButton1(x)->text(), loadCaptionAfter);
+        QCOMPARE(ui::sichern(x)->text(), saveCaptionAfter);
+        QCOMPARE(ui::Label2(x)->text(), rowCountShown ? QStringLiteral("1") : QStringLiteral("-"));
         QVERIFY(w.prompts->failures().isEmpty());
     }
 
     void timerRunsOnItsOwn() {
         Window w;
         Lexikon& x = w.window;
-        QCOMPARE(x.Timer1->interval(), 100);
-        QVERIFY(x.Timer1->isActive());
-        QSignalSpy ticks(x.Timer1, &QTimer::timeout);
+        QCOMPARE(ui::Timer1(x)->interval(), 100);
+        QVERIFY(ui::Timer1(x)->isActive());
+        QSignalSpy ticks(ui::Timer1(x), &QTimer::timeout);
 
         w.prompts->modifiers = Qt::AltModifier;
         QVERIFY(ticks.wait(1000));
-        QCOMPARE(x.PushButton1->text(), QStringLiteral("Lexikon hinzu"));
-        QCOMPARE(x.sichern->text(), QStringLiteral("Sichern als"));
+        QCOMPARE(ui::PushButton1(x)->text(), QStringLiteral("Lexikon hinzu"));
+        QCOMPARE(ui::sichern(x)->text(), QStringLiteral("Sichern als"));
         w.prompts->modifiers = Qt::NoModifier;
         QVERIFY(ticks.wait(1000));
-        QCOMPARE(x.PushButton1->text(), QStringLiteral("Lexikon laden"));
+        QCOMPARE(ui::PushButton1(x)->text(), QStringLiteral("Lexikon laden"));
 
         // The row count follows an added and a deleted row within one tick.
         x.table().appendRow(QStringLiteral("Abusus"));
         x.table().appendRow(QStringLiteral("Oculi"));
         QVERIFY(ticks.wait(1000));
-        QCOMPARE(x.Label2->text(), QStringLiteral("2"));
+        QCOMPARE(ui::Label2(x)->text(), QStringLiteral("2"));
         x.table().removeRow(0);
         QVERIFY(ticks.wait(1000));
-        QCOMPARE(x.Label2->text(), QStringLiteral("1"));
+        QCOMPARE(ui::Label2(x)->text(), QStringLiteral("1"));
     }
 
     void escape_data() {
@@ -392,7 +394,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, asked);
         Window w;
-        w.window.LexChanged = changed;
+        w.window.setLexChanged(changed);
         w.prompts->saveAnswers.enqueue(answer);
         QWidget* control = w.control(focus);
         QTest::keyClick(control, Qt::Key_Escape);
@@ -402,7 +404,7 @@ private slots:
 
     void otherKeysDoNotClose() {
         Window w;
-        QTest::keyClick(w.window.ListBox1, Qt::Key_F5);
+        QTest::keyClick(ui::ListBox1(w.window), Qt::Key_F5);
         QTest::keyClick(&w.window, Qt::Key_Q);
         QVERIFY(w.window.isVisible());
     }

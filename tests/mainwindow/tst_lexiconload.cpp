@@ -3,10 +3,11 @@
 // AddressSanitizer build too. VELTRA_LOAD_ROWS sets the number of distinct terms (20,000 unless
 // given; the program is meant for 1,000,000).
 
-#include "fuzz/lexiconchecks.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexiconchecks.h"
 #include "support/scriptedprompts.h"
 
 #include <QTemporaryDir>
@@ -48,7 +49,7 @@ Rows generatedRows(int terms) {
 }
 
 QByteArray fileOf(const Rows& rows) {
-    QByteArray file = "Quarzlindhain - Lexikondatei\n\n";
+    QByteArray file = lexiconFileHeader + "\n\n";
     for (const Row& row : rows) {
         file += row[0].toUtf8() + '#' + QString(row[1]).replace('\n', "<br>").toUtf8() + '#' +
                 row[2].toUtf8() + '#' + row[3].toUtf8() + '\n';
@@ -77,11 +78,6 @@ void removeDuplicatesPlainly(Rows& rows) {
         previous = joined;
     }
     rows = kept;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -124,7 +120,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
         table.appendRow(QString::fromLatin1(term));
         expected.push_back({QString::fromLatin1(term), {}, {}, {}});
     }
-    QVERIFY(window.LexChanged);
+    QVERIFY(window.LexChanged());
 
     // Sort by kind, then the duplicate command (which sorts by term first).
     window.ListBox1_HeaderPressed(2);
@@ -140,7 +136,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
     window.saveLexicon(false);
     QCOMPARE(prompts->notices(), QStringList());
     QCOMPARE(prompts->failures(), QStringList());
-    QVERIFY(!window.LexChanged);
+    QVERIFY(!window.LexChanged());
     const Rows saved = LexiconChecks::savedForm(expected);
     QVERIFY(LexiconChecks::rowsOf(table) == expected); // saving changes nothing in the table
     LexiconTable reopened;
@@ -150,7 +146,7 @@ void TestLexiconLoad::largeLexiconThroughTheWindow() {
     prompts->openAnswers.enqueue(path);
     window.openLexicon();
     QCOMPARE(table.count(), qint64(saved.size()));
-    QVERIFY(!window.LexChanged);
+    QVERIFY(!window.LexChanged());
 }
 
 QTEST_MAIN(TestLexiconLoad)

@@ -1,5 +1,7 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
 #include <QLabel>
@@ -13,20 +15,9 @@
 Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QString changedQuestion =
     QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?|Lexikon sichern");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList terms(Lexikon& window) {
     QStringList result;
@@ -76,22 +67,22 @@ void TestLexikonFiles::startUp() {
     QFETCH(QStringList, notices);
     Fixture f(file);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Veltra"));
-    QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
+    QCOMPARE(f.window->LexikonDatei(), f.path("Lexikon.LEX"));
     QCOMPARE(::terms(*f.window), terms);
     QCOMPARE(f.prompts->notices(), notices);
     QVERIFY(f.prompts->failures().isEmpty());
     if (!file.isNull()) // otherwise the timer sets the count
-        QCOMPARE(f.window->Label2->text(), QString::number(terms.size()));
-    QCOMPARE(f.window->Suchstart, 0);
-    QVERIFY(!f.window->LexChanged);
+        QCOMPARE(ui::Label2(*f.window)->text(), QString::number(terms.size()));
+    QCOMPARE(f.window->Suchstart(), 0);
+    QVERIFY(!f.window->LexChanged());
 }
 
 void TestLexikonFiles::openingAskesForAFile() {
     Fixture f;
     writeFile(f.path("andere.lex"), header + "\n<Title>#W#B#T#E\nZins#Abgabe\n");
     f.prompts->openAnswers.enqueue(f.path("andere.lex"));
-    f.window->LexChanged = false;
-    QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
+    f.window->setLexChanged(false);
+    QTest::mouseClick(ui::PushButton1(*f.window), Qt::LeftButton);
     QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
     QCOMPARE(
         f.prompts->openFolders,
@@ -101,15 +92,15 @@ void TestLexikonFiles::openingAskesForAFile() {
                 : QDir::homePath()});
     QCOMPARE(terms(*f.window), QStringList{"Zins"});
     QCOMPARE(f.window->table().headings(), QStringList({"W", "B", "T", "E"}));
-    QCOMPARE(f.window->LexikonDatei, f.path("andere.lex"));
-    QCOMPARE(f.window->Label2->text(), QStringLiteral("1"));
+    QCOMPARE(f.window->LexikonDatei(), f.path("andere.lex"));
+    QCOMPARE(ui::Label2(*f.window)->text(), QStringLiteral("1"));
 }
 
 void TestLexikonFiles::cancelledOpenKeepsRowsButForgetsTheFile() {
     Fixture f(header + "\nPate#x\n");
     f.window->openLexicon();
     QCOMPARE(terms(*f.window), QStringList{"Pate"});
-    QVERIFY(f.window->LexikonDatei.isEmpty());
+    QVERIFY(f.window->LexikonDatei().isEmpty());
     QVERIFY(f.prompts->notices().isEmpty());
 }
 
@@ -135,7 +126,7 @@ void TestLexikonFiles::openingWithUnsavedChangesAsksFirst() {
     Fixture f(header + "\nPate#x\n");
     writeFile(f.path("andere.lex"), header + "\nZins#Abgabe\n");
     f.window->table().appendRow("Neu");
-    f.window->LexChanged = true;
+    f.window->setLexChanged(true);
     f.prompts->saveAnswers.enqueue(Prompts::SaveAnswer(answer));
     f.prompts->openAnswers.enqueue(f.path("andere.lex"));
     f.window->openLexicon();
@@ -143,7 +134,7 @@ void TestLexikonFiles::openingWithUnsavedChangesAsksFirst() {
     QCOMPARE(::terms(*f.window), terms);
     QCOMPARE(readFile(f.path("Lexikon.LEX")), defaultFileAfter);
     if (terms == QStringList{"Pate", "Neu"})
-        QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
+        QCOMPARE(f.window->LexikonDatei(), f.path("Lexikon.LEX"));
 }
 
 void TestLexikonFiles::mergingKeepsTheCurrentFile() {
@@ -151,55 +142,55 @@ void TestLexikonFiles::mergingKeepsTheCurrentFile() {
     writeFile(f.path("dazu.lex"),
               header + "Verloren#x\nahne#VORFAHR\nBauer#Landwirt\n\nTaufe#anders\n");
     f.prompts->openAnswers.enqueue(f.path("dazu.lex"));
-    f.window->PushButton1->setText("Lexikon hinzu");
-    QTest::mouseClick(f.window->PushButton1, Qt::LeftButton);
+    ui::PushButton1(*f.window)->setText("Lexikon hinzu");
+    QTest::mouseClick(ui::PushButton1(*f.window), Qt::LeftButton);
     QCOMPARE(f.prompts->openTitles, QStringList{"Wähle Lexikon"});
     // Sorted by term; the entry equal but for letter case is gone; the empty line is a row.
     QCOMPARE(terms(*f.window), QStringList({"", "Ahne", "Bauer", "Taufe", "Taufe"}));
-    QCOMPARE(f.window->LexikonDatei, f.path("Lexikon.LEX"));
-    QVERIFY(f.window->LexChanged);
-    QCOMPARE(f.window->Label2->text(), QStringLiteral("5"));
+    QCOMPARE(f.window->LexikonDatei(), f.path("Lexikon.LEX"));
+    QVERIFY(f.window->LexChanged());
+    QCOMPARE(ui::Label2(*f.window)->text(), QStringLiteral("5"));
 }
 
 void TestLexikonFiles::saveButtonSortsAndWrites() {
     Fixture f(header + "\nzins#Abgabe\nAhne#Vorfahr<br>früher\n");
-    f.window->LexChanged = true;
+    f.window->setLexChanged(true);
     QString captionWhileSorting;
     connect(&f.window->table(), &QAbstractItemModel::layoutAboutToBeChanged, this, [&] {
-        captionWhileSorting =
-            f.window->sichern->text() + (f.window->sichern->isEnabled() ? " enabled" : " disabled");
+        captionWhileSorting = ui::sichern(*f.window)->text() +
+                              (ui::sichern(*f.window)->isEnabled() ? " enabled" : " disabled");
     });
-    QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    QTest::mouseClick(ui::sichern(*f.window), Qt::LeftButton);
     QCOMPARE(captionWhileSorting, QStringLiteral("Sortiere disabled"));
     QCOMPARE(readFile(f.path("Lexikon.LEX")),
              header + "\nAhne#Vorfahr<br>früher##\nzins#Abgabe##\n");
-    QVERIFY(!f.window->LexChanged);
-    QCOMPARE(f.window->sichern->text(), QStringLiteral("Lexikon sichern"));
-    QVERIFY(f.window->sichern->isEnabled());
+    QVERIFY(!f.window->LexChanged());
+    QCOMPARE(ui::sichern(*f.window)->text(), QStringLiteral("Lexikon sichern"));
+    QVERIFY(ui::sichern(*f.window)->isEnabled());
     QVERIFY(f.prompts->notices().isEmpty());
 }
 
 void TestLexikonFiles::plainSaveWithoutFileAsksForOne() {
     Fixture f;
-    f.window->LexikonDatei.clear();
+    f.window->setLexikonDatei({});
     f.window->table().appendRow("Pate");
-    f.window->LexChanged = true;
+    f.window->setLexChanged(true);
     // Cancelled: nothing written, and the changes still count as unsaved.
     f.window->saveLexicon(false);
     QCOMPARE(f.prompts->texts("save").size(), 1);
     QVERIFY(f.prompts->texts("save").first().endsWith("/Lexikon.LEX"));
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     // Chosen: written, and the chosen file stays the current one.
     f.prompts->saveFileAnswers.enqueue(f.path("neu.lex"));
     f.window->saveLexicon(false);
     QCOMPARE(readFile(f.path("neu.lex")), header + "\nPate###\n");
-    QCOMPARE(f.window->LexikonDatei, f.path("neu.lex"));
-    QVERIFY(!f.window->LexChanged);
+    QCOMPARE(f.window->LexikonDatei(), f.path("neu.lex"));
+    QVERIFY(!f.window->LexChanged());
     // Save as asks again even with a current file.
     f.prompts->saveFileAnswers.enqueue(f.path("kopie.lex"));
     f.window->saveLexicon(true);
     QCOMPARE(readFile(f.path("kopie.lex")), header + "\nPate###\n");
-    QCOMPARE(f.window->LexikonDatei, f.path("kopie.lex"));
+    QCOMPARE(f.window->LexikonDatei(), f.path("kopie.lex"));
 }
 
 void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges_data() {
@@ -221,21 +212,21 @@ void TestLexikonFiles::refusedSavesKeepTheFileAndTheChanges() {
     const QByteArray original = header + "\nAlt#bleibt\n";
     Fixture f(original);
     f.window->table().appendRow("Neu");
-    f.window->LexChanged = true;
+    f.window->setLexChanged(true);
     if (situation == "protected") {
         QVERIFY(::chmod(QFile::encodeName(f.path("Lexikon.LEX")).constData(), 0444) == 0);
     } else if (situation == "no folder") {
-        f.window->LexikonDatei = f.path("weg/Lexikon.LEX");
+        f.window->setLexikonDatei(f.path("weg/Lexikon.LEX"));
     } else {
         QVERIFY(QDir(f.folder.path()).mkdir("Ordner"));
-        f.window->LexikonDatei = f.path("Ordner");
+        f.window->setLexikonDatei(f.path("Ordner"));
     }
-    QTest::mouseClick(f.window->sichern, Qt::LeftButton);
+    QTest::mouseClick(ui::sichern(*f.window), Qt::LeftButton);
     QCOMPARE(f.prompts->notices(), QStringList{notice});
     QVERIFY(f.prompts->failures().isEmpty());
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     QCOMPARE(readFile(f.path("Lexikon.LEX")), original);
-    QCOMPARE(f.window->sichern->text(), QStringLiteral("Lexikon sichern"));
+    QCOMPARE(ui::sichern(*f.window)->text(), QStringLiteral("Lexikon sichern"));
 }
 
 void TestLexikonFiles::closePrompt_data() {
@@ -266,7 +257,7 @@ void TestLexikonFiles::closePrompt() {
     const QByteArray original = header + "\nZins#a\n";
     Fixture f(original);
     f.window->table().appendRow("Ahne");
-    f.window->LexChanged = changed;
+    f.window->setLexChanged(changed);
     if (answer >= 0)
         f.prompts->saveAnswers.enqueue(Prompts::SaveAnswer(answer));
     if (!writable)

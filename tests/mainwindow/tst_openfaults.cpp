@@ -4,6 +4,8 @@
 
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QLabel>
@@ -17,15 +19,9 @@
 
 namespace {
 
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QByteArray lexicon = header + "\nPate#Taufzeuge#Person#godparent\nAhn#Vorfahr#Person#"
                                     "ancestor\nTaufe#Sakrament#Kirche#baptism\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList terms(Lexikon& window) {
     QStringList result;
@@ -105,7 +101,7 @@ void TestOpenFaults::faultyFiles() {
     Lexikon window(std::move(scripted), folder.path());
     window.table().appendRow(QStringLiteral("Ahn"));
     window.table().appendRow(QStringLiteral("Taufe"));
-    window.LexChanged = false;
+    window.setLexChanged(false);
 
     std::thread unblocker;
     const QByteArray fifo = QFile::encodeName(folder.filePath("Rohr.lex"));
@@ -146,7 +142,7 @@ void TestOpenFaults::faultyFiles() {
 
     QCOMPARE(terms(window), termsAfter);
     if (!told.startsWith("failure: ")) // a failure leaves the label as it was
-        QCOMPARE(window.Label2->text(), QString::number(termsAfter.size()));
+        QCOMPARE(ui::Label2(window)->text(), QString::number(termsAfter.size()));
     QStringList expectedNotices, expectedFailures;
     if (told.startsWith("notice: "))
         expectedNotices.append(told.mid(8));
@@ -156,7 +152,7 @@ void TestOpenFaults::faultyFiles() {
     QCOMPARE(prompts->failures(), expectedFailures);
     // Only a complete open clears the unsaved state; a merge sets it.
     const bool changedRows = termsAfter != QStringList{"Ahn", "Taufe"};
-    QCOMPARE(window.LexChanged, merge && changedRows);
+    QCOMPARE(window.LexChanged(), merge && changedRows);
 }
 
 void TestOpenFaults::hugeFiles_data() {
@@ -203,7 +199,7 @@ void TestOpenFaults::hugeFiles() {
     QCOMPARE(prompts->notices(), QStringList());
     QCOMPARE(prompts->failures(), QStringList());
     QCOMPARE(window.table().count(), qint64(rows));
-    QCOMPARE(window.Label2->text(), QString::number(rows));
+    QCOMPARE(ui::Label2(window)->text(), QString::number(rows));
     if (content == "long line") {
         const qint64 row = merge ? 2 : 0; // after the merge's sort: Ahn, Kurz, Lang, Taufe
         QCOMPARE(window.table().cell(row, 0), QStringLiteral("Lang"));

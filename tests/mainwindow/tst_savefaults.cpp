@@ -10,9 +10,11 @@
 // that they are invisible to the rest of the machine and vanish with the process; where that is
 // not allowed those rows are skipped.
 
-#include "fuzz/lexiconchecks.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexiconchecks.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 
 #include <QPushButton>
@@ -26,24 +28,13 @@
 
 namespace {
 
-const QByteArray header = "Quarzlindhain - Lexikondatei\n";
+const QByteArray header = lexiconFileHeader + "\n";
 const QString notSavedNotice = QStringLiteral("Datei konnte nicht gesichert werden!");
 const QString folderNotice =
     QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
                    "sichern Sie das Lexikon in einem anderen Verzeichnis.");
 const QString failurePrefix =
     QStringLiteral("Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: ");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 bool ownMountNamespace = false;
 
@@ -193,8 +184,8 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     ScriptedPrompts* prompts = scripted.get();
     Lexikon window(std::move(scripted), top.path());
     fill(window, rows);
-    window.LexikonDatei = path;
-    window.LexChanged = true;
+    window.setLexikonDatei(path);
+    window.setLexChanged(true);
     const LexiconChecks::Rows before = rowsOf(window);
 
     bool keptOpen = false;
@@ -205,7 +196,7 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
             QVERIFY(limit->active());
         }
         if (command == "button") {
-            QTest::mouseClick(window.sichern, Qt::LeftButton);
+            QTest::mouseClick(ui::sichern(window), Qt::LeftButton);
         } else if (command == "menu") {
             window.saveLexicon(false);
         } else {
@@ -222,12 +213,12 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              fault == "proc" ? QStringList() : QStringList{"Lexikon.LEX"});
     QVERIFY(rowsOf(window) == before);
-    QVERIFY(window.LexChanged);
+    QVERIFY(window.LexChanged());
     if (command == "close prompt")
         QVERIFY(keptOpen); // a save that did not happen keeps the window open
     if (command == "button") {
-        QVERIFY(window.sichern->isEnabled());
-        QCOMPARE(window.sichern->text(), QStringLiteral("Lexikon sichern"));
+        QVERIFY(ui::sichern(window)->isEnabled());
+        QCOMPARE(ui::sichern(window)->text(), QStringLiteral("Lexikon sichern"));
     }
 
     // The user was told, once.
@@ -242,8 +233,8 @@ void TestSaveFaults::savingOnAFaultySystemLosesNothing() {
     const QString elsewhere = top.filePath("Lexikon.LEX");
     prompts->saveFileAnswers.enqueue(elsewhere);
     window.saveLexicon(true);
-    QVERIFY(!window.LexChanged);
-    QCOMPARE(window.LexikonDatei, elsewhere);
+    QVERIFY(!window.LexChanged());
+    QCOMPARE(window.LexikonDatei(), elsewhere);
     LexiconTable reopened;
     reopened.replaceAll(std::move(parseLexicon(readFile(elsewhere), ReadMode::Open).block));
     QVERIFY(LexiconChecks::rowsOf(reopened) == LexiconChecks::savedForm(before));

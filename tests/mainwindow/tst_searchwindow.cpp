@@ -2,7 +2,9 @@
 #include "mainwindow/failure.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,15 +23,8 @@ const QStringList elevenTerms{"Abendmahl",  "Ahne", "Bauer", "Erbe", "Gevatter",
                               "Kirchspiel", "Pate", "Taufe", "Vogt", "Zins"};
 
 // A window over an empty folder, with scripted prompts and the given rows (term, kind).
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QStringList& terms, const QStringList& kinds = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (qsizetype row = 0; row < terms.size(); ++row) {
             window->table().appendRow(terms.at(row));
             if (row < kinds.size())
@@ -41,16 +36,16 @@ struct Fixture {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void type(const QString& text) { QTest::keyClicks(window->EditField1, text); }
-    void press() { QTest::mouseClick(window->SuchenButton, Qt::LeftButton); }
+    void type(const QString& text) { QTest::keyClicks(ui::EditField1(*window), text); }
+    void press() { QTest::mouseClick(ui::SuchenButton(*window), Qt::LeftButton); }
     QList<int> selectedRows() const {
         QList<int> rows;
-        for (const QModelIndex& index : window->ListBox1->selectionModel()->selectedRows())
+        for (const QModelIndex& index : ui::ListBox1(*window)->selectionModel()->selectedRows())
             rows.append(index.row());
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    int topRow() const { return window->ListBox1->rowAt(0); }
+    int topRow() const { return ui::ListBox1(*window)->rowAt(0); }
 };
 
 QStringList numberedTerms(int count) {
@@ -89,11 +84,11 @@ private slots:
 
 void TestSearchWindow::startState() {
     Fixture f(elevenTerms);
-    QCOMPARE(f.window->StaticText3->text(), QStringLiteral("Soundexcode ="));
-    QCOMPARE(f.window->SuchenButton->text(), QStringLiteral("Suchen"));
-    QCOMPARE(f.window->focusWidget(), f.window->EditField1);
-    QCOMPARE(f.window->Suchstart, 0);
-    QCOMPARE(f.window->Sortierspalte, 0);
+    QCOMPARE(ui::StaticText3(*f.window)->text(), QStringLiteral("Soundexcode ="));
+    QCOMPARE(ui::SuchenButton(*f.window)->text(), QStringLiteral("Suchen"));
+    QCOMPARE(f.window->focusWidget(), ui::EditField1(*f.window));
+    QCOMPARE(f.window->Suchstart(), 0);
+    QCOMPARE(f.window->Sortierspalte(), 0);
 }
 
 void TestSearchWindow::typing_data() {
@@ -114,9 +109,9 @@ void TestSearchWindow::typing() {
     Fixture f(elevenTerms);
     f.type(text);
     QCOMPARE(f.selectedRows(), QList<int>{row});
-    QCOMPARE(f.window->ListBox1->currentIndex().row(), row);
-    QCOMPARE(f.window->Label3->text(), elevenTerms.at(row)); // the selection change followed
-    QCOMPARE(f.window->StaticText3->text(), label);
+    QCOMPARE(ui::ListBox1(*f.window)->currentIndex().row(), row);
+    QCOMPARE(ui::Label3(*f.window)->text(), elevenTerms.at(row)); // the selection change followed
+    QCOMPARE(ui::StaticText3(*f.window)->text(), label);
     QVERIFY(f.prompts->failures().isEmpty());
 }
 
@@ -131,7 +126,7 @@ void TestSearchWindow::fewerThanTwoRowsLeaveTheListAlone() {
     Fixture f(terms);
     f.type("Pate");
     QCOMPARE(f.selectedRows(), QList<int>{});
-    QCOMPARE(f.window->StaticText3->text(), QStringLiteral("Soundexcode = P300"));
+    QCOMPARE(ui::StaticText3(*f.window)->text(), QStringLiteral("Soundexcode = P300"));
     QVERIFY(f.prompts->failures().isEmpty());
 }
 
@@ -149,10 +144,10 @@ void TestSearchWindow::typedRowIsScrolledToTheTop() {
     f.show();
     f.type(text);
     QCOMPARE(f.selectedRows(), QList<int>{row});
-    QScrollBar* bar = f.window->ListBox1->verticalScrollBar();
+    QScrollBar* bar = ui::ListBox1(*f.window)->verticalScrollBar();
     if (row == 199) {
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(f.window->ListBox1->visualRect(f.window->table().index(199, 0)).isValid());
+        QVERIFY(ui::ListBox1(*f.window)->visualRect(f.window->table().index(199, 0)).isValid());
     } else {
         QCOMPARE(f.topRow(), row);
     }
@@ -162,10 +157,10 @@ void TestSearchWindow::typingFollowsThePressedHeaderWhileTheButtonSearchesTerms(
     // Column 2 ascending, column 0 in another order; "Maß" stands in the terms of rows 0 and 3.
     Fixture f({"Zinsmaß", "Vogt", "Hufe", "Maßeinheit"}, {"Abgabe", "Amt", "Maß", "Zahl"});
     f.show();
-    QHeaderView* header = f.window->ListBox1->horizontalHeader();
+    QHeaderView* header = ui::ListBox1(*f.window)->horizontalHeader();
     const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-    QCOMPARE(f.window->Sortierspalte, 2);
+    QCOMPARE(f.window->Sortierspalte(), 2);
     QCOMPARE(f.window->table().cell(2, 2), QStringLiteral("Maß")); // already in order
     f.type("ma");
     QCOMPARE(f.selectedRows(), QList<int>{2});
@@ -173,22 +168,22 @@ void TestSearchWindow::typingFollowsThePressedHeaderWhileTheButtonSearchesTerms(
     QCOMPARE(f.selectedRows(), QList<int>{2});
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{0});
-    QCOMPARE(f.window->Suchstart, 1);
+    QCOMPARE(f.window->Suchstart(), 1);
 }
 
 void TestSearchWindow::buttonStepsThroughMatchesAndBeepsAtTheEnd() {
     Fixture f({"Abend", "Taufpate", "Zins", "Pate", "Hufe"});
-    f.window->EditField1->setText("PATE");
+    ui::EditField1(*f.window)->setText("PATE");
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{1});
-    QCOMPARE(f.window->Suchstart, 2);
+    QCOMPARE(f.window->Suchstart(), 2);
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{3});
-    QCOMPARE(f.window->Suchstart, 4);
+    QCOMPARE(f.window->Suchstart(), 4);
     QCOMPARE(f.prompts->beeps(), 0);
     f.press(); // nothing below row 3
     QCOMPARE(f.prompts->beeps(), 1);
-    QCOMPARE(f.window->Suchstart, 0);
+    QCOMPARE(f.window->Suchstart(), 0);
     QCOMPARE(f.selectedRows(), QList<int>{3});
     f.press(); // from the top again
     QCOMPARE(f.selectedRows(), QList<int>{1});
@@ -197,12 +192,12 @@ void TestSearchWindow::buttonStepsThroughMatchesAndBeepsAtTheEnd() {
 
 void TestSearchWindow::matchInTheLastRowBeepsAndRestarts() {
     Fixture f({"Abend", "Hufe", "Zins", "Hufeisen"});
-    f.window->EditField1->setText("hufe");
-    f.window->Suchstart = 2;
+    ui::EditField1(*f.window)->setText("hufe");
+    f.window->setSuchstart(2);
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{3});
     QCOMPARE(f.prompts->beeps(), 1);
-    QCOMPARE(f.window->Suchstart, 0);
+    QCOMPARE(f.window->Suchstart(), 0);
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{1});
     QCOMPARE(f.prompts->beeps(), 1);
@@ -212,15 +207,15 @@ void TestSearchWindow::shortTextRestartsTheButtonSearch() {
     Fixture f(elevenTerms);
     f.type("ahn");
     f.press();
-    QCOMPARE(f.window->Suchstart, 2);
-    QTest::keyClick(f.window->EditField1, Qt::Key_Backspace);
-    QCOMPARE(f.window->Suchstart, 2); // "ah" still continues
-    QTest::keyClick(f.window->EditField1, Qt::Key_Backspace);
-    QCOMPARE(f.window->Suchstart, 0);
-    f.window->Suchstart = 5;
-    f.window->EditField1->clear();
-    QCOMPARE(f.window->Suchstart, 0);
-    QCOMPARE(f.window->StaticText3->text(), QStringLiteral("Soundexcode = 000"));
+    QCOMPARE(f.window->Suchstart(), 2);
+    QTest::keyClick(ui::EditField1(*f.window), Qt::Key_Backspace);
+    QCOMPARE(f.window->Suchstart(), 2); // "ah" still continues
+    QTest::keyClick(ui::EditField1(*f.window), Qt::Key_Backspace);
+    QCOMPARE(f.window->Suchstart(), 0);
+    f.window->setSuchstart(5);
+    ui::EditField1(*f.window)->clear();
+    QCOMPARE(f.window->Suchstart(), 0);
+    QCOMPARE(ui::StaticText3(*f.window)->text(), QStringLiteral("Soundexcode = 000"));
     QCOMPARE(f.selectedRows(), QList<int>{0});
 }
 
@@ -231,19 +226,19 @@ void TestSearchWindow::longerTextContinuesBelowThePreviousMatch() {
     QCOMPARE(f.selectedRows(), QList<int>{1});
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{3});
-    QCOMPARE(f.window->Suchstart, 4);
+    QCOMPARE(f.window->Suchstart(), 4);
     f.type("c");
-    QCOMPARE(f.window->Suchstart, 4);
+    QCOMPARE(f.window->Suchstart(), 4);
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{5});
 }
 
 void TestSearchWindow::startBeyondRemovedRowsBeepsWithoutSelecting() {
     Fixture f({"Pate", "Taufpate", "Zins", "Hufe", "Vogt"});
-    f.window->EditField1->setText("pate");
+    ui::EditField1(*f.window)->setText("pate");
     f.press();
     f.press();
-    QCOMPARE(f.window->Suchstart, 2);
+    QCOMPARE(f.window->Suchstart(), 2);
     f.window->table().removeRow(4);
     f.window->table().removeRow(3);
     f.window->table().removeRow(2);
@@ -251,28 +246,28 @@ void TestSearchWindow::startBeyondRemovedRowsBeepsWithoutSelecting() {
     QCOMPARE(f.selectedRows(), QList<int>{0});
     f.press();
     QCOMPARE(f.prompts->beeps(), 1);
-    QCOMPARE(f.window->Suchstart, 0);
+    QCOMPARE(f.window->Suchstart(), 0);
     QCOMPARE(f.selectedRows(), QList<int>{0});
 }
 
 void TestSearchWindow::emptyTextMatchesNothing() {
     Fixture f(elevenTerms);
-    f.window->Suchstart = 4;
+    f.window->setSuchstart(4);
     f.press();
     QCOMPARE(f.prompts->beeps(), 1);
-    QCOMPARE(f.window->Suchstart, 0);
+    QCOMPARE(f.window->Suchstart(), 0);
     QCOMPARE(f.selectedRows(), QList<int>{});
 }
 
 void TestSearchWindow::buttonMatchIsBroughtIntoView() {
     Fixture f(numberedTerms(200));
     f.show();
-    f.window->EditField1->setText("T150");
-    f.window->ListBox1->scrollToTop();
+    ui::EditField1(*f.window)->setText("T150");
+    ui::ListBox1(*f.window)->scrollToTop();
     f.press();
     QCOMPARE(f.selectedRows(), QList<int>{150});
-    const QRect far = f.window->ListBox1->visualRect(f.window->table().index(150, 0));
-    QVERIFY(f.window->ListBox1->viewport()->rect().contains(far));
+    const QRect far = ui::ListBox1(*f.window)->visualRect(f.window->table().index(150, 0));
+    QVERIFY(ui::ListBox1(*f.window)->viewport()->rect().contains(far));
 }
 
 void TestSearchWindow::returnInTheSearchFieldPressesTheButton_data() {
@@ -285,12 +280,12 @@ void TestSearchWindow::returnInTheSearchFieldPressesTheButton() {
     QFETCH(int, key);
     Fixture f({"Abend", "Taufpate", "Zins"});
     int presses = 0;
-    QObject::connect(f.window->SuchenButton, &QPushButton::clicked, [&] { ++presses; });
+    QObject::connect(ui::SuchenButton(*f.window), &QPushButton::clicked, [&] { ++presses; });
     f.type("pate");
-    QTest::keyClick(f.window->EditField1, Qt::Key(key));
+    QTest::keyClick(ui::EditField1(*f.window), Qt::Key(key));
     QCOMPARE(presses, 1);
     QCOMPARE(f.selectedRows(), QList<int>{1});
-    QCOMPARE(f.window->Suchstart, 2);
+    QCOMPARE(f.window->Suchstart(), 2);
 }
 
 void TestSearchWindow::findFailuresAreReported_data() {
@@ -306,7 +301,7 @@ void TestSearchWindow::findFailuresAreReported() {
     QFETCH(qint64, column);
     QFETCH(int, kind);
     Fixture f(elevenTerms);
-    f.window->Find("pa", withList ? f.window->ListBox1 : nullptr, column);
+    f.window->Find("pa", withList ? ui::ListBox1(*f.window) : nullptr, column);
     QCOMPARE(f.prompts->failures(),
              QStringList{
                  failureMessage("VariablenUndMethoden/Find", Failure::ofKind(FailureKind(kind)))});
@@ -315,15 +310,16 @@ void TestSearchWindow::findFailuresAreReported() {
 
 void TestSearchWindow::buttonFailureNamesTheRoutineOnly() {
     Fixture f(elevenTerms);
-    f.window->EditField1->setText("au"); // positions on Bauer
-    f.window->Suchstart = 3;             // the button finds Taufe
+    ui::EditField1(*f.window)->setText("au"); // positions on Bauer
+    f.window->setSuchstart(3);                // the button finds Taufe
     // A failure in what follows the selection ends the search there.
-    QObject::connect(f.window->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged,
+    QObject::connect(ui::ListBox1(*f.window)->selectionModel(),
+                     &QItemSelectionModel::selectionChanged,
                      [] { throw std::out_of_range("row"); });
     f.window->SuchenButton_Action();
     QCOMPARE(f.prompts->failures(),
              QStringList{failureMessage("Lexikon/SuchenButton/Action", Failure::none())});
-    QCOMPARE(f.window->Suchstart, 3);
+    QCOMPARE(f.window->Suchstart(), 3);
     QCOMPARE(f.prompts->beeps(), 0);
 }
 

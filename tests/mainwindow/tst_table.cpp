@@ -2,7 +2,9 @@
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/rowdelegate.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -19,15 +21,8 @@ namespace {
 using Row = std::array<QString, 4>;
 
 // A shown window over an empty folder, with scripted prompts and the given rows.
-struct Fixture {
-    QTemporaryDir folder;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<Lexikon> window;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<Row>& rows = {}) {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window = std::make_unique<Lexikon>(std::move(scripted), folder.path());
         for (const Row& row : rows) {
             table().appendRow(row[0]);
             for (int c = 1; c < 4; ++c)
@@ -38,7 +33,7 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     LexiconTable& table() { return window->table(); }
-    LexiconView* list() { return window->ListBox1; }
+    LexiconView* list() { return ui::ListBox1(*window); }
     QPoint cellCentre(int row, int column) {
         return list()->visualRect(table().index(row, column)).center();
     }
@@ -118,12 +113,12 @@ void TestTable::listIsSetUpAtCreation() {
     QCOMPARE(f.list()->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(f.list()->dragDropMode(), QAbstractItemView::InternalMove);
     QCOMPARE(f.list()->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(f.window->Label3->text(), QString());
-    QCOMPARE(f.window->CellRow, -1);
-    QCOMPARE(f.window->CellColumn, 0);
-    QCOMPARE(f.window->Sortierspalte, 0);
-    QVERIFY(f.window->loeschen->isEnabled());
-    QCOMPARE(f.window->loeschen->text(), QStringLiteral("Zeile löschen"));
+    QCOMPARE(ui::Label3(*f.window)->text(), QString());
+    QCOMPARE(f.window->CellRow(), -1);
+    QCOMPARE(f.window->CellColumn(), 0);
+    QCOMPARE(f.window->Sortierspalte(), 0);
+    QVERIFY(ui::loeschen(*f.window)->isEnabled());
+    QCOMPARE(ui::loeschen(*f.window)->text(), QStringLiteral("Zeile löschen"));
 }
 
 void TestTable::doubleClickOpensEditorExceptOnExplanation_data() {
@@ -140,12 +135,12 @@ void TestTable::doubleClickOpensEditorExceptOnExplanation() {
     QFETCH(bool, opens);
     Fixture f({{"Abendmahl", "Erklärung", "Art", "Lord's supper"}, {"Taufe", "", "", ""}});
     QLineEdit* editor = f.openEditor(1, column);
-    QCOMPARE(f.window->CellRow, 1);
-    QCOMPARE(f.window->CellColumn, column);
+    QCOMPARE(f.window->CellRow(), 1);
+    QCOMPARE(f.window->CellColumn(), column);
     QCOMPARE(editor != nullptr, opens);
     if (opens) {
         QCOMPARE(RowDelegate::editedCell(editor), f.table().index(1, column));
-        QVERIFY(!f.window->LexChanged); // opening the editor changes nothing
+        QVERIFY(!f.window->LexChanged()); // opening the editor changes nothing
     }
 }
 
@@ -215,7 +210,7 @@ void TestTable::controlKeysInCellEditor() {
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setText(clipboard);
-    f.window->LexChanged = false;
+    f.window->setLexChanged(false);
 
     f.prompts->modifiers = Qt::ControlModifier;
     const Qt::KeyboardModifiers modifiers =
@@ -230,10 +225,10 @@ void TestTable::controlKeysInCellEditor() {
     if (!expectedClipboard.isNull())
         QCOMPARE(QGuiApplication::clipboard()->text(), expectedClipboard);
     QCOMPARE(f.prompts->notices(), expectedNotices);
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     // The cell and the term label follow the editor.
     QCOMPARE(f.table().cell(0, 0), expectedText);
-    QCOMPARE(f.window->Label3->text(), expectedText);
+    QCOMPARE(ui::Label3(*f.window)->text(), expectedText);
 }
 
 void TestTable::clipboardKeysActOnceBesideMenuShortcuts_data() {
@@ -314,13 +309,13 @@ void TestTable::selectionChange() {
     Fixture f(termRows({"a", "b", "c", "d", "e"}));
     f.click(4); // something shown before
     f.select(rows);
-    QCOMPARE(f.window->CellRow, cellRow);
-    QCOMPARE(f.window->loeschen->text(), caption);
-    QCOMPARE(f.window->loeschen->isEnabled(), buttonEnabled);
-    QCOMPARE(f.window->Label3->text(), label);
-    QCOMPARE(f.window->EditField2->toPlainText(), description);
-    QCOMPARE(f.window->EditField2->isEnabled(), descriptionEnabled);
-    QVERIFY(!f.window->LexChanged); // showing an entry is no change
+    QCOMPARE(f.window->CellRow(), cellRow);
+    QCOMPARE(ui::loeschen(*f.window)->text(), caption);
+    QCOMPARE(ui::loeschen(*f.window)->isEnabled(), buttonEnabled);
+    QCOMPARE(ui::Label3(*f.window)->text(), label);
+    QCOMPARE(ui::EditField2(*f.window)->toPlainText(), description);
+    QCOMPARE(ui::EditField2(*f.window)->isEnabled(), descriptionEnabled);
+    QVERIFY(!f.window->LexChanged()); // showing an entry is no change
 }
 
 void TestTable::deleteRows_data() {
@@ -340,15 +335,15 @@ void TestTable::deleteRows() {
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     if (!rows.isEmpty())
         f.select(rows);
-    QTest::mouseClick(f.window->loeschen, Qt::LeftButton);
+    QTest::mouseClick(ui::loeschen(*f.window), Qt::LeftButton);
     QCOMPARE(f.column(0), remaining);
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     if (!rows.isEmpty()) {
-        QCOMPARE(f.window->CellRow, -1);
-        QVERIFY(!f.window->loeschen->isEnabled());
-        QCOMPARE(f.window->loeschen->text(), QStringLiteral("Zeile löschen"));
-        QCOMPARE(f.window->EditField2->toPlainText(), QString());
-        QVERIFY(!f.window->EditField2->isEnabled());
+        QCOMPARE(f.window->CellRow(), -1);
+        QVERIFY(!ui::loeschen(*f.window)->isEnabled());
+        QCOMPARE(ui::loeschen(*f.window)->text(), QStringLiteral("Zeile löschen"));
+        QCOMPARE(ui::EditField2(*f.window)->toPlainText(), QString());
+        QVERIFY(!ui::EditField2(*f.window)->isEnabled());
     }
 }
 
@@ -366,14 +361,14 @@ void TestTable::deletingScatteredRowsClearsTheShownEntry() {
     for (int row = 0; row < 40; row += 2)
         every2nd.select(f.table().index(row, 0), f.table().index(row, 3));
     f.list()->selectionModel()->select(every2nd, QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(f.window->loeschen->text(), QStringLiteral("Zeilen löschen"));
-    QCOMPARE(f.window->CellRow, 0);
-    QTest::mouseClick(f.window->loeschen, Qt::LeftButton);
+    QCOMPARE(ui::loeschen(*f.window)->text(), QStringLiteral("Zeilen löschen"));
+    QCOMPARE(f.window->CellRow(), 0);
+    QTest::mouseClick(ui::loeschen(*f.window), Qt::LeftButton);
     QCOMPARE(f.column(0), kept);
-    QCOMPARE(f.window->CellRow, -1);
-    QVERIFY(!f.window->loeschen->isEnabled());
-    QCOMPARE(f.window->EditField2->toPlainText(), QString());
-    QVERIFY(!f.window->EditField2->isEnabled());
+    QCOMPARE(f.window->CellRow(), -1);
+    QVERIFY(!ui::loeschen(*f.window)->isEnabled());
+    QCOMPARE(ui::EditField2(*f.window)->toPlainText(), QString());
+    QVERIFY(!ui::EditField2(*f.window)->isEnabled());
 }
 
 // Loading or merging resets the table without a selection change; the text area must not keep
@@ -381,34 +376,34 @@ void TestTable::deletingScatteredRowsClearsTheShownEntry() {
 void TestTable::replacedRowsClearTheShownEntry() {
     Fixture f(termRows({"a", "b"}));
     f.click(1);
-    QCOMPARE(f.window->CellRow, 1);
+    QCOMPARE(f.window->CellRow(), 1);
     f.table().removeAll();
     f.table().appendRow(QStringLiteral("neu"));
-    QCOMPARE(f.window->CellRow, -1);
-    QCOMPARE(f.window->EditField2->toPlainText(), QString());
-    QVERIFY(!f.window->EditField2->isEnabled());
-    QVERIFY(!f.window->loeschen->isEnabled());
+    QCOMPARE(f.window->CellRow(), -1);
+    QCOMPARE(ui::EditField2(*f.window)->toPlainText(), QString());
+    QVERIFY(!ui::EditField2(*f.window)->isEnabled());
+    QVERIFY(!ui::loeschen(*f.window)->isEnabled());
     QCOMPARE(f.prompts->failures(), QStringList());
 }
 
 void TestTable::newRowOpensEditorOnItsTerm() {
     Fixture f(termRows({"a", "b"}));
     f.click(0);
-    QTest::mouseClick(f.window->neu, Qt::LeftButton);
+    QTest::mouseClick(ui::neu(*f.window), Qt::LeftButton);
     QCOMPARE(f.table().count(), 3);
     for (int c = 0; c < 4; ++c)
         QCOMPARE(f.table().cell(2, c), QString());
-    QVERIFY(f.window->LexChanged);
+    QVERIFY(f.window->LexChanged());
     QLineEdit* editor = f.window->cellEditor();
     QVERIFY(editor);
     QCOMPARE(RowDelegate::editedCell(editor), f.table().index(2, 0));
     // The new row is the one the description belongs to.
-    QCOMPARE(f.window->CellRow, 2);
-    QCOMPARE(f.window->EditField2->toPlainText(), QString());
+    QCOMPARE(f.window->CellRow(), 2);
+    QCOMPARE(ui::EditField2(*f.window)->toPlainText(), QString());
 
     QTest::keyClicks(editor, QStringLiteral("Taufe"));
     QCOMPARE(f.table().cell(2, 0), QStringLiteral("Taufe"));
-    QCOMPARE(f.window->Label3->text(), QStringLiteral("Taufe"));
+    QCOMPARE(ui::Label3(*f.window)->text(), QStringLiteral("Taufe"));
     // Tab ends the editing; it never moves on to the explanation.
     QTest::keyClick(editor, Qt::Key_Tab);
     QTRY_VERIFY(!f.window->cellEditor());
@@ -424,20 +419,20 @@ void TestTable::headerPressSortsAndPressedAgainReverses() {
     };
     press(0);
     QCOMPARE(f.column(0), (QStringList{"a", "b", "C", "Z"}));
-    QCOMPARE(f.window->Sortierspalte, 0);
+    QCOMPARE(f.window->Sortierspalte(), 0);
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     press(0);
     QCOMPARE(f.column(0), (QStringList{"Z", "C", "b", "a"}));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     press(2);
-    QCOMPARE(f.window->Sortierspalte, 2);
+    QCOMPARE(f.window->Sortierspalte(), 2);
     QCOMPARE(f.column(2), (QStringList{"0", "1", "2", "3"}));
     QCOMPARE(header->sortIndicatorSection(), 2);
     // The program's own sort by term keeps the user's column for the search.
     f.window->sortByTerm();
-    QCOMPARE(f.window->Sortierspalte, 2);
-    QVERIFY(!f.window->LexChanged);
+    QCOMPARE(f.window->Sortierspalte(), 2);
+    QVERIFY(!f.window->LexChanged());
 }
 
 void TestTable::compareRows_data() {
@@ -526,10 +521,10 @@ void TestTable::descriptionStaysWithItsEntryWhenRowsMove() {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 10, 5));
     QCOMPARE(f.column(0), (QStringList{"a", "b", "c"}));
-    QCOMPARE(f.window->CellRow, 2);
-    f.window->EditField2->setFocus();
-    f.window->EditField2->moveCursor(QTextCursor::End);
-    QTest::keyClicks(f.window->EditField2, QStringLiteral("!"));
+    QCOMPARE(f.window->CellRow(), 2);
+    ui::EditField2(*f.window)->setFocus();
+    ui::EditField2(*f.window)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(ui::EditField2(*f.window), QStringLiteral("!"));
     QCOMPARE(f.column(1), (QStringList{"a erklärt", "b erklärt", "c erklärt!"}));
 }
 

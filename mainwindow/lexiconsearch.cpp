@@ -1,7 +1,8 @@
-#include "mainwindow/lexikon.h"
+#include "mainwindow/lexiconsearch.h"
 
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexiconview.h"
+#include "mainwindow/windowreporter.h"
 #include "search/containment.h"
 #include "search/positioning.h"
 #include "search/soundex.h"
@@ -9,14 +10,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 const QString soundexLabel = QStringLiteral("GetSoundexCode");
 const QString findLabel = QStringLiteral("VariablenUndMethoden/Find");
 const QString searchButtonLabel = QStringLiteral("Lexikon/SuchenButton/Action");
 const QString soundexPrefix = QStringLiteral("Soundexcode = ");
-const QString searchCaption = QStringLiteral("Suchen");
 // Below this many characters a search text restarts the button search at the top.
 constexpr qsizetype continuingTextLength = 2;
 
@@ -39,22 +38,17 @@ qsizetype characterCount(QStringView text) {
 }
 } // namespace
 
-void Lexikon::setupSearch() {
-    EditField1_Open();
-    SuchenButton_Open();
-    connect(EditField1, &QLineEdit::textChanged, this, &Lexikon::EditField1_TextChange);
-    // The search button is the window's default button; a main window has no default button of
-    // its own, so Return in the search field presses it here.
-    connect(EditField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
-    connect(SuchenButton, &QPushButton::clicked, this, &Lexikon::SuchenButton_Action);
+LexiconSearch::LexiconSearch(const WindowReporter& reporter, const LexiconTable& table,
+                             Controls controls)
+    : m_reporter(reporter), m_table(table), m_controls(controls) {}
+
+QString LexiconSearch::GetSoundexCode(const QString& text) {
+    return m_reporter.guarded(soundexLabel, ReportFailure::Caught,
+                              [&] { return soundexCode(text); });
 }
 
-QString Lexikon::GetSoundexCode(const QString& text) {
-    return guarded(soundexLabel, ReportFailure::Caught, [&] { return soundexCode(text); });
-}
-
-void Lexikon::Find(const QString& text, LexiconView* list, qint64 column) {
-    guarded(findLabel, ReportFailure::Caught, [&] {
+void LexiconSearch::Find(const QString& text, LexiconView* list, qint64 column) {
+    m_reporter.guarded(findLabel, ReportFailure::Caught, [&] {
         const auto* table = list ? qobject_cast<const LexiconTable*>(list->model()) : nullptr;
         if (!table)
             throw NilObjectError();
@@ -64,34 +58,26 @@ void Lexikon::Find(const QString& text, LexiconView* list, qint64 column) {
     });
 }
 
-void Lexikon::EditField1_Open() {
-    EditField1->setFocus();
-}
-
-void Lexikon::EditField1_TextChange() {
-    const QString text = EditField1->text();
-    StaticText3->setText(soundexPrefix + GetSoundexCode(text));
-    Find(text, ListBox1, Sortierspalte);
+void LexiconSearch::EditField1_TextChange(qint64 sortColumn) {
+    const QString text = m_controls.text->text();
+    m_controls.soundex->setText(soundexPrefix + GetSoundexCode(text));
+    Find(text, m_controls.list, sortColumn);
     if (characterCount(text) < continuingTextLength)
-        Suchstart = 0;
+        m_start = 0;
 }
 
-void Lexikon::SuchenButton_Open() {
-    SuchenButton->setText(searchCaption);
-}
-
-void Lexikon::SuchenButton_Action() {
-    guarded(searchButtonLabel, ReportFailure::AsEmptyText, [&] {
-        const qint64 rows = m_table->count();
-        const qint64 found = findContaining(*m_table, Suchstart, EditField1->text());
+void LexiconSearch::SuchenButton_Action() {
+    m_reporter.guarded(searchButtonLabel, ReportFailure::AsEmptyText, [&] {
+        const qint64 rows = m_table.count();
+        const qint64 found = findContaining(m_table, m_start, m_controls.text->text());
         if (found >= 0) {
             // The search itself sets no scroll position; the list only brings the row into view.
-            selectRow(ListBox1, found, 0, QAbstractItemView::EnsureVisible);
-            Suchstart = found + 1;
+            selectRow(m_controls.list, found, 0, QAbstractItemView::EnsureVisible);
+            m_start = found + 1;
         }
         if (found < 0 || found >= rows - 1) {
-            prompts().beep();
-            Suchstart = 0;
+            m_reporter.prompts().beep();
+            m_start = 0;
         }
     });
 }

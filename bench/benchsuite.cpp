@@ -1,0 +1,619 @@
+#include "bench/benchsuite.h"
+#include "bench/benchprotocol.h"
+#include "bench/benchreport.h"
+#include "bench/benchsupport.h"
+#include "bench/lexicongenerator.h"
+#include "lexicon/lexiconfile.h"
+#include "lexicon/lexicontable.h"
+#include "lexicon/textfold.h"
+#include "mainwindow/lexiconview.h"
+#include "mainwindow/lexikon.h"
+#include "search/containment.h"
+#include "search/positioning.h"
+#include "search/soundex.h"
+#include "tests/support/lexikoncontrols.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <optional>
+
+// The pictures of the windows live in the gui library; outside any namespace, as Qt needs it.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace bench {
+namespace {
+
+// The main window with a lexicon, as the user sees it (offscreen).
+struct Session {
+    QTemporaryDir programFolder; // without a "Lexikon.LEX": the window starts empty
+    BenchPrompts* prompts = new BenchPrompts;
+    std::unique_ptr<Lexikon> window;
+
+    Session() {
+        window = std::make_unique<Lexikon>(std::unique_ptr<Prompts>(prompts), programFolder.path());
+        showAndWait(window.get());
+    }
+    LexiconTable& table() { return window->table(); }
+
+    void open(const QString& path) {
+        prompts->openAnswers.enqueue(path);
+        window->openLexicon();
+        settle(ui::ListBox1(*window)->viewport());
+    }
+    void merge(const QString& path) {
+        prompts->openAnswers.enqueue(path);
+        window->mergeLexicon();
+        settle(ui::ListBox1(*window)->viewport());
+    }
+    void reportMessages() {
+        for (const QString& message : prompts->messages)
+            check(false, QStringLiteral("message shown: ") + message);
+        prompts->messages.clear();
+    }
+};
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+int childOpen(const QString& path, qint64 rows) {
+    Session s;
+    measure(QStringLiteral("open"), [&] { s.open(path); });
+    check(s.table().count() == rows,
+          QStringLiteral("open: %1 rows, expected %2").arg(s.table().count()).arg(rows));
+    s.reportMessages();
+    return failures;
+}
+
+int childReadAll(const QString& region, const QStringList& paths) {
+    Session s; // the same process state as the operation it is the baseline of
+    qint64 bytes = 0;
+    measure(region, [&] {
+        for (const QString& path : paths) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll().size();
+        }
+    });
+    check(bytes > 0, QStringLiteral("readAll read nothing"));
+    return failures;
+}
+
+int childMerge(const QString& first, const QString& second, qint64 rows) {
+    Session s;
+    // The memory of the whole: the open lexicon and the merged one.
+    const qint64 before = residentBytes();
+    resetPeakResident();
+    s.open(first);
+    Region timer(QStringLiteral("merge"));
+    s.merge(second);
+    const double ms = timer.stop();
+    sample(QStringLiteral("merge"), ms, peakResidentBytes() - before);
+    check(s.table().count() > rows && s.table().count() < 2 * rows,
+          QStringLiteral("merge: %1 rows from twice %2").arg(s.table().count()).arg(rows));
+    s.reportMessages();
+    return failures;
+}
+
+int childStartup(const QString& folder) {
+    initResources();
+    Lexikon window(std::make_unique<BenchPrompts>(), folder);
+    showAndWait(&window);
+    out() << "SHOWN " << window.table().count() << '\n';
+    out().flush();
+    return 0;
+}
+
+// The comparison keys of a column exactly as the table's sort computes them, for the baseline
+// that sorts precomputed keys.
+struct ColumnKeys {
+    QByteArray bytes;
+    std::vector<std::pair<qint64, qint64>> spans;
+
+    QByteArrayView key(qint64 row) const {
+        return QByteArrayView(bytes.constData() + spans[row].first, spans[row].second);
+    }
+};
+
+ColumnKeys columnKeys(const LexiconTable& table, int column) {
+    ColumnKeys keys;
+    keys.spans.resize(table.count());
+    for (qint64 r = 0; r < table.count(); ++r) {
+        const qint64 start = keys.bytes.size();
+        keys.bytes.append(asciiUpperKeyUtf8(table.cellUtf8(r, column)));
+        keys.spans[r] = {start, keys.bytes.size() - start};
+    }
+    return keys;
+}
+
+bool sortedByColumn(const LexiconTable& table, int column) {
+    for (qint64 r = 1; r < table.count(); ++r)
+        if (compareKeys(asciiUpperKeyUtf8(table.cellUtf8(r - 1, column)),
+                        asciiUpperKeyUtf8(table.cellUtf8(r, column))) > 0)
+            return false;
+    return true;
+}
+
+void typeCharacter(QWidget* field, QChar ch) {
+    const QChar upper = ch.toUpper();
+    const int key = upper.unicode() >= 'A' && upper.unicode() <= 'Z'
+                        ? Qt::Key_A + (upper.unicode() - 'A')
+                        : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
+}
+
+struct SessionOptions {
+    QString path;
+    qint64 rows = 0;
+    int runs = 5;
+    QStringList only; // empty: every operation
+};
+
+int childSession(const SessionOptions& o) {
+    Session s;
+    Lexikon& w = *s.window;
+    LexiconTable& table = s.table();
+    const auto wanted = [&](const char* op) {
+        return o.only.isEmpty() || o.only.contains(QLatin1String(op));
+    };
+    const auto reopen = [&] {
+        s.open(o.path);
+        check(table.count() == o.rows, QStringLiteral("reopen: %1 rows").arg(table.count()));
+    };
+    reopen();
+
+    if (wanted("readall"))
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("readall"), [&] { readWhole(o.path); });
+
+    if (wanted("save")) {
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.lex"));
+        const QString copied = folder.filePath(QStringLiteral("copied.lex"));
+        for (int run = 0; run < o.runs; ++run) {
+            w.setLexikonDatei(saved);
+            bool written = false;
+            measure(QStringLiteral("save"), [&] { written = w.LexikonSichern(); });
+            check(written, QStringLiteral("save failed"));
+            const QByteArray bytes = readWhole(saved);
+            measure(QStringLiteral("save-base"), [&] {
+                QSaveFile file(copied);
+                file.open(QIODevice::WriteOnly);
+                file.write(bytes);
+                file.commit();
+            });
+        }
+        check(QFileInfo(saved).size() > QFileInfo(o.path).size() / 2,
+              QStringLiteral("saved file too small"));
+    }
+
+    for (int column : {0, 1}) {
+        const QString op = QStringLiteral("sort%1").arg(column);
+        if (!wanted(op.toLatin1().constData()))
+            continue;
+        for (int run = 0; run < o.runs; ++run) {
+            reopen();
+            {
+                const ColumnKeys keys = columnKeys(table, column);
+                std::vector<qint64> indices(table.count());
+                std::iota(indices.begin(), indices.end(), 0);
+                measure(op + QStringLiteral("-base"), [&] {
+                    std::stable_sort(indices.begin(), indices.end(), [&](qint64 a, qint64 b) {
+                        return compareKeys(keys.key(a), keys.key(b)) < 0;
+                    });
+                });
+            }
+            measure(op, [&] {
+                table.sortByColumn(column, Qt::AscendingOrder);
+                settle(ui::ListBox1(w)->viewport());
+            });
+        }
+        check(sortedByColumn(table, column), op + QStringLiteral(": not sorted"));
+    }
+
+    if (wanted("keystroke")) {
+        if (!sortedByColumn(table, 0))
+            table.sortByColumn(0, Qt::AscendingOrder);
+        settle(ui::ListBox1(w)->viewport());
+        // A term a third of the way down; its first letters are typed one by one.
+        const QString typed = table.cell(table.count() / 3, 0).left(4);
+        QStringList texts;
+        for (int length = 1; length <= typed.size(); ++length)
+            texts.append(typed.left(length));
+        // Phonetic code and positioning alone, averaged over many calls.
+        for (int run = 0; run < o.runs; ++run) {
+            constexpr int calls = 2000;
+            qint64 sink = 0;
+            const double ms = [&] {
+                Region timer(QStringLiteral("position"));
+                for (int i = 0; i < calls; ++i) {
+                    const QString& text = texts[i % texts.size()];
+                    sink += soundexCode(text).size();
+                    sink += positionInColumn(table, 0, text);
+                }
+                return timer.stop();
+            }();
+            sample(QStringLiteral("position"), ms / calls, 0);
+            check(sink != 0, QStringLiteral("position: nothing found"));
+        }
+        // The keystroke in the window: the text-change handling, then the repaint.
+        ui::EditField1(w)->setFocus();
+        ui::EditField1(w)->clear();
+        settle(ui::ListBox1(w)->viewport());
+        typeCharacter(ui::EditField1(w), typed[0]);
+        settle(ui::ListBox1(w)->viewport());
+        const bool wired = ui::StaticText3(w)->text().startsWith(QStringLiteral("Soundexcode = "));
+        if (!wired) {
+            note(QStringLiteral("keystroke"), QStringLiteral("search field not wired yet: the "
+                                                             "benchmark does its handling"));
+            QObject::connect(
+                ui::EditField1(w), &QLineEdit::textChanged, &w, [&](const QString& text) {
+                    ui::StaticText3(w)->setText(QStringLiteral("Soundexcode = ") +
+                                                soundexCode(text));
+                    const qint64 row = positionInColumn(table, 0, text);
+                    if (row >= 0) {
+                        const QModelIndex index = table.index(static_cast<int>(row), 0);
+                        ui::ListBox1(w)->selectionModel()->setCurrentIndex(
+                            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                        ui::ListBox1(w)->scrollTo(index, QAbstractItemView::PositionAtTop);
+                    }
+                });
+        }
+        for (int run = 0; run < o.runs; ++run) {
+            ui::EditField1(w)->clear();
+            settle(ui::ListBox1(w)->viewport());
+            for (QChar ch : typed)
+                measure(QStringLiteral("keystroke"), [&] {
+                    typeCharacter(ui::EditField1(w), ch);
+                    QCoreApplication::processEvents(); // the posted repaint
+                });
+        }
+        const QModelIndex current = ui::ListBox1(w)->currentIndex();
+        check(current.isValid() &&
+                  table.cell(current.row(), 0).startsWith(typed, Qt::CaseInsensitive),
+              QStringLiteral("keystroke: positioned on \"%1\" for \"%2\"")
+                  .arg(current.isValid() ? table.cell(current.row(), 0) : QString(), typed));
+    }
+
+    if (wanted("suchen")) {
+        const QString absent = QStringLiteral("xqvx");
+        check(findContaining(table, 0, absent) < 0, QStringLiteral("suchen: text occurs"));
+        ui::EditField1(w)->setText(absent);
+        settle(ui::ListBox1(w)->viewport());
+        w.setSuchstart(0);
+        const int beeps = s.prompts->beeps;
+        ui::SuchenButton(w)->click();
+        const bool wired = s.prompts->beeps > beeps;
+        if (!wired)
+            note(QStringLiteral("suchen"), QStringLiteral("button not wired yet: measured "
+                                                          "findContaining over all rows"));
+        for (int run = 0; run < o.runs; ++run) {
+            w.setSuchstart(0);
+            measure(QStringLiteral("suchen"), [&] {
+                if (wired)
+                    ui::SuchenButton(w)->click();
+                else if (findContaining(table, w.Suchstart(), absent) < 0)
+                    s.prompts->beep();
+                settle(ui::ListBox1(w)->viewport());
+            });
+        }
+    }
+
+    for (auto kind : {LexiconTable::Duplicate::Term, LexiconTable::Duplicate::Entry}) {
+        const QString op = kind == LexiconTable::Duplicate::Term ? QStringLiteral("dedupe-term")
+                                                                 : QStringLiteral("dedupe-entry");
+        if (!wanted(op.toLatin1().constData()))
+            continue;
+        for (int run = 0; run < o.runs; ++run) {
+            reopen();
+            table.sortByColumn(0, Qt::AscendingOrder);
+            settle(ui::ListBox1(w)->viewport());
+            qint64 removed = 0;
+            measure(op, [&] {
+                removed = table.removeAdjacentDuplicates(kind);
+                settle(ui::ListBox1(w)->viewport());
+            });
+            check(removed > 0, op + QStringLiteral(": nothing removed"));
+        }
+        // The whole command from the context menu, sort included, on the lexicon as opened.
+        for (int run = 0; run < o.runs; ++run) {
+            reopen();
+            settle(ui::ListBox1(w)->viewport());
+            measure(op + QStringLiteral("-cmd"), [&] {
+                if (kind == LexiconTable::Duplicate::Term)
+                    w.removeDuplicates(LexiconTable::Duplicate::Term);
+                else
+                    w.removeDuplicates(LexiconTable::Duplicate::Entry);
+                settle(ui::ListBox1(w)->viewport());
+            });
+            check(table.count() < o.rows, op + QStringLiteral(" command: nothing removed"));
+        }
+    }
+
+    if (wanted("delete")) {
+        const qint64 k = std::min<qint64>(10000, o.rows / 10);
+        const qint64 step = o.rows / k;
+        const auto selectRows = [&](const std::vector<qint64>& rows) {
+            QItemSelection selection;
+            for (qint64 row : rows)
+                selection.select(table.index(static_cast<int>(row), 0),
+                                 table.index(static_cast<int>(row), LexiconTable::ColumnCount - 1));
+            ui::ListBox1(w)->selectionModel()->select(
+                selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            settle(ui::ListBox1(w)->viewport());
+        };
+        // Whether the button deletes yet; otherwise the table's own removal is measured.
+        reopen();
+        selectRows({0, 2});
+        ui::loeschen(w)->click();
+        const bool wired = table.count() == o.rows - 2;
+        if (!wired)
+            note(QStringLiteral("delete"), QStringLiteral("button not wired yet: measured "
+                                                          "LexiconTable::removeRowSet"));
+        std::vector<qint64> rows;
+        for (qint64 i = 0; i < k; ++i)
+            rows.push_back(i * step + step / 2);
+        for (int run = 0; run < o.runs; ++run) {
+            reopen();
+            selectRows(rows);
+            measure(QStringLiteral("delete"), [&] {
+                if (wired)
+                    ui::loeschen(w)->click();
+                else
+                    table.removeRowSet(rows);
+                settle(ui::ListBox1(w)->viewport());
+            });
+            check(table.count() == o.rows - k,
+                  QStringLiteral("delete: %1 rows left").arg(table.count()));
+        }
+    }
+    s.reportMessages();
+    return failures;
+}
+
+} // namespace
+
+int runChild(QStringList args) {
+    const qsizetype collectAt = args.indexOf(QStringLiteral("--collect"));
+    if (collectAt >= 0 && collectAt + 1 < args.size()) {
+        collectOnly(args[collectAt + 1]);
+        args.remove(collectAt, 2);
+    }
+    const QString op = args.value(0);
+    if (op == QLatin1String("startup"))
+        return childStartup(args.value(1));
+    initResources();
+    if (op == QLatin1String("open"))
+        return childOpen(args.value(1), args.value(2).toLongLong());
+    if (op == QLatin1String("readall"))
+        return childReadAll(args.value(1), args.mid(2));
+    if (op == QLatin1String("merge"))
+        return childMerge(args.value(1), args.value(2), args.value(3).toLongLong());
+    if (op == QLatin1String("session")) {
+        SessionOptions o;
+        o.path = args.value(1);
+        o.rows = args.value(2).toLongLong();
+        o.runs = args.value(3).toInt();
+        if (args.size() > 4)
+            o.only = args.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        return childSession(o);
+    }
+    err() << "unknown child operation " << op << '\n';
+    return 2;
+}
+
+namespace {
+QString generate(const QString& folder, const QString& name, const GeneratorOptions& options) {
+    const QString path = QDir(folder).filePath(name);
+    QElapsedTimer timer;
+    timer.start();
+    if (!writeGeneratedLexicon(path, options)) {
+        err() << "cannot write " << path << '\n';
+        ++parentFailures;
+    }
+    err() << "  generated " << name << " (" << QString::number(QFileInfo(path).size() / 1e6, 'f', 1)
+          << " MB) in " << timer.elapsed() << " ms\n";
+    err().flush();
+    return path;
+}
+
+} // namespace
+
+int runSuite(const Options& o) {
+    QTemporaryDir folder(QDir(o.dir).filePath(QStringLiteral("veltra-bench-XXXXXX")));
+    folder.setAutoRemove(!o.keep);
+    if (!folder.isValid()) {
+        err() << "cannot create a folder in " << o.dir << '\n';
+        return 1;
+    }
+    std::vector<std::unique_ptr<Samples>> all;
+    std::vector<Row> rows;
+    QMap<qint64, qint64> fileSizes;
+    const QString runs = QString::number(o.runs);
+
+    // Every size that is timed, counted with callgrind or started up with, smallest first.
+    std::vector<qint64> sizes = o.rows;
+    if (o.callgrindRows > 0)
+        sizes.push_back(o.callgrindRows);
+    if (o.startupRows > 0)
+        sizes.push_back(o.startupRows);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+
+    for (qint64 n : sizes) {
+        const bool timed = std::find(o.rows.begin(), o.rows.end(), n) != o.rows.end();
+        const bool withCallgrind = n == o.callgrindRows;
+        const bool withStartup = n == o.startupRows;
+        err() << n << " rows:\n";
+        all.push_back(std::make_unique<Samples>());
+        Samples& s = *all.back();
+        const QString count = QString::number(n);
+        GeneratorOptions a;
+        a.rows = n;
+        GeneratorOptions b = a;
+        b.firstEntry = n / 2; // half of its entries are in the first file too
+        b.titleLine = true;
+        b.endMarker = true;
+        const QString first = generate(folder.path(), QStringLiteral("a-%1.lex").arg(n), a);
+        const QString second = generate(folder.path(), QStringLiteral("b-%1.lex").arg(n), b);
+        const qint64 firstSize = QFileInfo(first).size();
+        const qint64 bothSizes = firstSize + QFileInfo(second).size();
+
+        if (timed) {
+            fileSizes[n] = firstSize;
+            err() << "  open and merge, " << o.runs << " fresh processes each\n";
+            err().flush();
+            for (int run = 0; run < o.runs; ++run) {
+                runAndCollect({QStringLiteral("child"), QStringLiteral("open"), first, count}, s);
+                runAndCollect({QStringLiteral("child"), QStringLiteral("readall"),
+                               QStringLiteral("open-base"), first},
+                              s);
+                runAndCollect(
+                    {QStringLiteral("child"), QStringLiteral("merge"), first, second, count}, s);
+                runAndCollect({QStringLiteral("child"), QStringLiteral("readall"),
+                               QStringLiteral("merge-base"), first, second},
+                              s);
+            }
+            err() << "  operations on the open lexicon\n";
+            err().flush();
+            runAndCollect({QStringLiteral("child"), QStringLiteral("session"), first, count, runs},
+                          s);
+        }
+        if (withStartup) {
+            err() << "  start-up\n";
+            err().flush();
+            QDir(folder.path()).mkpath(QStringLiteral("start"));
+            QDir(folder.path()).mkpath(QStringLiteral("empty"));
+            const QString start = folder.filePath(QStringLiteral("start"));
+            QFile::copy(first, QDir(start).filePath(LexiconFormat::defaultFileName));
+            for (int run = 0; run < o.runs; ++run) {
+                s.ms[QStringLiteral("startup")].push_back(timeStartup(start));
+                s.ms[QStringLiteral("startup-base")].push_back(
+                    timeStartup(folder.filePath(QStringLiteral("empty"))));
+            }
+            QFile::remove(QDir(start).filePath(LexiconFormat::defaultFileName));
+        }
+        if (withCallgrind) {
+            err() << "  instruction counts (callgrind)\n";
+            err().flush();
+            const auto count1 = [&](const QStringList& args, const QString& region) {
+                s.instructions[region] = callgrindCount(args, region, folder.path());
+            };
+            count1({QStringLiteral("open"), first, count}, QStringLiteral("open"));
+            count1({QStringLiteral("readall"), QStringLiteral("open-base"), first},
+                   QStringLiteral("open-base"));
+            for (const QString op :
+                 {QStringLiteral("save"), QStringLiteral("sort0"), QStringLiteral("sort1")}) {
+                const QStringList session{QStringLiteral("session"), first, count,
+                                          QStringLiteral("1"), op};
+                count1(session, op);
+                count1(session, op + QStringLiteral("-base"));
+            }
+        }
+        QFile::remove(first);
+        QFile::remove(second);
+
+        const QString readAllName = QStringLiteral("readAll");
+        if (timed) {
+            rows.push_back({QStringLiteral("open (to a shown view)"), n, &s, QStringLiteral("open"),
+                            QStringLiteral("open-base"), QStringLiteral("readAll"), 2, -1,
+                            firstSize, 2});
+            rows.push_back({QStringLiteral("save"), n, &s, QStringLiteral("save"),
+                            QStringLiteral("save-base"), QStringLiteral("QSaveFile"), 1.5});
+            rows.push_back({QStringLiteral("sort by column 0"), n, &s, QStringLiteral("sort0"),
+                            QStringLiteral("sort0-base"), QStringLiteral("stable_sort keys"), 1.5});
+            rows.push_back({QStringLiteral("sort by column 1"), n, &s, QStringLiteral("sort1"),
+                            QStringLiteral("sort1-base"), QStringLiteral("stable_sort keys"), 1.5});
+            rows.push_back({QStringLiteral("keystroke: code + positioning"),
+                            n,
+                            &s,
+                            QStringLiteral("position"),
+                            {},
+                            {},
+                            -1,
+                            0.010});
+            rows.push_back({QStringLiteral("keystroke with repaint"),
+                            n,
+                            &s,
+                            QStringLiteral("keystroke"),
+                            {},
+                            {},
+                            -1,
+                            16});
+            rows.push_back({QStringLiteral("\"Suchen\", no match"), n, &s, QStringLiteral("suchen"),
+                            QStringLiteral("readall"), readAllName, 0.3});
+            rows.push_back({QStringLiteral("merge two files"), n, &s, QStringLiteral("merge"),
+                            QStringLiteral("merge-base"), QStringLiteral("readAll both"), 1.5, -1,
+                            bothSizes, 1.5});
+            rows.push_back({QStringLiteral("remove duplicate terms (pass)"), n, &s,
+                            QStringLiteral("dedupe-term"), QStringLiteral("readall"), readAllName,
+                            0.2});
+            rows.push_back({QStringLiteral("remove duplicate entries (pass)"), n, &s,
+                            QStringLiteral("dedupe-entry"), QStringLiteral("readall"), readAllName,
+                            0.2});
+            rows.push_back({QStringLiteral("\"Entferne Doppelte Begriffe\" (with sort)"), n, &s,
+                            QStringLiteral("dedupe-term-cmd"), QStringLiteral("readall"),
+                            readAllName});
+            rows.push_back({QStringLiteral("\"Entferne doppelte Einträge\" (with sort)"), n, &s,
+                            QStringLiteral("dedupe-entry-cmd"), QStringLiteral("readall"),
+                            readAllName});
+            rows.push_back(
+                {QStringLiteral("delete %1 selected rows")
+                     .arg(QLocale(QLocale::English).toString(std::min<qint64>(10000, n / 10))),
+                 n, &s, QStringLiteral("delete"), QStringLiteral("readall"), readAllName, 0.2});
+            for (Row& row : rows)
+                if (row.samples == &s && row.memoryBase == 0)
+                    row.memoryBase = firstSize;
+        } else if (withCallgrind) {
+            for (const QString op : {QStringLiteral("open"), QStringLiteral("save"),
+                                     QStringLiteral("sort0"), QStringLiteral("sort1")})
+                rows.push_back({op + QStringLiteral(" (instructions only)"),
+                                n,
+                                &s,
+                                op,
+                                op + QStringLiteral("-base"),
+                                {}});
+        }
+        if (withStartup)
+            rows.push_back({QStringLiteral("start-up to a shown window"), n, &s,
+                            QStringLiteral("startup"), QStringLiteral("startup-base"),
+                            QStringLiteral("empty start-up"), -1, 500});
+    }
+    out() << '\n';
+    printTable(rows, fileSizes);
+    if (parentFailures)
+        err() << parentFailures << " failures\n";
+    return parentFailures ? 1 : 0;
+}
+
+} // namespace bench

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class LexiconHistory;
+class LexiconTable;
+class QLabel;
+class QTextEdit;
+class WindowReporter;
+
+// The description editor under the table: the selected row's term in a bold label, its
+// explanation in the text area, every change written back into the row at once, the first line
+// highlighted. It belongs to one row at a time (CellRow, -1 for none). The area keeps no undo
+// history of its own: typing in one entry is one step of the lexicon's history.
+class DescriptionEditor {
+public:
+    struct Controls {
+        QTextEdit* area; // EditField2
+        QLabel* term;    // Label3
+    };
+    // changedByUser is called when the user changed the row's explanation (the lexicon has
+    // unsaved changes then).
+    DescriptionEditor(const WindowReporter& reporter, LexiconHistory& history, Controls controls,
+                      std::function<void()> changedByUser);
+
+    // The row the editor belongs to (CellRow).
+    qint64 row() const { return m_row; }
+    void setRow(qint64 row) { m_row = row; }
+    // Belongs to the row from now on and shows its term and explanation (nothing for -1); the
+    // area takes input only for an existing row.
+    void showRow(qint64 row);
+    // Whether the row's term and explanation are what the editor shows.
+    bool shows(qint64 row) const;
+
+    // The area's text, line breaks as line feeds.
+    QString descriptionText() const;
+
+    void Label3_Open();
+    void EditField2_TextChange();
+    void EditField2_LostFocus();
+    void ErsteZeileHervorheben();
+
+private:
+    // Fills the area with a row's explanation; that is no change by the user.
+    void fillDescription(const QString& text);
+    void removeSeparatorsFromDescription();
+
+    const WindowReporter& m_reporter;
+    LexiconHistory& m_history;
+    LexiconTable& m_table;
+    Controls m_controls;
+    std::function<void()> m_changedByUser;
+    qint64 m_row = -1;                 // CellRow
+    bool m_fillingDescription = false; // the area is being filled from a row
+    bool m_highlighting = false;       // only the style changes, not the text
+};
