@@ -50,6 +50,14 @@ void selectRange(QTextEdit* area, int start, int length) {
 
 ClipboardKeys::ClipboardKeys(const WindowReporter& reporter) : m_reporter(reporter) {}
 
+std::optional<QString> ClipboardKeys::textToPaste(const QClipboard& clipboard,
+                                                  const QString& notice) {
+    std::optional<QString> text = clipboardText(clipboard);
+    if (!text)
+        m_reporter.notice(notice);
+    return text;
+}
+
 bool ClipboardKeys::isCellEditorLetter(const QString& key) {
     return isLetter(key, 'a') || isLetter(key, 'x') || isLetter(key, 'c') || isLetter(key, 'v');
 }
@@ -127,11 +135,9 @@ void ClipboardKeys::areaCommand(Command command, QTextEdit* area, QClipboard& cl
         clipboard.setText(cursor.selection().toPlainText());
         break;
     case Command::Paste: {
-        const std::optional<QString> text = clipboardText(clipboard);
-        if (!text) {
-            m_reporter.notice(nothingToPasteNotice);
+        const std::optional<QString> text = textToPaste(clipboard, nothingToPasteNotice);
+        if (!text)
             break;
-        }
         // The file format cannot carry a "#" in a cell.
         QString pasted = *text;
         pasted.remove(QLatin1Char('#'));
@@ -169,11 +175,9 @@ void ClipboardKeys::fieldCommand(Command command, QLineEdit* field, QClipboard& 
         clipboard.setText(field->selectedText());
         break;
     case Command::Paste: {
-        const std::optional<QString> text = clipboardText(clipboard);
-        if (!text) {
-            m_reporter.notice(nothingToPasteNotice);
+        const std::optional<QString> text = textToPaste(clipboard, nothingToPasteNotice);
+        if (!text)
             break;
-        }
         const int start =
             field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
         const QString before = field->text();
@@ -207,12 +211,9 @@ void ClipboardKeys::cellEditorCommand(const QString& key, QLineEdit* editor) {
     } else if (isLetter(key, 'c')) {
         clipboard->setText(editor->selectedText());
     } else if (isLetter(key, 'v')) {
-        const std::optional<QString> pasted = clipboardText(*clipboard);
-        if (!pasted) {
-            m_reporter.notice(noTextNotice);
-        } else {
+        if (const std::optional<QString> pasted = textToPaste(*clipboard, noTextNotice)) {
             // A cell cannot hold "#" or a line break.
-            const QString cellText = singleLineCellText(clipboard->text());
+            const QString cellText = singleLineCellText(*pasted);
             editor->setText(before + cellText + after);
             editor->setSelection(start, static_cast<int>(cellText.size()));
         }

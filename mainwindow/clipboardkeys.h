@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QClipboard;
 class QLineEdit;
 class QTextEdit;
@@ -34,6 +36,8 @@ public:
 private:
     enum class Command { Start, End, SelectAll, Cut, Copy, Paste, None };
     static Command commandOf(const QString& key);
+    // The clipboard's text for a paste; none, after the notice, when it holds no text.
+    std::optional<QString> textToPaste(const QClipboard& clipboard, const QString& notice);
     void areaCommand(Command command, QTextEdit* area, QClipboard& clipboard);
     void fieldCommand(Command command, QLineEdit* field, QClipboard& clipboard);
 

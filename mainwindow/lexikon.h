@@ -147,10 +147,8 @@ public:
     void SuchenButton_Open();
     void SuchenButton_Action();
 
-    // --- Church calendar (ChurchCalendar)
-    // Easter Sunday of the year, Julian for "j", Gregorian otherwise; none after a failure.
+    // --- Church calendar (ChurchCalendar, where each routine is described)
     std::optional<DateValue> Osternberechnen(qint64 year, const QString& calendar);
-    // The date's year as four characters; an empty text for none.
     QString GetYearString(const std::optional<DateValue>& date);
     void TextField1_TextChange();
     void Popuperzeugenneu();
