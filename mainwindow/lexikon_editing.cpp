@@ -414,7 +414,11 @@ void Lexikon::showRowsOfStep() {
         QItemSelection selection;
         std::vector<qint64> rows = m_rowsOfStep;
         std::sort(rows.begin(), rows.end());
-        for (size_t i = 0; i < rows.size();) {
+        // The selection model compares every new run with every one it holds: beyond some runs
+        // of rows, selecting them would cost more than the step (the rest stay unselected).
+        constexpr int maxSelectedRuns = 100;
+        int runs = 0;
+        for (size_t i = 0; i < rows.size() && runs++ < maxSelectedRuns;) {
             size_t end = i + 1;
             while (end < rows.size() && rows[end] == rows[end - 1] + 1)
                 ++end;
