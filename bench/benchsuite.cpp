@@ -504,7 +504,7 @@ int childSession(const SessionOptions& o) {
                 const QString op =
                     name + (paragraphs ? QStringLiteral("-paragraphs") : QStringLiteral("-single"));
                 table.setCell(1, 1, text);
-                for (int run = 0; run < (full ? o.runs : 1); ++run) {
+                for (int run = 0; run < (full && paragraphs ? o.runs : 1); ++run) {
                     select(0);
                     measure(QStringLiteral("select-") + op, [&] { select(1); });
                 }
@@ -512,7 +512,8 @@ int childSession(const SessionOptions& o) {
                 // Keystrokes at the end of the explanation, each with its write-back.
                 area->setFocus();
                 area->moveCursor(QTextCursor::End);
-                const int keys = full && bytes <= (1 << 20) ? 1000 : paragraphs ? 20 : 5;
+                // A single paragraph of this size takes the text area seconds per key.
+                const int keys = !paragraphs ? 3 : full && bytes <= (1 << 20) ? 1000 : 20;
                 const qint64 before = residentBytes();
                 resetPeakResident();
                 double total = 0;
