@@ -37,10 +37,15 @@ const MenuItem fileItems[] = {
 };
 
 const MenuItem editItems[] = {
-    {"EditUndo", "Rückgängig", "Ctrl+Z"},      {"EditRedo", "Wiederherstellen", "Ctrl+Shift+Z"},
-    {"UntitledMenu2", "-", ""},                {"EditCut", "Ausschneiden", "Ctrl+X"},     {"EditCopy", "Kopieren", "Ctrl+C"},
-    {"EditPaste", "Einfügen", "Ctrl+V"},       {"UntitledMenu0", "-", ""},
-    {"EditNeueZeile", "Neue Zeile", "Ctrl+N"}, {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
+    {"EditUndo", "Rückgängig", "Ctrl+Z"},
+    {"EditRedo", "Wiederherstellen", "Ctrl+Shift+Z"},
+    {"UntitledMenu2", "-", ""},
+    {"EditCut", "Ausschneiden", "Ctrl+X"},
+    {"EditCopy", "Kopieren", "Ctrl+C"},
+    {"EditPaste", "Einfügen", "Ctrl+V"},
+    {"UntitledMenu0", "-", ""},
+    {"EditNeueZeile", "Neue Zeile", "Ctrl+N"},
+    {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
     {"aboutmenu", "Über Veltra...", "Ctrl+I"},
 };
 
@@ -113,8 +118,8 @@ void App::buildMenuBar() {
 
     // Redo has the second key that users of other systems know.
     menuItem(QStringLiteral("EditRedo"))
-        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                        QKeySequence(QStringLiteral("Ctrl+Y"))});
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     followHistory();
 
     // Where the platform has an application menu, these two move there.

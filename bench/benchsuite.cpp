@@ -483,8 +483,9 @@ int childSession(const SessionOptions& o) {
         QTextEdit* area = ui::EditField2(w);
         LexiconView* list = ui::ListBox1(w);
         const auto select = [&](int row) {
-            list->selectionModel()->setCurrentIndex(
-                table.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            list->selectionModel()->setCurrentIndex(table.index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
             list->scrollTo(table.index(row, 0));
             settle(list->viewport());
         };
@@ -496,7 +497,8 @@ int childSession(const SessionOptions& o) {
                 QString text;
                 text.reserve(bytes);
                 for (qint64 i = 0; text.size() < bytes; ++i) {
-                    text += QStringLiteral("Abschrift Blatt %1: getauft wurde das Kind des ").arg(i);
+                    text +=
+                        QStringLiteral("Abschrift Blatt %1: getauft wurde das Kind des ").arg(i);
                     if (paragraphs && text.size() % 2000 < 60)
                         text += QChar(u'\n');
                 }
@@ -740,19 +742,47 @@ int runSuite(const Options& o) {
                 rows.push_back({QStringLiteral("redo: ") + name, n, &s,
                                 QStringLiteral("redo-") + op, op, QStringLiteral("the step"), 1});
             }
-            rows.push_back({QStringLiteral("history after delete, sort, duplicates"), n, &s,
-                            QStringLiteral("history-memory"), {}, {}, -1, -1, firstSize, 0.1});
+            rows.push_back({QStringLiteral("history after delete, sort, duplicates"),
+                            n,
+                            &s,
+                            QStringLiteral("history-memory"),
+                            {},
+                            {},
+                            -1,
+                            -1,
+                            firstSize,
+                            0.1});
             for (const QString size : {QStringLiteral("1MB"), QStringLiteral("10MB")}) {
                 const double selectGoal = size == QLatin1String("1MB") ? 50 : 300;
                 const double keyGoal = size == QLatin1String("1MB") ? 16 : 50;
-                for (const QString shape : {QStringLiteral("-paragraphs"), QStringLiteral("-single")}) {
+                for (const QString shape :
+                     {QStringLiteral("-paragraphs"), QStringLiteral("-single")}) {
                     const QString op = size + shape;
-                    rows.push_back({QStringLiteral("select a row, explanation ") + op, n, &s,
-                                    QStringLiteral("select-") + op, {}, {}, -1, selectGoal});
-                    rows.push_back({QStringLiteral("keystroke in it, with write-back"), n, &s,
-                                    QStringLiteral("key-") + op, {}, {}, -1, keyGoal});
-                    rows.push_back({QStringLiteral("  all keystrokes (memory: ≤ 20 MB)"), n, &s,
-                                    QStringLiteral("keys-") + op, {}, {}, -1, -1, 20'000'000,
+                    rows.push_back({QStringLiteral("select a row, explanation ") + op,
+                                    n,
+                                    &s,
+                                    QStringLiteral("select-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    selectGoal});
+                    rows.push_back({QStringLiteral("keystroke in it, with write-back"),
+                                    n,
+                                    &s,
+                                    QStringLiteral("key-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    keyGoal});
+                    rows.push_back({QStringLiteral("  all keystrokes (memory: ≤ 20 MB)"),
+                                    n,
+                                    &s,
+                                    QStringLiteral("keys-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    -1,
+                                    20'000'000,
                                     1.0});
                     rows.push_back({QStringLiteral("repaint with it in view"), n, &s,
                                     QStringLiteral("paint-") + op, QStringLiteral("paint-short"),

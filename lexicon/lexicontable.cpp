@@ -450,8 +450,8 @@ void LexiconTable::compactIfWasteful() {
         std::array<QByteArrayView, 4> cells;
         quint64 offset = row.offset;
         for (int c = 0; c < ColumnCount; ++c) {
-            cells[c] = QByteArrayView(m_blocks[row.block].bytes.constData() + offset,
-                                      row.length[c]);
+            cells[c] =
+                QByteArrayView(m_blocks[row.block].bytes.constData() + offset, row.length[c]);
             offset += row.length[c];
         }
         const Row moved = writeRow(cells);
@@ -683,8 +683,7 @@ LexiconTable::HeldRows LexiconTable::exchangeRow(qint64 row, const HeldRows& ver
     addRef(placed);
     dropRef(m_rows[row]);
     m_rows[row] = placed;
-    emit dataChanged(index(static_cast<int>(row), 0),
-                     index(static_cast<int>(row), ColumnCount - 1),
+    emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), ColumnCount - 1),
                      {Qt::DisplayRole, Qt::EditRole});
     return previous;
 }

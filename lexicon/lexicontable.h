@@ -160,9 +160,9 @@ private:
     using Row = StoredRow;
     struct Block {
         QByteArray bytes;
-        qint64 live = 0;      // bytes of table rows that lie in it
-        bool edits = false;   // written by edits (counted in m_editBytes)
-        bool single = false;  // holds one long row only
+        qint64 live = 0;     // bytes of table rows that lie in it
+        bool edits = false;  // written by edits (counted in m_editBytes)
+        bool single = false; // holds one long row only
     };
 
     const char* rowData(const Row& row) const;
@@ -184,8 +184,8 @@ private:
 
     std::vector<Block> m_blocks; // block 0 is empty: rows without any bytes
     std::vector<Row> m_rows;
-    qint64 m_chunk = -1;     // the edit chunk small rows are written to
-    qint64 m_editBytes = 0;  // bytes of edit blocks held
-    qint64 m_editLive = 0;   // of those, bytes table rows refer to
+    qint64 m_chunk = -1;    // the edit chunk small rows are written to
+    qint64 m_editBytes = 0; // bytes of edit blocks held
+    qint64 m_editLive = 0;  // of those, bytes table rows refer to
     QStringList m_headings;
 };

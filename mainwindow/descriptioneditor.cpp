@@ -119,20 +119,19 @@ void DescriptionEditor::removeSeparatorsFromDescription() {
 void DescriptionEditor::EditField2_TextChange() {
     if (m_highlighting)
         return; // a style change, not a change of the text
-    m_reporter.guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText,
-                       [&] {
-                           removeSeparatorsFromDescription();
-                           if (m_row >= 0 && m_row < m_table.count()) {
-                               // Filling the area shows the row; anything else is the user's
-                               // change.
-                               if (m_history.setCell(descriptionStep, m_row, 1, descriptionText(),
-                                                     LexiconStep::Typing::Description,
-                                                     !m_fillingDescription) &&
-                                   !m_fillingDescription)
-                                   m_changedByUser();
-                           }
-                           ErsteZeileHervorheben();
-                       });
+    m_reporter.guarded(
+        QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText, [&] {
+            removeSeparatorsFromDescription();
+            if (m_row >= 0 && m_row < m_table.count()) {
+                // Filling the area shows the row; anything else is the user's
+                // change.
+                if (m_history.setCell(descriptionStep, m_row, 1, descriptionText(),
+                                      LexiconStep::Typing::Description, !m_fillingDescription) &&
+                    !m_fillingDescription)
+                    m_changedByUser();
+            }
+            ErsteZeileHervorheben();
+        });
 }
 
 void DescriptionEditor::EditField2_LostFocus() {

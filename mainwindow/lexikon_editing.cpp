@@ -94,8 +94,9 @@ void Lexikon::setupEditing() {
     connect(m_table, &QAbstractItemModel::rowsRemoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::rowsMoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::layoutChanged, this, [this] { followTableChange(); });
-    connect(m_table, &LexiconTable::rowsReordered, this,
-            [this](const std::vector<quint32>& order) { m_history->recordReorder(dragStep, order); });
+    connect(m_table, &LexiconTable::rowsReordered, this, [this](const std::vector<quint32>& order) {
+        m_history->recordReorder(dragStep, order);
+    });
     connect(m_history, &LexiconHistory::applied, this,
             [this](const std::vector<qint64>& rows) { m_rowsOfStep = rows; });
     EventHook::attach(EditField2, [](QEvent* event) {
@@ -378,10 +379,10 @@ void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
         if (std::exchange(m_selectionPending, false))
             followTableChange();
     });
-    const auto step = m_history->begin(kind == LexiconTable::Duplicate::Term
-                                           ? removeDuplicateTermsCaption
-                                           : removeDuplicateEntriesCaption,
-                                       false);
+    const auto step =
+        m_history->begin(kind == LexiconTable::Duplicate::Term ? removeDuplicateTermsCaption
+                                                               : removeDuplicateEntriesCaption,
+                         false);
     sortByTerm();
     m_history->removeDuplicates({}, kind);
 }
@@ -422,9 +423,9 @@ void Lexikon::showRowsOfStep() {
             size_t end = i + 1;
             while (end < rows.size() && rows[end] == rows[end - 1] + 1)
                 ++end;
-            selection.select(m_table->index(static_cast<int>(rows[i]), 0),
-                             m_table->index(static_cast<int>(rows[end - 1]),
-                                            LexiconTable::ColumnCount - 1));
+            selection.select(
+                m_table->index(static_cast<int>(rows[i]), 0),
+                m_table->index(static_cast<int>(rows[end - 1]), LexiconTable::ColumnCount - 1));
             i = end;
         }
         const QModelIndex first = m_table->index(static_cast<int>(rows.front()), 0);

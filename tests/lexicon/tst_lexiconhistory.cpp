@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -113,9 +113,9 @@ void TestLexiconHistory::eachStepUndoneAndRedone_data() {
         f.table.permute(order);
         f.history.recordReorder("Verschieben", order);
     }) << false << 0;
-    QTest::newRow("sort by a column, descending") << Command([](Fixture& f) {
-        f.history.sort("Sortieren", 1, Qt::DescendingOrder);
-    }) << false << 0;
+    QTest::newRow("sort by a column, descending")
+        << Command([](Fixture& f) { f.history.sort("Sortieren", 1, Qt::DescendingOrder); }) << false
+        << 0;
     QTest::newRow("duplicate terms removed after a sort") << Command([](Fixture& f) {
         const auto scope = f.history.begin("Entferne Doppelte Begriffe", false);
         f.history.sort({}, 0, Qt::AscendingOrder);
@@ -272,8 +272,8 @@ void TestLexiconHistory::typingMergesUntilSealed() {
                           LexiconStep::Typing::Description);
     QCOMPARE(f.history.stack().count(), 1);
     // Filling the area with the text it holds writes nothing and pushes nothing.
-    QVERIFY(!f.history.setCell("Tippen", 2, 1, f.table.cell(2, 1),
-                               LexiconStep::Typing::Description));
+    QVERIFY(
+        !f.history.setCell("Tippen", 2, 1, f.table.cell(2, 1), LexiconStep::Typing::Description));
     f.history.setCell("Tippen", 3, 1, "other row", LexiconStep::Typing::Description);
     QCOMPARE(f.history.stack().count(), 2);
     f.history.sealTyping();
@@ -358,7 +358,8 @@ void TestLexiconHistory::displayPrefixIsBounded() {
     // A megabyte whose four-byte cut falls inside a three-byte character.
     const QString text = QStringLiteral("Zeile\neins ") + QString(1 << 20, QChar(u'€'));
     table.setCell(0, 1, text);
-    const QString prefix = table.data(table.index(0, 1), LexiconTable::DisplayPrefixRole).toString();
+    const QString prefix =
+        table.data(table.index(0, 1), LexiconTable::DisplayPrefixRole).toString();
     QCOMPARE(prefix.size(), LexiconTable::displayPrefixCharacters);
     QCOMPARE(prefix, (QStringLiteral("Zeile eins ") + text.mid(11)).left(prefix.size()));
     QCOMPARE(table.displayPrefix(0, 0), QString());
