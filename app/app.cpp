@@ -18,6 +18,7 @@
 #include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace {
@@ -41,15 +42,25 @@ const MenuItem fileItems[] = {
 };
 
 const MenuItem editItems[] = {
-    {"EditCut", "Ausschneiden", "Ctrl+X"},     {"EditCopy", "Kopieren", "Ctrl+C"},
-    {"EditPaste", "Einfügen", "Ctrl+V"},       {"UntitledMenu0", "-", ""},
-    {"EditNeueZeile", "Neue Zeile", "Ctrl+N"}, {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
+    {"EditUndo", "Rückgängig", "Ctrl+Z"},
+    {"EditRedo", "Wiederherstellen", "Ctrl+Shift+Z"},
+    {"UntitledMenu2", "-", ""},
+    {"EditCut", "Ausschneiden", "Ctrl+X"},
+    {"EditCopy", "Kopieren", "Ctrl+C"},
+    {"EditPaste", "Einfügen", "Ctrl+V"},
+    {"UntitledMenu0", "-", ""},
+    {"EditNeueZeile", "Neue Zeile", "Ctrl+N"},
+    {"EditZeileLoeschen", "Zeile löschen", "Ctrl+L"},
     {"aboutmenu", "Über Veltra...", "Ctrl+I"},
 };
 
 const MenuItem kalenderItems[] = {
     {"KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K"},
 };
+// The undo items name the step they take back or make again ("Rückgängig: Zeilen löschen").
+const QString undoCaption = QStringLiteral("Rückgängig");
+const QString redoCaption = QStringLiteral("Wiederherstellen");
+const QString stepCaption = QStringLiteral("%1: %2");
 
 // The clipboard items have no handler of the program: the focused text control does the work.
 const QString clipboardItems[] = {QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
@@ -121,6 +132,12 @@ void App::buildMenuBar() {
     kalenderMenu->setObjectName(QStringLiteral("KalenderMenu"));
     addItems(*this, kalenderMenu, kalenderItems);
 
+    // Redo has the second key that users of other systems know.
+    menuItem(QStringLiteral("EditRedo"))
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    followHistory();
+
     // Where the platform has an application menu, these two move there.
     menuItem(QStringLiteral("FileQuit"))->setMenuRole(QAction::QuitRole);
     menuItem(QStringLiteral("aboutmenu"))->setMenuRole(QAction::AboutRole);
@@ -142,6 +159,8 @@ void App::registerHandlers() {
         {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
         {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
+        {QStringLiteral("editUndo"), &App::_editUndo_Action},
+        {QStringLiteral("editRedo"), &App::_editRedo_Action},
     };
 }
 
@@ -275,6 +294,11 @@ Lexikon& App::lexikon() {
         for (QLineEdit* field : m_lexikon->findChildren<QLineEdit*>())
             field->installEventFilter(this);
         updateClipboardItems();
+        QUndoStack* stack = &m_lexikon->history().stack();
+        connect(stack, &QUndoStack::indexChanged, this, &App::followHistory);
+        connect(stack, &QUndoStack::undoTextChanged, this, &App::followHistory);
+        connect(stack, &QUndoStack::redoTextChanged, this, &App::followHistory);
+        followHistory();
     }
     return *m_lexikon;
 }
@@ -318,6 +342,29 @@ void App::_fileLexikonsichernals_Action() {
 
 void App::_editneueZeile_Action() {
     lexikon().neu_Action();
+}
+
+void App::_editUndo_Action() {
+    lexikon().undoStep();
+}
+
+void App::_editRedo_Action() {
+    lexikon().redoStep();
+}
+
+void App::followHistory() {
+    QAction* undo = menuItem(QStringLiteral("EditUndo"));
+    QAction* redo = menuItem(QStringLiteral("EditRedo"));
+    if (!undo || !redo)
+        return;
+    const QUndoStack* stack = m_lexikon ? &m_lexikon->history().stack() : nullptr;
+    const auto caption = [](const QString& base, const QString& step) {
+        return step.isEmpty() ? base : stepCaption.arg(base, step);
+    };
+    undo->setEnabled(stack && stack->canUndo());
+    undo->setText(caption(undoCaption, stack && stack->canUndo() ? stack->undoText() : QString()));
+    redo->setEnabled(stack && stack->canRedo());
+    redo->setText(caption(redoCaption, stack && stack->canRedo() ? stack->redoText() : QString()));
 }
 
 void App::_editzeileLoeschen_Action() {

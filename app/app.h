@@ -48,6 +48,8 @@ public:
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();
     void _kalenderKirchenkalender_Action();
+    void _editUndo_Action();
+    void _editRedo_Action();
 
     // Runs the handler registered for a menu item's name (compared ignoring case); false when
     // there is none.
@@ -81,6 +83,8 @@ private:
     void buildMenuBar();
     void registerHandlers();
     void updateClipboardItems();
+    // The undo items' captions and state from the window's history.
+    void followHistory();
     void noteFocusChange(QWidget* old, QWidget* now);
     // The control the clipboard items act on: the main window's focused control, or the one
     // that had the focus before the menu bar took it for keyboard navigation.

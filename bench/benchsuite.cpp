@@ -31,7 +31,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextStream>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +49,19 @@ static void initResources() {
 
 namespace bench {
 namespace {
+
+// What a redo is compared by: the row count and the first rows' terms.
+struct Rows {
+    qint64 count = 0;
+    QStringList first;
+    bool operator==(const Rows&) const = default;
+};
+Rows rowCount(const LexiconTable& table) {
+    Rows rows{table.count(), {}};
+    for (qint64 r = 0; r < std::min<qint64>(table.count(), 50); ++r)
+        rows.first.append(table.cell(r, 0));
+    return rows;
+}
 
 // The main window with a lexicon, as the user sees it (offscreen).
 struct Session {
@@ -415,6 +430,136 @@ int childSession(const SessionOptions& o) {
                   QStringLiteral("delete: %1 rows left").arg(table.count()));
         }
     }
+    if (wanted("undo")) {
+        // Each bulk step, then its undo and its redo through the window, as Ctrl+Z and
+        // Ctrl+Shift+Z do them; the history's memory after deleting, sorting and a duplicate
+        // pass together.
+        const qint64 k = std::min<qint64>(10000, o.rows / 10);
+        const qint64 step = o.rows / k;
+        // Built anew after each opening: a selection holds persistent indexes, which a reset ends.
+        const auto selectRows = [&] {
+            QItemSelection selection;
+            for (qint64 i = 0; i < k; ++i) {
+                const int row = static_cast<int>(i * step + step / 2);
+                selection.select(table.index(row, 0),
+                                 table.index(row, LexiconTable::ColumnCount - 1));
+            }
+            ui::ListBox1(w)->selectionModel()->select(
+                selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        };
+        const auto undoRedo = [&](const QString& op, const std::function<void()>& command,
+                                  const std::function<void()>& prepare = {}) {
+            reopen();
+            if (prepare)
+                prepare();
+            settle(ui::ListBox1(w)->viewport());
+            measure(op, [&] {
+                command();
+                settle(ui::ListBox1(w)->viewport());
+            });
+            const Rows after = rowCount(table);
+            measure(QStringLiteral("undo-") + op, [&] {
+                w.undoStep();
+                settle(ui::ListBox1(w)->viewport());
+            });
+            check(after.count < o.rows || op != QLatin1String("step-delete"),
+                  op + QStringLiteral(": nothing deleted"));
+            check(table.count() == o.rows,
+                  op + QStringLiteral(": undo left %1 rows").arg(table.count()));
+            measure(QStringLiteral("redo-") + op, [&] {
+                w.redoStep();
+                settle(ui::ListBox1(w)->viewport());
+            });
+            check(rowCount(table) == after, op + QStringLiteral(": redo differs"));
+        };
+        for (int run = 0; run < o.runs; ++run) {
+            undoRedo(
+                QStringLiteral("step-delete"), [&] { ui::loeschen(w)->click(); }, selectRows);
+            undoRedo(QStringLiteral("step-sort"), [&] { w.sortByTerm(); });
+            undoRedo(QStringLiteral("step-dedupe"),
+                     [&] { w.removeDuplicates(LexiconTable::Duplicate::Entry); });
+        }
+        reopen();
+        selectRows();
+        ui::loeschen(w)->click();
+        check(table.count() == o.rows - k, QStringLiteral("history: rows not deleted"));
+        w.history().sort(QStringLiteral("Sortieren"), 1, Qt::AscendingOrder);
+        w.removeDuplicates(LexiconTable::Duplicate::Term);
+        check(w.history().stack().count() == 3,
+              QStringLiteral("history: %1 steps, not three").arg(w.history().stack().count()));
+        sample(QStringLiteral("history-memory"), 0, w.history().heldBytes());
+    }
+
+    if (wanted("long")) {
+        // A row whose explanation is a long transcription: paragraphs of about 2,000
+        // characters separated by line breaks, and the hard case of one single paragraph.
+        const bool full = o.rows >= 100000;
+        std::vector<std::pair<QString, qint64>> sizes{{QStringLiteral("1MB"), 1 << 20}};
+        if (full)
+            sizes.emplace_back(QStringLiteral("10MB"), 10 << 20);
+        reopen();
+        QTextEdit* area = ui::EditField2(w);
+        LexiconView* list = ui::ListBox1(w);
+        const auto select = [&](int row) {
+            list->selectionModel()->setCurrentIndex(table.index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+            list->scrollTo(table.index(row, 0));
+            settle(list->viewport());
+        };
+        for (const auto& [name, bytes] : sizes) {
+            for (const bool paragraphs : {true, false}) {
+                // One paragraph of a megabyte takes the text area seconds: not in a quick run.
+                if (!paragraphs && !full)
+                    continue;
+                QString text;
+                text.reserve(bytes);
+                for (qint64 i = 0; text.size() < bytes; ++i) {
+                    text +=
+                        QStringLiteral("Abschrift Blatt %1: getauft wurde das Kind des ").arg(i);
+                    if (paragraphs && text.size() % 2000 < 60)
+                        text += QChar(u'\n');
+                }
+                text.truncate(bytes);
+                const QString op =
+                    name + (paragraphs ? QStringLiteral("-paragraphs") : QStringLiteral("-single"));
+                table.setCell(1, 1, text);
+                for (int run = 0; run < (full && paragraphs ? o.runs : 1); ++run) {
+                    select(0);
+                    measure(QStringLiteral("select-") + op, [&] { select(1); });
+                }
+                check(area->toPlainText().size() == text.size(), op + QStringLiteral(": cut"));
+                // Keystrokes at the end of the explanation, each with its write-back.
+                area->setFocus();
+                area->moveCursor(QTextCursor::End);
+                // A single paragraph of this size takes the text area seconds per key.
+                const int keys = !paragraphs ? 3 : full && bytes <= (1 << 20) ? 1000 : 20;
+                const qint64 before = residentBytes();
+                resetPeakResident();
+                double total = 0;
+                for (int key = 0; key < keys; ++key)
+                    total += measure(QStringLiteral("key-") + op, [&] {
+                        typeCharacter(area, QChar(u'a' + key % 26));
+                        QCoreApplication::processEvents();
+                    });
+                sample(QStringLiteral("keys-") + op, total, peakResidentBytes() - before);
+                check(table.cell(1, 1).size() == text.size() + keys,
+                      op + QStringLiteral(": keystrokes not written back"));
+                // Repainting the list with the long cell in view, against short cells only.
+                for (int run = 0; run < o.runs; ++run) {
+                    measure(QStringLiteral("paint-") + op, [&] { list->viewport()->repaint(); });
+                    list->scrollToBottom();
+                    settle(list->viewport());
+                    measure(QStringLiteral("paint-short"), [&] { list->viewport()->repaint(); });
+                    list->scrollTo(table.index(1, 0));
+                    settle(list->viewport());
+                }
+                w.history().clear();
+                table.setCell(1, 1, QString());
+            }
+        }
+    }
+
     s.reportMessages();
     return failures;
 }
@@ -613,6 +758,63 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("\"Entferne doppelte Einträge\" (with sort)"), n, &s,
                             QStringLiteral("dedupe-entry-cmd"), QStringLiteral("readall"),
                             readAllName});
+            for (const auto& [op, name] :
+                 {std::pair{QStringLiteral("step-delete"), QStringLiteral("delete 10,000 rows")},
+                  std::pair{QStringLiteral("step-sort"), QStringLiteral("sort by term")},
+                  std::pair{QStringLiteral("step-dedupe"),
+                            QStringLiteral("\"Entferne doppelte Einträge\"")}}) {
+                rows.push_back({QStringLiteral("undo: ") + name, n, &s,
+                                QStringLiteral("undo-") + op, op, QStringLiteral("the step"), 1});
+                rows.push_back({QStringLiteral("redo: ") + name, n, &s,
+                                QStringLiteral("redo-") + op, op, QStringLiteral("the step"), 1});
+            }
+            rows.push_back({QStringLiteral("history after delete, sort, duplicates"),
+                            n,
+                            &s,
+                            QStringLiteral("history-memory"),
+                            {},
+                            {},
+                            -1,
+                            -1,
+                            firstSize,
+                            0.1});
+            for (const QString size : {QStringLiteral("1MB"), QStringLiteral("10MB")}) {
+                const double selectGoal = size == QLatin1String("1MB") ? 50 : 300;
+                const double keyGoal = size == QLatin1String("1MB") ? 16 : 50;
+                for (const QString shape :
+                     {QStringLiteral("-paragraphs"), QStringLiteral("-single")}) {
+                    const QString op = size + shape;
+                    rows.push_back({QStringLiteral("select a row, explanation ") + op,
+                                    n,
+                                    &s,
+                                    QStringLiteral("select-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    selectGoal});
+                    rows.push_back({QStringLiteral("keystroke in it, with write-back"),
+                                    n,
+                                    &s,
+                                    QStringLiteral("key-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    keyGoal});
+                    rows.push_back({QStringLiteral("  all keystrokes (memory: ≤ 20 MB)"),
+                                    n,
+                                    &s,
+                                    QStringLiteral("keys-") + op,
+                                    {},
+                                    {},
+                                    -1,
+                                    -1,
+                                    20'000'000,
+                                    1.0});
+                    rows.push_back({QStringLiteral("repaint with it in view"), n, &s,
+                                    QStringLiteral("paint-") + op, QStringLiteral("paint-short"),
+                                    QStringLiteral("short cells"), 1.5});
+                }
+            }
             rows.push_back(
                 {QStringLiteral("delete %1 selected rows")
                      .arg(QLocale(QLocale::English).toString(std::min<qint64>(10000, n / 10))),

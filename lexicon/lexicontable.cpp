@@ -16,6 +16,15 @@
 #endif
 
 namespace {
+// Edited rows below this size share chunks; a longer one gets a block of its own, which is let
+// go as a whole when the row changes again.
+constexpr qint64 singleRowBytes = 64 * 1024;
+constexpr qint64 chunkBytes = 1024 * 1024;
+// Chunks are compacted when their dead bytes exceed both this and their live bytes.
+constexpr qint64 compactionWaste = 4 * 1024 * 1024;
+// Marks a held row whose bytes lie in the holder's own copy.
+constexpr quint32 ownBytes = std::numeric_limits<quint32>::max();
+
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
 // How many rows ahead a pass over all rows asks for their bytes.
@@ -120,6 +129,17 @@ private:
 };
 } // namespace
 
+LexiconCellLength lexiconCellLength(qint64 bytes) {
+    if (bytes < 0 || bytes > maxLexiconCellBytes)
+        throw std::length_error("lexicon cell too long");
+    return static_cast<LexiconCellLength>(bytes);
+}
+
+qint64 LexiconTable::HeldRows::heldBytes() const {
+    return own.size() + static_cast<qint64>(rows.size() * sizeof(StoredRow) +
+                                            blocks.size() * sizeof(blocks.front()));
+}
+
 LexiconTable::LexiconTable(QObject* parent)
     : QAbstractTableModel(parent),
       m_blocks(1), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
@@ -134,10 +154,13 @@ int LexiconTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant LexiconTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != DisplayPrefixRole))
         return {};
     if (index.row() >= count() || index.column() >= ColumnCount)
         return {};
+    if (role == DisplayPrefixRole)
+        return displayPrefix(index.row(), index.column());
     return cell(index.row(), index.column());
 }
 
@@ -206,22 +229,28 @@ bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, in
         if (ok && r >= 0 && r < count())
             moving[r] = 1;
     }
-    std::vector<qint64> order;
+    std::vector<quint32> order;
     order.reserve(m_rows.size());
-    std::vector<qint64> moved;
+    std::vector<quint32> moved;
     for (qint64 r = 0; r < count(); ++r) {
         if (moving[r])
-            moved.push_back(r);
+            moved.push_back(static_cast<quint32>(r));
         else if (r < destination)
-            order.push_back(r);
+            order.push_back(static_cast<quint32>(r));
     }
     if (moved.empty())
         return false;
     order.insert(order.end(), moved.begin(), moved.end());
     for (qint64 r = destination; r < count(); ++r)
         if (!moving[r])
-            order.push_back(r);
-    applyPermutation(order);
+            order.push_back(static_cast<quint32>(r));
+    bool identity = true;
+    for (size_t i = 0; i < order.size() && identity; ++i)
+        identity = order[i] == i;
+    if (!identity) {
+        applyPermutation(order);
+        emit rowsReordered(order);
+    }
     // The move is complete: the view must not remove the source rows itself.
     return false;
 }
@@ -251,7 +280,11 @@ void LexiconTable::sort(int column, Qt::SortOrder order) {
 }
 
 const char* LexiconTable::rowData(const Row& row) const {
-    return m_blocks[row.block].constData() + row.offset;
+    return m_blocks[row.block].bytes.constData() + row.offset;
+}
+
+qint64 LexiconTable::rowBytes(const Row& row) {
+    return qint64(row.length[0]) + row.length[1] + row.length[2] + row.length[3];
 }
 
 quint64 LexiconTable::cellOffset(const Row& row, int column) const {
@@ -275,74 +308,263 @@ QByteArrayView LexiconTable::cellUtf8(qint64 row, int column) const {
     checkRow(row);
     checkColumn(column);
     const Row& r = m_rows[row];
-    return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column), r.length[column]);
+    return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
+                          r.length[column]);
 }
 
 QByteArrayView LexiconTable::rowUtf8(qint64 row) const {
     checkRow(row);
     const Row& r = m_rows[row];
-    const qsizetype total = qsizetype(r.length[0]) + r.length[1] + r.length[2] + r.length[3];
-    return QByteArrayView(rowData(r), total);
+    return QByteArrayView(rowData(r), rowBytes(r));
 }
 
-QString LexiconTable::cell(qint64 row, int column) const {
+namespace {
+QString decodeCell(QByteArrayView bytes) {
     // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; in a cell it is text.
-    const QByteArrayView bytes = cellUtf8(row, column);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                         QStringDecoder::Flag::ConvertInitialBom)
             .decode(bytes);
     return QString::fromUtf8(bytes);
 }
+} // namespace
 
-void LexiconTable::writeRow(Row& row, const std::array<QByteArray, 4>& cells) {
-    QByteArray& edits = m_blocks[0];
-    row.block = 0;
-    row.offset = static_cast<quint64>(edits.size());
+QString LexiconTable::cell(qint64 row, int column) const {
+    return decodeCell(cellUtf8(row, column));
+}
+
+QString LexiconTable::displayPrefix(qint64 row, int column) const {
+    const QByteArrayView bytes = cellUtf8(row, column);
+    // A character takes at most four bytes: the prefix is decoded from that many, cut at the
+    // start of a character.
+    qsizetype cut = std::min<qsizetype>(bytes.size(), 4 * displayPrefixCharacters);
+    while (cut > 0 && cut < bytes.size() && (static_cast<uchar>(bytes[cut]) & 0xC0) == 0x80)
+        --cut;
+    QString text = decodeCell(bytes.first(cut));
+    text.truncate(displayPrefixCharacters);
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
+// ---------------------------------------------------------------- edit storage
+
+void LexiconTable::startChunk() {
+    if (m_chunk >= 0) {
+        const auto old = static_cast<quint32>(m_chunk);
+        m_chunk = -1;
+        if (m_blocks[old].live == 0)
+            release(old);
+    }
+    Block chunk;
+    chunk.edits = true;
+    m_blocks.push_back(std::move(chunk));
+    m_chunk = static_cast<qint64>(m_blocks.size()) - 1;
+}
+
+LexiconTable::Row LexiconTable::writeRow(const std::array<QByteArrayView, 4>& cells) {
+    Row row;
+    qint64 total = 0;
     for (int c = 0; c < ColumnCount; ++c) {
-        if (cells[c].size() > std::numeric_limits<quint32>::max())
-            throw std::length_error("lexicon cell too long");
-        row.length[c] = static_cast<quint32>(cells[c].size());
-        edits.append(cells[c]);
+        row.length[c] = lexiconCellLength(cells[c].size());
+        total += cells[c].size();
+    }
+    if (total == 0)
+        return row; // block 0: no bytes at all
+    if (total >= singleRowBytes) {
+        Block single;
+        single.edits = true;
+        single.single = true;
+        single.bytes.reserve(total);
+        for (const QByteArrayView& cell : cells)
+            single.bytes.append(cell.data(), cell.size());
+        m_blocks.push_back(std::move(single));
+        row.block = static_cast<quint32>(m_blocks.size() - 1);
+        m_editBytes += total;
+        return row;
+    }
+    // The cells may lie in the chunk that is appended to, whose bytes may move as it grows.
+    QByteArray joined;
+    joined.reserve(total);
+    for (const QByteArrayView& cell : cells)
+        joined.append(cell.data(), cell.size());
+    // A chunk that a step of the history shares stays as it is: appending would copy it.
+    if (m_chunk < 0 || !m_blocks[m_chunk].bytes.isDetached() ||
+        m_blocks[m_chunk].bytes.size() + total > chunkBytes)
+        startChunk();
+    QByteArray& chunk = m_blocks[m_chunk].bytes;
+    row.block = static_cast<quint32>(m_chunk);
+    row.offset = static_cast<quint64>(chunk.size());
+    chunk.append(joined);
+    m_editBytes += total;
+    return row;
+}
+
+qint64 LexiconTable::editStorageBytes() const {
+    qint64 bytes = 0;
+    for (const Block& block : m_blocks)
+        if (block.edits)
+            bytes += block.bytes.size();
+    return bytes;
+}
+
+void LexiconTable::addRef(const Row& row) {
+    const qint64 bytes = rowBytes(row);
+    Block& block = m_blocks[row.block];
+    block.live += bytes;
+    if (block.edits)
+        m_editLive += bytes;
+}
+
+void LexiconTable::dropRef(const Row& row) {
+    const qint64 bytes = rowBytes(row);
+    Block& block = m_blocks[row.block];
+    block.live -= bytes;
+    if (block.edits)
+        m_editLive -= bytes;
+    if (block.live == 0 && row.block != 0 && row.block != m_chunk)
+        release(row.block);
+}
+
+void LexiconTable::release(quint32 index) {
+    Block& block = m_blocks[index];
+    if (block.edits)
+        m_editBytes -= block.bytes.size();
+    // Freed unless a step of the history still holds it.
+    block.bytes = QByteArray();
+}
+
+void LexiconTable::compactIfWasteful() {
+    const qint64 waste = m_editBytes - m_editLive;
+    if (waste < compactionWaste || waste < m_editLive)
+        return;
+    // Rows of chunks that are more dead than alive move to fresh chunks; those chunks then hold
+    // no row and are let go. The dead bytes were written since the last compaction, and there
+    // are at least as many as live ones, so the pass costs no more than the writing did.
+    std::vector<char> sparse(m_blocks.size(), 0);
+    for (size_t b = 1; b < m_blocks.size(); ++b) {
+        const Block& block = m_blocks[b];
+        sparse[b] = block.edits && !block.single && block.live * 2 < block.bytes.size();
+    }
+    startChunk();
+    for (Row& row : m_rows) {
+        if (row.block >= sparse.size() || !sparse[row.block])
+            continue;
+        std::array<QByteArrayView, 4> cells;
+        quint64 offset = row.offset;
+        for (int c = 0; c < ColumnCount; ++c) {
+            cells[c] =
+                QByteArrayView(m_blocks[row.block].bytes.constData() + offset, row.length[c]);
+            offset += row.length[c];
+        }
+        const Row moved = writeRow(cells);
+        addRef(moved);
+        dropRef(row);
+        row = moved;
     }
 }
 
-void LexiconTable::setCell(qint64 row, int column, const QString& text) {
+LexiconTable::HeldRows LexiconTable::hold(std::vector<Row> rows) const {
+    HeldRows held;
+    std::vector<quint32> blocks;
+    for (Row& row : rows) {
+        if (row.block == 0)
+            continue;
+        const Block& block = m_blocks[row.block];
+        if (block.edits && !block.single) {
+            // A few rows of a shared chunk: their bytes, not the whole chunk.
+            const qint64 at = held.own.size();
+            held.own.append(rowData(row), rowBytes(row));
+            row.block = ownBytes;
+            row.offset = static_cast<quint64>(at);
+        } else {
+            blocks.push_back(row.block);
+        }
+    }
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    held.blocks.reserve(blocks.size());
+    for (quint32 b : blocks)
+        held.blocks.emplace_back(b, m_blocks[b].bytes);
+    held.rows = std::move(rows);
+    return held;
+}
+
+std::vector<LexiconTable::Row> LexiconTable::place(const HeldRows& held) {
+    quint32 own = 0;
+    if (!held.own.isEmpty()) {
+        Block block;
+        block.bytes = held.own;
+        block.edits = true;
+        m_blocks.push_back(std::move(block));
+        m_editBytes += held.own.size();
+        own = static_cast<quint32>(m_blocks.size() - 1);
+    }
+    for (const auto& [index, bytes] : held.blocks) {
+        // A block only ever grows at its end: the longer of two versions holds both.
+        Block& block = m_blocks.at(index);
+        if (block.bytes.size() < bytes.size()) {
+            if (block.edits)
+                m_editBytes += bytes.size() - block.bytes.size();
+            block.bytes = bytes;
+        }
+    }
+    std::vector<Row> rows = held.rows;
+    for (Row& row : rows)
+        if (row.block == ownBytes)
+            row.block = own;
+    return rows;
+}
+
+// ---------------------------------------------------------------- changes
+
+bool LexiconTable::setCell(qint64 row, int column, const QString& text, HeldRows* previous) {
     checkRow(row);
     checkColumn(column);
-    std::array<QByteArray, 4> cells;
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8 == cellUtf8(row, column))
+        return false;
+    if (previous)
+        *previous = hold({m_rows[row]});
+    std::array<QByteArrayView, 4> cells;
     for (int c = 0; c < ColumnCount; ++c)
-        cells[c] = c == column ? text.toUtf8() : cellUtf8(row, c).toByteArray();
-    if (cells[column] == cellUtf8(row, column))
-        return;
-    writeRow(m_rows[row], cells);
+        cells[c] = c == column ? QByteArrayView(utf8) : cellUtf8(row, c);
+    const Row written = writeRow(cells);
+    addRef(written);
+    dropRef(m_rows[row]);
+    m_rows[row] = written;
+    compactIfWasteful();
     const QModelIndex changed = index(static_cast<int>(row), column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 void LexiconTable::appendRow(const QString& term) {
+    const QByteArray utf8 = term.toUtf8();
+    const Row row = writeRow({QByteArrayView(utf8), {}, {}, {}});
     const int at = static_cast<int>(count());
     // Everything that needs memory happens before the row is announced: running out of it then
     // leaves the model and its views as they were.
-    Row row;
-    writeRow(row, {term.toUtf8(), {}, {}, {}});
     m_rows.reserve(m_rows.size() + 1 > m_rows.capacity() ? m_rows.capacity() * 2 + 1 : 0);
     beginInsertRows({}, at, at);
+    addRef(row);
     m_rows.push_back(row);
     endInsertRows();
 }
 
 void LexiconTable::removeRow(qint64 row) {
     checkRow(row);
-    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
+    takeRows({{row, 1}});
 }
 
 void LexiconTable::clearStorage() {
     m_rows.clear();
     m_rows.shrink_to_fit();
-    m_blocks.assign(1, QByteArray());
+    m_blocks.assign(1, Block());
+    m_chunk = -1;
+    m_editBytes = 0;
+    m_editLive = 0;
 }
 
 void LexiconTable::removeAll() {
@@ -351,46 +573,142 @@ void LexiconTable::removeAll() {
     endResetModel();
 }
 
-void LexiconTable::removeRowSet(std::vector<qint64> rows) {
+void LexiconTable::removeRowSet(std::vector<qint64> rows, LexiconRowRanges* ranges,
+                                HeldRows* removed) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     for (qint64 row : rows)
         checkRow(row);
-    if (rows.empty())
-        return;
-
-    // Contiguous ranges, highest first, so that earlier indices stay valid.
-    std::vector<std::pair<qint64, qint64>> ranges;
+    LexiconRowRanges found;
     for (qint64 row : rows) {
-        if (!ranges.empty() && ranges.back().second + 1 == row)
-            ranges.back().second = row;
+        if (!found.empty() && found.back().first + found.back().second == row)
+            ++found.back().second;
         else
-            ranges.emplace_back(row, row);
+            found.emplace_back(row, 1);
     }
+    HeldRows taken = takeRows(found);
+    if (ranges)
+        *ranges = std::move(found);
+    if (removed)
+        *removed = std::move(taken);
+}
+
+LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
+    qint64 total = 0;
+    qint64 end = 0;
+    for (const auto& [first, n] : ranges) {
+        if (first < end || n <= 0 || first + n > count())
+            throw std::out_of_range("lexicon row range out of order or range");
+        end = first + n;
+        total += n;
+    }
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(total));
+    for (const auto& [first, n] : ranges)
+        rows.insert(rows.end(), m_rows.begin() + first, m_rows.begin() + first + n);
+    // Held before the table lets go of them, so that no block they need is freed.
+    HeldRows held = hold(std::move(rows));
+    if (ranges.empty())
+        return held;
     if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
+        // Highest first, so that the earlier positions stay valid.
         for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-            beginRemoveRows({}, static_cast<int>(it->first), static_cast<int>(it->second));
-            m_rows.erase(m_rows.begin() + it->first, m_rows.begin() + it->second + 1);
+            beginRemoveRows({}, static_cast<int>(it->first),
+                            static_cast<int>(it->first + it->second - 1));
+            const auto from = m_rows.begin() + it->first;
+            for (auto r = from; r != from + it->second; ++r)
+                dropRef(*r);
+            m_rows.erase(from, from + it->second);
             endRemoveRows();
         }
-        return;
+        return held;
     }
     // Many scattered rows: one compacting pass instead of moving the tail once per range.
     beginResetModel();
-    auto next = rows.begin();
+    auto next = ranges.begin();
     qint64 kept = 0;
     for (qint64 r = 0; r < count(); ++r) {
-        if (next != rows.end() && *next == r) {
-            ++next;
+        if (next != ranges.end() && r >= next->first) {
+            dropRef(m_rows[r]);
+            if (r == next->first + next->second - 1)
+                ++next;
             continue;
         }
         m_rows[kept++] = m_rows[r];
     }
     m_rows.resize(kept);
     endResetModel();
+    return held;
 }
 
-void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
+void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& held) {
+    qint64 total = 0;
+    qint64 end = 0;
+    for (const auto& [first, n] : ranges) {
+        if (first < end || n <= 0)
+            throw std::out_of_range("lexicon row ranges out of order");
+        end = first + n;
+        total += n;
+    }
+    if (total != static_cast<qint64>(held.rows.size()) || end > count() + total)
+        throw std::out_of_range("lexicon rows do not fit their ranges");
+    const std::vector<Row> rows = place(held);
+    for (const Row& row : rows)
+        addRef(row);
+    if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
+        // Lowest first: each range's positions already count the ranges before it.
+        auto from = rows.begin();
+        for (const auto& [first, n] : ranges) {
+            beginInsertRows({}, static_cast<int>(first), static_cast<int>(first + n - 1));
+            m_rows.insert(m_rows.begin() + first, from, from + n);
+            from += n;
+            endInsertRows();
+        }
+        return;
+    }
+    // One pass from the end, moving each row once.
+    beginResetModel();
+    qint64 source = count() - 1;
+    m_rows.resize(m_rows.size() + rows.size());
+    qint64 target = count() - 1;
+    qint64 taken = total;
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+        while (target >= it->first + it->second)
+            m_rows[target--] = m_rows[source--];
+        for (qint64 i = 0; i < it->second; ++i)
+            m_rows[target--] = rows[--taken];
+    }
+    endResetModel();
+}
+
+LexiconTable::HeldRows LexiconTable::exchangeRow(qint64 row, const HeldRows& version) {
+    checkRow(row);
+    if (version.rows.size() != 1)
+        throw std::invalid_argument("a row version holds one row");
+    HeldRows previous = hold({m_rows[row]});
+    const Row placed = place(version).front();
+    addRef(placed);
+    dropRef(m_rows[row]);
+    m_rows[row] = placed;
+    emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), ColumnCount - 1),
+                     {Qt::DisplayRole, Qt::EditRole});
+    return previous;
+}
+
+void LexiconTable::permute(const std::vector<quint32>& order) {
+    if (static_cast<qint64>(order.size()) != count())
+        throw std::invalid_argument("an order of other rows");
+    applyPermutation(order);
+}
+
+std::vector<quint32> LexiconTable::inverseOrder(const std::vector<quint32>& order) {
+    std::vector<quint32> inverse(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        inverse[order[i]] = static_cast<quint32>(i);
+    return inverse;
+}
+
+void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // In place, one cycle at a time (no second row array): row `to` takes the row that stood at
     // order[to].
@@ -414,9 +732,7 @@ void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
 
     const QModelIndexList before = persistentIndexList();
     if (!before.isEmpty()) {
-        std::vector<qint64> newPosition(order.size());
-        for (size_t to = 0; to < order.size(); ++to)
-            newPosition[order[to]] = static_cast<qint64>(to);
+        const std::vector<quint32> newPosition = inverseOrder(order);
         QModelIndexList after;
         after.reserve(before.size());
         for (const QModelIndex& index : before)
@@ -426,7 +742,7 @@ void LexiconTable::applyPermutation(const std::vector<qint64>& order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
+std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     checkColumn(column);
     const qint64 n = count();
     // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
@@ -434,7 +750,7 @@ void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     // further. The keys of a whole column (as large as the column) are never built at once.
     const auto cellOf = [this, column](quint32 row) {
         const Row& r = m_rows[row];
-        return QByteArrayView(m_blocks[r.block].constData() + cellOffset(r, column),
+        return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
                               r.length[column]);
     };
     ColumnSorter sorter(cellOf, order == Qt::AscendingOrder);
@@ -444,15 +760,20 @@ void LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
         sorter.fill(entries[r], 0);
     }
     sorter.sortRange(entries.data(), entries.data() + n, 0);
-    std::vector<qint64> permutation(static_cast<size_t>(n));
-    for (qint64 r = 0; r < n; ++r)
+    std::vector<quint32> permutation(static_cast<size_t>(n));
+    bool moved = false;
+    for (qint64 r = 0; r < n; ++r) {
         permutation[r] = entries[r].row;
+        moved = moved || entries[r].row != r;
+    }
     std::vector<SortEntry>().swap(entries);
+    if (!moved)
+        return {};
     applyPermutation(permutation);
+    return permutation;
 }
 
-qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
-    std::vector<qint64> duplicates;
+void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& duplicates) const {
     const qint64 n = count();
     for (qint64 r = 1; r < n; ++r) {
         // After a sort the rows lie all over their blocks: asking for a row's bytes a few rows
@@ -467,9 +788,15 @@ qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind) {
         if (equal)
             duplicates.push_back(r);
     }
-    const qint64 removed = static_cast<qint64>(duplicates.size());
-    removeRowSet(std::move(duplicates));
-    return removed;
+}
+
+qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind, LexiconRowRanges* ranges,
+                                              HeldRows* removed) {
+    std::vector<qint64> duplicates;
+    findAdjacentDuplicates(kind, duplicates);
+    const qint64 count = static_cast<qint64>(duplicates.size());
+    removeRowSet(std::move(duplicates), ranges, removed);
+    return count;
 }
 
 void LexiconTable::replaceAll(LexiconBlock&& block) {
@@ -477,13 +804,20 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
     // the table and its views as they were.
     std::vector<Row> rows;
     rows.reserve(block.rows.size());
-    for (const LexiconRowSpan& span : block.rows)
-        rows.push_back(Row{1, span.length, span.offset});
-    std::vector<QByteArray> blocks(1);
-    blocks.push_back(std::move(block.bytes));
+    for (const LexiconRowSpan& span : block.rows) {
+        Row row{1, span.length, span.offset};
+        if (rowBytes(row) == 0)
+            row = Row{};
+        rows.push_back(row);
+    }
+    Block file;
+    file.bytes = std::move(block.bytes);
     beginResetModel();
+    clearStorage();
+    m_blocks.push_back(std::move(file));
+    for (const Row& row : rows)
+        addRef(row);
     m_rows.swap(rows);
-    m_blocks.swap(blocks);
     if (block.headings)
         m_headings = *block.headings;
     endResetModel();
@@ -491,16 +825,24 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
         emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-void LexiconTable::appendBlock(LexiconBlock&& block) {
+qint64 LexiconTable::appendBlock(LexiconBlock&& block) {
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
     // Memory first, then the change (see replaceAll).
     m_rows.reserve(m_rows.size() + block.rows.size());
     m_blocks.reserve(m_blocks.size() + 1);
     beginResetModel();
-    m_blocks.push_back(std::move(block.bytes));
-    for (const LexiconRowSpan& span : block.rows)
-        m_rows.push_back(Row{blockIndex, span.length, span.offset});
+    Block file;
+    file.bytes = std::move(block.bytes);
+    m_blocks.push_back(std::move(file));
+    for (const LexiconRowSpan& span : block.rows) {
+        Row row{blockIndex, span.length, span.offset};
+        if (rowBytes(row) == 0)
+            row = Row{};
+        addRef(row);
+        m_rows.push_back(row);
+    }
     endResetModel();
+    return static_cast<qint64>(block.rows.size());
 }
 
 void LexiconTable::setHeadings(const QString& tabSeparated) {
@@ -522,7 +864,10 @@ LexiconSnapshot LexiconTable::snapshot() const {
 }
 
 void LexiconTable::snapshotInto(LexiconSnapshot& taken) const {
-    taken.blocks = m_blocks; // shared, not copied
+    // The blocks' bytes are shared, not copied.
+    taken.blocks.resize(m_blocks.size());
+    std::transform(m_blocks.begin(), m_blocks.end(), taken.blocks.begin(),
+                   [](const Block& block) { return block.bytes; });
     if (taken.rows.capacity() < m_rows.size()) {
         // Fresh memory in 2 MB pages where the system offers them: at a million rows faulting
         // in 4 kB pages costs more than the copy.

@@ -7,15 +7,28 @@
 #include <QStringList>
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
+
+// How many bytes one cell holds. Sums over cells, rows and blocks are 64-bit; a single cell
+// longer than this cannot be held and is refused (lexiconCellLength).
+using LexiconCellLength = quint32;
+inline constexpr qint64 maxLexiconCellBytes = std::numeric_limits<LexiconCellLength>::max();
+// The length of a cell of that many bytes; throws std::length_error for one that cannot be held
+// (instead of wrapping to a short length).
+LexiconCellLength lexiconCellLength(qint64 bytes);
 
 // One row as it lies in a block of UTF-8 bytes: the four cells stand end to end, without
 // separators, starting at offset.
 struct LexiconRowSpan {
     quint64 offset = 0;
-    std::array<quint32, 4> length{};
+    std::array<LexiconCellLength, 4> length{};
 };
+
+// Positions of rows as ranges (first row, number of rows), ascending and not touching.
+using LexiconRowRanges = std::vector<std::pair<qint64, qint64>>;
 
 // Rows read from a file: the file's bytes (rewritten in place) and where each row lies in them.
 struct LexiconBlock {
@@ -27,12 +40,41 @@ struct LexiconBlock {
 // The lexicon: rows of four text cells (term, explanation, kind, English) and four headings.
 //
 // Rows are stored compactly as spans into shared UTF-8 blocks: a loaded file is kept as one
-// block, and an edited row is written anew into a separate block. A cell is decoded only when it
-// is asked for, so a million rows cost little more than the file itself.
+// block, and an edited row is written anew into edit storage. A cell is decoded only when it is
+// asked for, so a million rows cost little more than the file itself.
+//
+// Stored bytes never change once written (blocks are only appended to, and only while nothing
+// else shares them), so a step of the undo history can keep a row's old bytes alive by holding
+// the block (QByteArray shares it). Small edited rows go into edit chunks of bounded size, a long
+// one into a block of its own; a block that no row of the table refers to any more is let go,
+// and chunks with more dead bytes than live ones are compacted from time to time (the work
+// grows with the bytes written since, never a copy of the table per edit).
 class LexiconTable : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 4;
+    // data() with this role: the text drawn in the list, a bounded prefix of the cell (its line
+    // breaks as blanks), decoded without the rest of the cell.
+    static constexpr int DisplayPrefixRole = Qt::UserRole + 1;
+    static constexpr qsizetype displayPrefixCharacters = 300;
+
+    // A row as stored: its block, where it starts there and its cells' lengths.
+    struct StoredRow {
+        quint32 block = 0;
+        std::array<LexiconCellLength, 4> length{};
+        quint64 offset = 0;
+    };
+
+    // Rows outside the table (taken out, or an earlier version of a row), with what keeps their
+    // bytes alive: the blocks they lie in, or a copy of their bytes where the block is a shared
+    // edit chunk (which would otherwise be kept whole for one small row).
+    struct HeldRows {
+        std::vector<StoredRow> rows;
+        std::vector<std::pair<quint32, QByteArray>> blocks;
+        QByteArray own;
+        // The memory this keeps that the table may not hold: own bytes and edit blocks.
+        qint64 heldBytes() const;
+    };
 
     explicit LexiconTable(QObject* parent = nullptr);
 
@@ -64,24 +106,48 @@ public:
     QByteArrayView cellUtf8(qint64 row, int column) const;
     // The four cells of a row joined end to end.
     QByteArrayView rowUtf8(qint64 row) const;
-    void setCell(qint64 row, int column, const QString& text);
+    // The text drawn for a cell (see DisplayPrefixRole).
+    QString displayPrefix(qint64 row, int column) const;
+    // Sets a cell; false when it already held the text. The row as it was before goes into
+    // previous when one is given (for the undo history).
+    bool setCell(qint64 row, int column, const QString& text, HeldRows* previous = nullptr);
     void appendRow(const QString& term = {});
     void removeRow(qint64 row);
     void removeAll();
-    // Removes the given rows (any order, duplicates allowed) in one pass.
-    void removeRowSet(std::vector<qint64> rows);
-    // Stable sort of all rows by a column with the row comparison.
-    void sortByColumn(int column, Qt::SortOrder order);
+    // Removes the given rows (any order, duplicates allowed) in one pass. Where they stood and
+    // the rows themselves go into removed when one is given.
+    void removeRowSet(std::vector<qint64> rows, LexiconRowRanges* ranges = nullptr,
+                      HeldRows* removed = nullptr);
+    // Stable sort of all rows by a column with the row comparison. Returns the order applied
+    // (row i took the row that stood at order[i]); empty when no row moved.
+    std::vector<quint32> sortByColumn(int column, Qt::SortOrder order);
 
     enum class Duplicate { Term, Entry };
     // Removes every row equal (letter case ignored) to the row directly above it, as it stood
-    // before any removal: of a run of equal rows the first stays. Returns the number removed.
-    qint64 removeAdjacentDuplicates(Duplicate kind);
+    // before any removal: of a run of equal rows the first stays. Returns the number removed;
+    // where they stood and the rows go into ranges and removed when given.
+    qint64 removeAdjacentDuplicates(Duplicate kind, LexiconRowRanges* ranges = nullptr,
+                                    HeldRows* removed = nullptr);
 
     // Replaces all rows by a block read from a file (headings as the block says) in one reset.
     void replaceAll(LexiconBlock&& block);
-    // Appends the rows of a block in one reset; a title line in it is ignored.
-    void appendBlock(LexiconBlock&& block);
+    // Appends the rows of a block in one reset; a title line in it is ignored. Returns the
+    // number of rows appended.
+    qint64 appendBlock(LexiconBlock&& block);
+
+    // The primitives the undo history replays. Ranges are positions in the table with the rows
+    // in it (before taking, after inserting).
+    HeldRows takeRows(const LexiconRowRanges& ranges);
+    void insertRows(const LexiconRowRanges& ranges, const HeldRows& rows);
+    // Puts the held version (one row) in place of the row and returns the version it replaced.
+    HeldRows exchangeRow(qint64 row, const HeldRows& version);
+    // Row i takes the row that stands at order[i].
+    void permute(const std::vector<quint32>& order);
+    static std::vector<quint32> inverseOrder(const std::vector<quint32>& order);
+
+    // Bytes of edit storage the table holds (written rows, live or not yet let go), counted
+    // over the blocks themselves.
+    qint64 editStorageBytes() const;
 
     // The rows as they are now, for writing them on another thread (the recovery file).
     LexiconSnapshot snapshot() const;
@@ -93,22 +159,40 @@ public:
     void setHeadings(const QString& tabSeparated);
     void setHeadingList(const QStringList& headings);
 
+signals:
+    // Rows were dragged to another place (row i took the row that stood at order[i]).
+    void rowsReordered(const std::vector<quint32>& order);
+
 private:
-    struct Row {
-        quint32 block = 0;
-        std::array<quint32, 4> length{};
-        quint64 offset = 0;
+    using Row = StoredRow;
+    struct Block {
+        QByteArray bytes;
+        qint64 live = 0;     // bytes of table rows that lie in it
+        bool edits = false;  // written by edits (counted in m_editBytes)
+        bool single = false; // holds one long row only
     };
 
     const char* rowData(const Row& row) const;
+    static qint64 rowBytes(const Row& row);
     quint64 cellOffset(const Row& row, int column) const;
     void checkRow(qint64 row) const;
     static void checkColumn(int column);
-    void writeRow(Row& row, const std::array<QByteArray, 4>& cells);
+    Row writeRow(const std::array<QByteArrayView, 4>& cells);
+    void startChunk();
+    void addRef(const Row& row);
+    void dropRef(const Row& row);
+    void release(quint32 block);
+    void compactIfWasteful();
+    HeldRows hold(std::vector<Row> rows) const;
+    std::vector<Row> place(const HeldRows& held);
     void clearStorage();
-    void applyPermutation(const std::vector<qint64>& order);
+    void applyPermutation(const std::vector<quint32>& order);
+    void findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& rows) const;
 
-    std::vector<QByteArray> m_blocks; // block 0 holds edited rows
+    std::vector<Block> m_blocks; // block 0 is empty: rows without any bytes
     std::vector<Row> m_rows;
+    qint64 m_chunk = -1;    // the edit chunk small rows are written to
+    qint64 m_editBytes = 0; // bytes of edit blocks held
+    qint64 m_editLive = 0;  // of those, bytes table rows refer to
     QStringList m_headings;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/descriptioneditor.h"
 
 #include "lexicon/celltext.h"
+#include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/windowreporter.h"
@@ -15,6 +16,8 @@
 
 namespace {
 constexpr int firstLinePointSize = 13;
+// The name of a typing step in the Edit menu's "Rückgängig: …".
+const QString descriptionStep = QStringLiteral("Beschreibung bearbeiten");
 
 // Sets a flag for the lifetime of the object.
 class FlagSetter {
@@ -36,7 +39,7 @@ int firstLineLength(const QString& text) {
 }
 
 // Whether the first characters already are bold at the highlighting size, so that nothing needs
-// to change (and the undo history gets no extra step).
+// to change.
 bool alreadyHighlighted(const QTextDocument& document, int length) {
     for (QTextBlock block = document.begin(); block.isValid() && block.position() < length;
          block = block.next()) {
@@ -53,10 +56,12 @@ bool alreadyHighlighted(const QTextDocument& document, int length) {
 }
 } // namespace
 
-DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconTable& table,
+DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHistory& history,
                                      Controls controls, std::function<void()> changedByUser)
-    : m_reporter(reporter), m_table(table), m_controls(controls),
-      m_changedByUser(std::move(changedByUser)) {}
+    : m_reporter(reporter), m_history(history), m_table(history.table()), m_controls(controls),
+      m_changedByUser(std::move(changedByUser)) {
+    m_controls.area->setUndoRedoEnabled(false);
+}
 
 void DescriptionEditor::showRow(qint64 row) {
     m_row = row;
@@ -114,21 +119,19 @@ void DescriptionEditor::removeSeparatorsFromDescription() {
 void DescriptionEditor::EditField2_TextChange() {
     if (m_highlighting)
         return; // a style change, not a change of the text
-    m_reporter.guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText,
-                       [&] {
-                           removeSeparatorsFromDescription();
-                           if (m_row >= 0 && m_row < m_table.count()) {
-                               const QString text = descriptionText();
-                               if (text != m_table.cell(m_row, 1)) {
-                                   m_table.setCell(m_row, 1, text);
-                                   // Filling the area shows the row; anything else is the user's
-                                   // change.
-                                   if (!m_fillingDescription)
-                                       m_changedByUser();
-                               }
-                           }
-                           ErsteZeileHervorheben();
-                       });
+    m_reporter.guarded(
+        QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText, [&] {
+            removeSeparatorsFromDescription();
+            if (m_row >= 0 && m_row < m_table.count()) {
+                // Filling the area shows the row; anything else is the user's
+                // change.
+                if (m_history.setCell(descriptionStep, m_row, 1, descriptionText(),
+                                      LexiconStep::Typing::Description, !m_fillingDescription) &&
+                    !m_fillingDescription)
+                    m_changedByUser();
+            }
+            ErsteZeileHervorheben();
+        });
 }
 
 void DescriptionEditor::EditField2_LostFocus() {
@@ -137,10 +140,10 @@ void DescriptionEditor::EditField2_LostFocus() {
                            if (m_row < 0 || m_row >= m_table.count())
                                return;
                            const QString text = descriptionText();
-                           if (!sameText(text, m_table.cell(m_row, 1))) {
-                               m_table.setCell(m_row, 1, text);
+                           if (!sameText(text, m_table.cell(m_row, 1)) &&
+                               m_history.setCell(descriptionStep, m_row, 1, text,
+                                                 LexiconStep::Typing::Description))
                                m_changedByUser();
-                           }
                        });
 }
 
@@ -162,21 +165,9 @@ void DescriptionEditor::ErsteZeileHervorheben() {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         format.setFontPointSize(firstLinePointSize);
-        // The highlighting belongs to the edit that caused it: one undo step takes back
-        // both. Right after filling there is nothing to undo, and the highlighting is no
-        // step at all.
-        const bool fresh =
-            document->availableUndoSteps() == 0 && document->availableRedoSteps() == 0;
-        if (fresh)
-            document->setUndoRedoEnabled(false);
-        else
-            cursor.joinPreviousEditBlock();
+        // The area keeps no undo history: the format change is no step.
         cursor.setPosition(0);
         cursor.setPosition(length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
-        if (fresh)
-            document->setUndoRedoEnabled(true);
-        else
-            cursor.endEditBlock();
     });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class LexiconHistory;
 class LexiconTable;
 class QLabel;
 class QTextEdit;
@@ -11,7 +12,8 @@ class WindowReporter;
 
 // The description editor under the table: the selected row's term in a bold label, its
 // explanation in the text area, every change written back into the row at once, the first line
-// highlighted. It belongs to one row at a time (CellRow, -1 for none).
+// highlighted. It belongs to one row at a time (CellRow, -1 for none). The area keeps no undo
+// history of its own: typing in one entry is one step of the lexicon's history.
 class DescriptionEditor {
 public:
     struct Controls {
@@ -20,7 +22,7 @@ public:
     };
     // changedByUser is called when the user changed the row's explanation (the lexicon has
     // unsaved changes then).
-    DescriptionEditor(const WindowReporter& reporter, LexiconTable& table, Controls controls,
+    DescriptionEditor(const WindowReporter& reporter, LexiconHistory& history, Controls controls,
                       std::function<void()> changedByUser);
 
     // The row the editor belongs to (CellRow).
@@ -46,6 +48,7 @@ private:
     void removeSeparatorsFromDescription();
 
     const WindowReporter& m_reporter;
+    LexiconHistory& m_history;
     LexiconTable& m_table;
     Controls m_controls;
     std::function<void()> m_changedByUser;

@@ -33,6 +33,9 @@ const QString designTitle = QStringLiteral("Quarzlindhain - Lexikon");
 const QString windowTitleText = QStringLiteral("Veltra");
 const QString chooseLexiconTitle = QStringLiteral("Wähle Lexikon");
 const QString wrongDataNotice = QStringLiteral("Falsche Daten");
+// Names of the steps in the Edit menu's "Rückgängig: …".
+const QString sortStep = QStringLiteral("Sortieren");
+const QString mergeStep = QStringLiteral("Lexikon hinzufügen");
 const QString writeProtectedNotice = QStringLiteral("Die Datei ist schreibgeschützt!");
 const QString folderNotWritableNotice =
     QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
@@ -111,6 +114,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
+    m_history = new LexiconHistory(*m_table, m_lexChanged, this);
     m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
     // Every change of the rows is counted and starts the recovery timer, so that the file is
     // written at most one interval after the first unsaved change. The first edit (not a load,
@@ -377,7 +381,7 @@ void Lexikon::showRowCount() {
 
 void Lexikon::sortByTerm() {
     const Qt::SortOrder order = m_sortDirections[0];
-    m_table->sortByColumn(0, order);
+    m_history->sort(sortStep, 0, order);
     ListBox1->horizontalHeader()->setSortIndicator(0, order);
 }
 
@@ -403,14 +407,16 @@ Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) 
     }
     if (mode == ReadMode::Open) {
         m_table->replaceAll(std::move(read.block));
+        // The previous file is on disk (the question before opening saw to that): its steps go.
+        m_history->clear();
         m_lexChanged = false;
         m_knownPath = path;
         m_knownIdentity = read.identity;
     } else {
-        m_table->appendBlock(std::move(read.block));
-        m_lexChanged = true;
+        const auto step = m_history->begin(mergeStep, true);
+        m_history->appendBlock({}, std::move(read.block));
         sortByTerm();
-        m_table->removeAdjacentDuplicates(LexiconTable::Duplicate::Entry);
+        m_history->removeDuplicates({}, LexiconTable::Duplicate::Entry);
     }
     if (read.reencodedLines > 0)
         hinweis(reencodedNotice(read.reencodedLines));
@@ -550,7 +556,7 @@ void Lexikon::sichern_Action() {
         sichern->setText(savingCaption);
         sichern->repaint();
         if (LexikonSichern())
-            m_lexChanged = false;
+            m_history->markSaved();
         sichern->setEnabled(true);
         sichern->setText(saveCaption);
     });
@@ -564,7 +570,7 @@ void Lexikon::saveLexicon(bool askForFile) {
             m_lexikonDatei.clear();
         sortByTerm();
         if (LexikonSichern())
-            m_lexChanged = false;
+            m_history->markSaved();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "lexicon/fileidentity.h"
 #include "lexicon/lexiconfile.h"
+#include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
@@ -58,6 +59,12 @@ public:
 
     Prompts& prompts() { return *m_prompts; }
     LexiconTable& table() { return *m_table; }
+    // Every change of the lexicon is a step of this history.
+    LexiconHistory& history() { return *m_history; }
+    // Takes back the last step (or makes the next one again); the rows it brought back or
+    // changed are selected and shown, the description shows the selected entry.
+    void undoStep();
+    void redoStep();
     const QString& programFolder() const { return m_programFolder; }
 
     // --- The window's properties, read under their known names; the setters are for the
@@ -272,6 +279,9 @@ private:
     QString m_programFolder;
     StartLexicon m_start;
     LexiconTable* m_table = nullptr;
+    LexiconHistory* m_history = nullptr;
+    std::vector<qint64> m_rowsOfStep; // the rows the last undo or redo brought back or changed
+    void showRowsOfStep();
 
     // The lexicon's state. The file name doubles as a flag: an empty LexikonDatei makes the next
     // load or save ask for a file, which is how "Sichern als" and the merge work; keep it so.

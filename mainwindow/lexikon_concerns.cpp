@@ -21,7 +21,7 @@ void Lexikon::createConcerns() {
                        ChurchCalendar::Controls{TextField1, PopupMenu1, PopupMenu2, StaticText4});
     m_search.emplace(m_reporter, *m_table,
                      LexiconSearch::Controls{EditField1, StaticText3, ListBox1});
-    m_description.emplace(m_reporter, *m_table, DescriptionEditor::Controls{EditField2, Label3},
+    m_description.emplace(m_reporter, *m_history, DescriptionEditor::Controls{EditField2, Label3},
                           [this] { m_lexChanged = true; });
     m_grip.emplace(
         SplitterGrip::Controls{centralWidget(), Canvas1, ListBox1, Label2, Label3, EditField2});

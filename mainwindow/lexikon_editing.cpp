@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 namespace {
@@ -28,6 +29,12 @@ const QString deleteRowsCaption = QStringLiteral("Zeilen löschen");
 const QString nextDuplicateCaption = QStringLiteral("Nächster doppelter Begriff");
 const QString removeDuplicateTermsCaption = QStringLiteral("Entferne Doppelte Begriffe");
 const QString removeDuplicateEntriesCaption = QStringLiteral("Entferne doppelte Einträge");
+// Names of the steps in the Edit menu's "Rückgängig: …" (deleting and the duplicate commands
+// are named by their captions).
+const QString newRowStep = QStringLiteral("Neue Zeile");
+const QString cellStep = QStringLiteral("Zelle bearbeiten");
+const QString dragStep = QStringLiteral("Zeilen verschieben");
+const QString sortStep = QStringLiteral("Sortieren");
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
@@ -88,6 +95,21 @@ void Lexikon::setupEditing() {
     connect(m_table, &QAbstractItemModel::rowsRemoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::rowsMoved, this, [this] { followTableChange(); });
     connect(m_table, &QAbstractItemModel::layoutChanged, this, [this] { followTableChange(); });
+    connect(m_table, &LexiconTable::rowsReordered, this, [this](const std::vector<quint32>& order) {
+        m_history->recordReorder(dragStep, order);
+    });
+    connect(m_history, &LexiconHistory::applied, this,
+            [this](const std::vector<qint64>& rows) { m_rowsOfStep = rows; });
+    EventHook::attach(EditField2, [](QEvent* event) {
+        // The area would take these keys for its own undo, which is switched off: left to the
+        // window, they take back or make again the lexicon's last step.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                   (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+        }
+        return false;
+    });
 
     connect(neu, &QPushButton::clicked, this, &Lexikon::neu_Action);
     connect(loeschen, &QPushButton::clicked, this, &Lexikon::loeschen_Action);
@@ -177,9 +199,12 @@ void Lexikon::cellEditorOpened(QLineEdit* editor, const QModelIndex& index) {
     connect(editor, &QLineEdit::textChanged, this, [this, editor, cell] {
         if (!cell.isValid())
             return;
-        m_table->setCell(cell.row(), cell.column(), editor->text());
+        m_history->setCell(cellStep, cell.row(), cell.column(), editor->text(),
+                           LexiconStep::Typing::Cell);
         ListBox1_CellTextChange(cell.row(), cell.column());
     });
+    // Everything typed while the editor was open is one step.
+    connect(editor, &QObject::destroyed, m_history, &LexiconHistory::sealTyping);
 }
 
 void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column) {
@@ -242,6 +267,7 @@ std::pair<qint64, bool> Lexikon::selectedRowsSummary() const {
 
 void Lexikon::ListBox1_Change() {
     guarded(QStringLiteral("Lexikon/Listbox1/Change"), ReportFailure::Caught, [&] {
+        m_history->sealTyping(); // typing in another entry is another step
         const auto [first, several] = selectedRowsSummary();
         loeschen->setEnabled(first >= 0);
         loeschen->setText(several ? deleteRowsCaption : deleteRowCaption);
@@ -279,7 +305,7 @@ bool Lexikon::ListBox1_HeaderPressed(qint64 column) {
             m_sortDirections[c] == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     const Qt::SortOrder order = m_sortDirections[c];
     guarded(QStringLiteral("Lexikon/Listbox1/CompareRows"), ReportFailure::Caught,
-            [&] { m_table->sortByColumn(c, order); });
+            [&] { m_history->sort(sortStep, c, order); });
     header->setSortIndicator(c, order);
     return false;
 }
@@ -300,14 +326,13 @@ void Lexikon::neu_Action() {
 }
 
 void Lexikon::newRow() {
-    m_table->appendRow();
+    m_history->appendRow(newRowStep);
     const QModelIndex term = m_table->index(static_cast<int>(m_table->lastIndex()), 0);
     // The new row becomes the selected one, so that the description typed next is its own.
     ListBox1->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect |
                                                           QItemSelectionModel::Rows);
     ListBox1->scrollTo(term);
     ListBox1->edit(term);
-    m_lexChanged = true;
 }
 
 void Lexikon::loeschen_Action() {
@@ -320,6 +345,9 @@ void Lexikon::deleteSelectedRows() {
     for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
+    // "Zeile löschen" marks the lexicon as changed even when no row was selected.
+    if (rows.empty())
+        m_lexChanged = true;
     if (!rows.empty()) {
         // A cell editor that goes with its row takes the focus with it; the list gets it then,
         // so that the keys typed next are not lost.
@@ -332,9 +360,9 @@ void Lexikon::deleteSelectedRows() {
             if (focusInList && !ListBox1->isAncestorOf(QApplication::focusWidget()))
                 ListBox1->setFocus();
         });
-        m_table->removeRowSet(std::move(rows));
+        const QString& name = rows.size() > 1 ? deleteRowsCaption : deleteRowCaption;
+        m_history->removeRows(name, std::move(rows));
     }
-    m_lexChanged = true;
 }
 
 // ---------------------------------------------------------------- duplicates
@@ -386,6 +414,64 @@ void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
         if (std::exchange(m_selectionPending, false))
             followTableChange();
     });
+    const auto step =
+        m_history->begin(kind == LexiconTable::Duplicate::Term ? removeDuplicateTermsCaption
+                                                               : removeDuplicateEntriesCaption,
+                         false);
     sortByTerm();
-    m_table->removeAdjacentDuplicates(kind);
+    m_history->removeDuplicates({}, kind);
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+void Lexikon::undoStep() {
+    m_rowsOfStep.clear();
+    {
+        ++m_tableBatch;
+        const auto done = qScopeGuard([this] { --m_tableBatch; });
+        m_history->undo();
+    }
+    showRowsOfStep();
+}
+
+void Lexikon::redoStep() {
+    m_rowsOfStep.clear();
+    {
+        ++m_tableBatch;
+        const auto done = qScopeGuard([this] { --m_tableBatch; });
+        m_history->redo();
+    }
+    showRowsOfStep();
+}
+
+void Lexikon::showRowsOfStep() {
+    m_selectionPending = false;
+    if (!m_rowsOfStep.empty()) {
+        QItemSelection selection;
+        std::vector<qint64> rows = m_rowsOfStep;
+        std::sort(rows.begin(), rows.end());
+        // The selection model compares every new run with every one it holds: beyond some runs
+        // of rows, selecting them would cost more than the step (the rest stay unselected).
+        constexpr int maxSelectedRuns = 100;
+        int runs = 0;
+        for (size_t i = 0; i < rows.size() && runs++ < maxSelectedRuns;) {
+            size_t end = i + 1;
+            while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+                ++end;
+            selection.select(
+                m_table->index(static_cast<int>(rows[i]), 0),
+                m_table->index(static_cast<int>(rows[end - 1]), LexiconTable::ColumnCount - 1));
+            i = end;
+        }
+        const QModelIndex first = m_table->index(static_cast<int>(rows.front()), 0);
+        // One update of the description below, not one per change of the selection.
+        const QSignalBlocker quiet(ListBox1->selectionModel());
+        ListBox1->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+        ListBox1->scrollTo(first);
+        ListBox1->viewport()->update();
+    }
+    // The description shows the selected entry as it is now (also when only its text changed).
+    ListBox1_Change();
 }

@@ -1,10 +1,12 @@
 #include "mainwindow/rowdelegate.h"
 
 #include "lexicon/celltext.h"
+#include "lexicon/lexicontable.h"
 #include "mainwindow/windowreporter.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,8 +35,19 @@ public:
     }
 };
 
-QString oneLine(const QString& text) {
-    QString shown = text.left(maxDrawnCharacters);
+// The characters of a cell that can show in its width: no more than the width holds of the
+// narrowest characters (a few more for marks that take no room), so that a long cell is not
+// laid out to be cut off.
+qsizetype visibleCharacters(const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    int narrowest = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (QChar c : QStringLiteral(".,:;'|!il"))
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+    return std::min<qsizetype>(maxDrawnCharacters, width / std::max(1, narrowest) + 8);
+}
+
+QString oneLine(const QString& text, qsizetype visible) {
+    QString shown = text.left(visible);
     for (QChar& c : shown)
         if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';
@@ -69,7 +82,8 @@ void paintCellText(QPainter& painter, const QRect& cell, const QFont& font, cons
     painter.setFont(font);
     painter.setPen(colour);
     const int fontSize = QFontInfo(font).pixelSize();
-    painter.drawText(QPoint(cell.left() + 2, cell.top() + fontSize), oneLine(text));
+    painter.drawText(QPoint(cell.left() + 2, cell.top() + fontSize),
+                     oneLine(text, visibleCharacters(font, cell.width())));
     painter.restore();
 }
 
@@ -105,7 +119,10 @@ void RowDelegate::paintText(QPainter& painter, const QStyleOptionViewItem& optio
         const bool selected = option.state.testFlag(QStyle::State_Selected) &&
                               index.row() < index.model()->rowCount();
         const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
-        paintCellText(painter, option.rect, option.font, index.data().toString(),
+        // A bounded beginning of the cell, not the whole of a long explanation.
+        const QVariant prefix = index.data(LexiconTable::DisplayPrefixRole);
+        paintCellText(painter, option.rect, option.font,
+                      prefix.isValid() ? prefix.toString() : index.data().toString(),
                       rowColours(index.row(), selected, highlight).text);
     });
 }

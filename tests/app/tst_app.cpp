@@ -160,13 +160,16 @@ private slots:
         row("FileMenu", 3, "FileLexikonsichernals", "Lexikon sichern als...", "Ctrl+Shift+S");
         row("FileMenu", 4, "UntitledMenu1", "", "");
         row("FileMenu", 5, "FileQuit", "Beenden", "Ctrl+Q");
-        row("EditMenu", 0, "EditCut", "Ausschneiden", "Ctrl+X");
-        row("EditMenu", 1, "EditCopy", "Kopieren", "Ctrl+C");
-        row("EditMenu", 2, "EditPaste", "Einfügen", "Ctrl+V");
-        row("EditMenu", 3, "UntitledMenu0", "", "");
-        row("EditMenu", 4, "EditNeueZeile", "Neue Zeile", "Ctrl+N");
-        row("EditMenu", 5, "EditZeileLoeschen", "Zeile löschen", "Ctrl+L");
-        row("EditMenu", 6, "aboutmenu", "Über Veltra...", "Ctrl+I");
+        row("EditMenu", 0, "EditUndo", "Rückgängig", "Ctrl+Z");
+        row("EditMenu", 1, "EditRedo", "Wiederherstellen", "Ctrl+Shift+Z");
+        row("EditMenu", 2, "UntitledMenu2", "", "");
+        row("EditMenu", 3, "EditCut", "Ausschneiden", "Ctrl+X");
+        row("EditMenu", 4, "EditCopy", "Kopieren", "Ctrl+C");
+        row("EditMenu", 5, "EditPaste", "Einfügen", "Ctrl+V");
+        row("EditMenu", 6, "UntitledMenu0", "", "");
+        row("EditMenu", 7, "EditNeueZeile", "Neue Zeile", "Ctrl+N");
+        row("EditMenu", 8, "EditZeileLoeschen", "Zeile löschen", "Ctrl+L");
+        row("EditMenu", 9, "aboutmenu", "Über Veltra...", "Ctrl+I");
         row("KalenderMenu", 0, "KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K");
     }
 
@@ -261,6 +264,70 @@ private slots:
             QVERIFY(p.app->aboutWindowIfOpen()->isVisible());
         } else {
             QFAIL("unknown effect");
+        }
+    }
+
+    // Ctrl+Z in a one-line field is the field's own undo; in the list and in the description
+    // area it takes back the lexicon's last step, Ctrl+Shift+Z and Ctrl+Y make it again.
+    void undoKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("lexiconStep");
+        QTest::newRow("in the list") << "ListBox1" << true;
+        QTest::newRow("in the description area") << "EditField2" << true;
+        QTest::newRow("in the search field") << "EditField1" << false;
+        QTest::newRow("in the year field") << "TextField1" << false;
+        QTest::newRow("in an open cell editor") << "cell editor" << false;
+    }
+
+    void undoKeys() {
+        QFETCH(QString, control);
+        QFETCH(bool, lexiconStep);
+        Program p;
+        Lexikon& window = p.started();
+        QVERIFY(QApplication::activeWindow() == &window);
+        const QStringList terms{window.table().cell(0, 0), window.table().cell(1, 0)};
+        ui::ListBox1(window)->setFocus();
+        ui::ListBox1(window)->selectRow(0);
+        QTest::keySequence(ui::ListBox1(window), QKeySequence("Ctrl+L"));
+        QCOMPARE(window.table().count(), 1);
+        QVERIFY(window.LexChanged());
+        QCOMPARE(p.item("EditUndo")->text(), QStringLiteral("Rückgängig: Zeile löschen"));
+        QCOMPARE(p.item("EditRedo")->text(), QStringLiteral("Wiederherstellen"));
+        QVERIFY(!p.item("EditRedo")->isEnabled());
+
+        QWidget* focus = window.findChild<QWidget*>(control);
+        QLineEdit* field = qobject_cast<QLineEdit*>(focus);
+        if (control == QLatin1String("cell editor")) {
+            ui::ListBox1(window)->edit(window.table().index(0, 2));
+            field = window.cellEditor();
+            QVERIFY(field);
+            focus = field;
+        }
+        focus->setFocus();
+        if (field) {
+            field->setText(QStringLiteral("19"));
+            QTest::keyClicks(field, QStringLiteral("7"));
+        }
+        QTest::keySequence(focus, QKeySequence("Ctrl+Z"));
+        if (!lexiconStep) {
+            QCOMPARE(field->text(), QStringLiteral("19"));
+            QCOMPARE(window.table().count(), 1);
+            return;
+        }
+        QCOMPARE(window.table().count(), 2);
+        QCOMPARE(window.table().cell(0, 0), terms[0]);
+        QVERIFY(!window.LexChanged());
+        // The row that came back is selected, and the description shows it.
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(ui::ListBox1(window)->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(ui::EditField2(window)->toPlainText(), window.table().cell(0, 1));
+        QCOMPARE(p.item("EditRedo")->text(), QStringLiteral("Wiederherstellen: Zeile löschen"));
+        for (const char* redo : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
+            QTest::keySequence(focus, QKeySequence(redo));
+            QCOMPARE(window.table().count(), 1);
+            QVERIFY(window.LexChanged());
+            QTest::keySequence(focus, QKeySequence("Ctrl+Z"));
+            QCOMPARE(window.table().count(), 2);
         }
     }
 

@@ -2,8 +2,8 @@
 # End-to-end run of the real program in a private X server, typed at with real X key events:
 # the about window comes first, Return brings the main window with the lexicon beside the
 # program, holding Alt switches the button captions, Ctrl+N adds a row, the typed term is saved
-# with Ctrl+S, the real save dialog writes the name proposed or typed, and Ctrl+Q ends the
-# program. Screenshots are kept in the artifacts folder.
+# with Ctrl+S, a deleted row comes back with Ctrl+Z, the real save dialog writes the name
+# proposed or typed, and Ctrl+Q ends the program. Screenshots are kept in the artifacts folder.
 #
 # Usage: run-program.sh <path to the built program> <artifacts folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
@@ -123,6 +123,21 @@ expected=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#d
 [ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
   fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
 
+# --- Ctrl+L deletes the selected row (saved without it), Ctrl+Z brings it back, and the next
+# save writes the file as it was before the deletion
+xdotool key ctrl+l
+sleep 0.3
+xdotool key ctrl+s
+deleted() { ! grep -q '^Zeitwort###$' "$work/Lexikon.LEX" 2>/dev/null; }
+wait_for 15 deleted || fail "Ctrl+L and Ctrl+S did not remove the row; the file holds: $(cat "$work/Lexikon.LEX")"
+xdotool key ctrl+z
+sleep 0.3
+import -window "$main" "$artifacts/e2e-main-window-undone.png"
+xdotool key ctrl+s
+wait_for 15 saved || fail "Ctrl+Z did not bring the row back; the file holds: $(cat "$work/Lexikon.LEX")"
+[ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
+  fail "the file after undoing the deletion differs: $(cat "$work/Lexikon.LEX")"
+
 # --- "Lexikon sichern als..." (Ctrl+Shift+S) shows the real save dialog in the desktop folder. It
 # proposes "Lexikon.LEX", and the file written is exactly the name accepted, or the one typed.
 desktop="$work/home/Desktop"
@@ -175,4 +190,6 @@ wait "$program_pid"
 status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: about window, main window, Alt captions, new row, save, delete and undo, quit"
+
 echo "PASS: about window, main window, Alt captions, new row, save, save dialog, quit"

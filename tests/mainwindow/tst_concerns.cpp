@@ -1,6 +1,7 @@
 // The main window's concern classes on their own, over controls made here, without the window:
 // each does its work with just the controls and the table it is given.
 
+#include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/churchcalendar.h"
@@ -183,7 +184,9 @@ void TestConcerns::descriptionEditorWritesBackOnlyTheUsersChange() {
     QTextEdit area;
     QLabel term;
     int changes = 0;
-    DescriptionEditor editor(r.reporter, table, {&area, &term}, [&] { ++changes; });
+    bool lexChanged = false;
+    LexiconHistory history(table, lexChanged);
+    DescriptionEditor editor(r.reporter, history, {&area, &term}, [&] { ++changes; });
     QObject::connect(&area, &QTextEdit::textChanged, [&] { editor.EditField2_TextChange(); });
     editor.Label3_Open();
     QCOMPARE(editor.row(), -1);
@@ -207,6 +210,10 @@ void TestConcerns::descriptionEditorWritesBackOnlyTheUsersChange() {
     end.insertText(QStringLiteral("#n"));
     QCOMPARE(table.cell(0, 1), QStringLiteral("Taufzeuge\nbei der Taufen"));
     QCOMPARE(changes, 1);
+    // The typing is one step of the lexicon's history, not of the area's own.
+    QCOMPARE(history.stack().count(), 1);
+    QVERIFY(lexChanged);
+    QVERIFY(!area.isUndoRedoEnabled());
     QVERIFY(!editor.shows(1));
 
     editor.showRow(-1);

@@ -172,9 +172,13 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     QVERIFY(boldAt(document, 0));
     QVERIFY(boldAt(document, 4));
     QVERIFY(!boldAt(document, 9));
-    // The highlighting is part of the typing: one undo takes back the line break and no more.
-    f.description()->undo();
-    QCOMPARE(f.description()->toPlainText(), QStringLiteral("NeuKopf\nRumpf"));
+    // The highlighting is no step of its own: one undo takes back the typing in this entry,
+    // and the old first line is bold again.
+    f.window->undoStep();
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("Kopf\nRumpf"));
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf\nRumpf"));
+    QVERIFY(boldAt(document, 0));
+    QVERIFY(!boldAt(document, 6));
 }
 
 void TestEditing::pastedTextAfterTheFirstLineIsNotBold() {

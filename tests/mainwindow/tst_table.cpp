@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -63,6 +65,60 @@ struct Fixture : WindowFixture {
     }
 };
 
+// A paint device that keeps the texts painted on it instead of drawing them.
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Shapes are not wanted; the defaults of the base would turn them into each other.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override {
+            m_texts.append(item.text());
+        }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
 QList<Row> termRows(const QStringList& terms) {
     QList<Row> rows;
     for (const QString& term : terms)
@@ -74,6 +130,8 @@ QList<Row> termRows(const QStringList& terms) {
 class TestTable : public QObject {
     Q_OBJECT
 private slots:
+    void paintingShapesOnlyWhatShows_data();
+    void paintingShapesOnlyWhatShows();
     void listIsSetUpAtCreation();
     void doubleClickOpensEditorExceptOnExplanation_data();
     void doubleClickOpensEditorExceptOnExplanation();
@@ -557,6 +615,38 @@ void TestTable::descriptionStaysWithItsEntryWhenRowsMove() {
     ui::EditField2(*f.window)->moveCursor(QTextCursor::End);
     QTest::keyClicks(ui::EditField2(*f.window), QStringLiteral("!"));
     QCOMPARE(f.column(1), (QStringList{"a erklärt", "b erklärt", "c erklärt!"}));
+}
+
+void TestTable::paintingShapesOnlyWhatShows_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("a short explanation") << 100;
+    QTest::newRow("a transcription of a megabyte") << (1 << 20);
+}
+
+void TestTable::paintingShapesOnlyWhatShows() {
+    QFETCH(int, length);
+    QString explanation;
+    while (explanation.size() < length)
+        explanation += QStringLiteral("Abschrift eines Kirchenbuchs, Seite ") +
+                       QString::number(explanation.size()) + QChar(u'\n');
+    explanation.truncate(length);
+    Fixture f({Row{QStringLiteral("Taufe"), explanation, QString(), QString()}});
+    const QModelIndex cell = f.table().index(0, 1);
+    QStyleOptionViewItem option;
+    option.initFrom(f.list());
+    option.rect = f.list()->visualRect(cell);
+    option.font = f.list()->font();
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        f.list()->itemDelegate()->paint(&painter, option, cell);
+    }
+    const QString painted = device.texts.join(QString());
+    QVERIFY(!painted.isEmpty());
+    // The beginning of the cell, line breaks as blanks, and no more than the cell's width holds.
+    QVERIFY(QString(explanation).replace(QChar(u'\n'), QChar(u' ')).startsWith(painted));
+    QVERIFY2(painted.size() <= std::min<qsizetype>(length, option.rect.width()),
+             qPrintable(QString::number(painted.size())));
 }
 
 QTEST_MAIN(TestTable)
