@@ -32,6 +32,8 @@ fail() {
   [ -f "$work/program.log" ] && { echo "--- program output"; cat "$work/program.log"; }
   exit 1
 }
+# shellcheck source=tests/support/xsession.sh
+source "$top/tests/support/xsession.sh"
 step() { echo "-- $*"; }
 
 for tool in desktop-file-validate appstreamcli update-mime-database lintian dpkg-deb dpkg-shlibdeps \
@@ -127,19 +129,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 cp "$deb" "$artifacts/"
 
 step "the installed program under Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.2
-  done
-}
-wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+start_xvfb
 
 # A home of its own, so that the user's data folder starts empty.
 home=$work/home

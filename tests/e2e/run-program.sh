@@ -37,17 +37,9 @@ fail() {
   [ -f "$work/program.log" ] && { echo "--- program output"; cat "$work/program.log"; }
   exit 1
 }
+# shellcheck source=tests/support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
 
-# Polls a command until it succeeds, for at most the given number of seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.2
-  done
-}
 
 # --- The program beside its default lexicon
 cp "$program" "$work/Veltra"
@@ -55,10 +47,7 @@ printf 'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#drit
   >"$work/Lexikon.LEX"
 
 # --- A private X server on a display it picks itself
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+start_xvfb
 echo "X server on $DISPLAY"
 
 # A home of its own: the save dialog starts in its desktop folder.

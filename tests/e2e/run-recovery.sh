@@ -38,16 +38,9 @@ fail() {
   done
   exit 1
 }
+# shellcheck source=tests/support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
 
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.2
-  done
-}
 
 cp "$program" "$work/Veltra"
 original=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#dritter Sonntag der Fastenzeit#lat.#'
@@ -56,10 +49,7 @@ printf '%s\n' "$original" >"$work/Lexikon.LEX"
 mkdir -p "$work/home" "$work/data"
 recovery_folder="$work/data/Veltra"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+start_xvfb
 
 start_program() { # $1: log name
   (cd "$work" && exec env -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME="$work/data" \
