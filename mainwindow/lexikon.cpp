@@ -7,6 +7,7 @@
 #include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/canvas.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/pictures.h"
@@ -99,8 +100,7 @@ QFrame* separatorLine(QWidget* parent) {
 
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder, QWidget* parent)
     : Lexikon(std::move(prompts),
-              StartLexicon::inFolder(
-                  programFolder.isEmpty() ? programFolderPath() : programFolder),
+              StartLexicon::inFolder(programFolder.isEmpty() ? programFolderPath() : programFolder),
               parent) {
     if (!programFolder.isEmpty())
         m_programFolder = programFolder;
@@ -109,8 +109,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const QString& programFolder,
 Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<SystemPrompts>()),
-      m_reporter(*m_prompts, this),
-      m_programFolder(programFolderPath()), m_start(start) {
+      m_reporter(*m_prompts, this), m_programFolder(programFolderPath()), m_start(start) {
     setObjectName(QStringLiteral("Lexikon"));
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
@@ -222,8 +221,8 @@ void Lexikon::_CreateControls0() {
     Label2->setText(QStringLiteral("8888"));
     Label2->setFont(fontOfSize(10));
 
-    EditField2 =
-        place(new QTextEdit(content), "EditField2", {20, 374, 610, 119}, left | right | bottom);
+    EditField2 = place(new DescriptionArea(content), "EditField2", {20, 374, 610, 119},
+                       left | right | bottom);
     {
         QFont font;
         font.setPointSize(12);

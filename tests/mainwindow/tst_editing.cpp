@@ -92,6 +92,7 @@ private slots:
     void firstLineIsBold_data();
     void firstLineIsBold();
     void highlightingKeepsSelectionAndNeverRemovesBold();
+    void pastedTextAfterTheFirstLineIsNotBold_data();
     void pastedTextAfterTheFirstLineIsNotBold();
     void descriptionHidesItsSelectionWithoutFocus();
     void typingWritesEachKeystrokeIntoTheRow();
@@ -181,14 +182,24 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     QVERIFY(!boldAt(document, 6));
 }
 
+void TestEditing::pastedTextAfterTheFirstLineIsNotBold_data() {
+    QTest::addColumn<bool>("programsOwnPaste");
+    QTest::newRow("the program's Ctrl+V") << true;
+    QTest::newRow("the area's own paste (Edit menu, context menu)") << false;
+}
+
 void TestEditing::pastedTextAfterTheFirstLineIsNotBold() {
+    QFETCH(bool, programsOwnPaste);
     Fixture f({{"a", "Kopf", "", ""}});
-    f.prompts->modifiers = Qt::ControlModifier; // the program's own paste
+    f.prompts->modifiers = Qt::ControlModifier;
     f.click(0);
     QApplication::clipboard()->setText(QStringLiteral("-Hals\nRumpf"));
     f.description()->setFocus();
     f.description()->moveCursor(QTextCursor::End);
-    QTest::keyClick(f.description(), Qt::Key_V, Qt::ControlModifier);
+    if (programsOwnPaste)
+        QTest::keyClick(f.description(), Qt::Key_V, Qt::ControlModifier);
+    else
+        f.description()->paste();
     QCOMPARE(f.description()->toPlainText(), QStringLiteral("Kopf-Hals\nRumpf"));
     const QTextDocument& document = *f.description()->document();
     for (int i = 0; i < 15; ++i)
