@@ -9,7 +9,11 @@ LexiconHistory::LexiconHistory(LexiconTable& table, bool& changedFlag, QObject* 
     connect(m_stack, &QUndoStack::indexChanged, this, &LexiconHistory::followIndex);
 }
 
-LexiconHistory::~LexiconHistory() = default;
+LexiconHistory::~LexiconHistory() {
+    // The stack goes with this object's children and clears itself on the way, announcing a new
+    // index: its listeners (the menu's undo items) would ask a window that is being destroyed.
+    m_stack->blockSignals(true);
+}
 
 void LexiconHistory::push(LexiconStep* step, bool setsChanged) {
     if (step->isEmpty()) {
