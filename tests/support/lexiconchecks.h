@@ -36,26 +36,40 @@ inline QString describe(const Row& row) {
     return QStringLiteral("[") + cells.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
-// The file's text: UTF-8 after an optional byte-order mark, or else Windows-1252.
+// The file's text after an optional byte-order mark, line by line: a line (the bytes between
+// CR and LF bytes) that is valid UTF-8 is UTF-8, any other line Windows-1252.
 inline QString decodeFile(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    // The mark was removed above; a second one is text (U+FEFF), as is one anywhere else.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
     static const char16_t high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString latin;
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        latin.append(b >= 0x80 && b <= 0x9F ? QChar(high[b - 0x80]) : QChar(b));
+    const auto decodeLine = [](const QByteArray& line) {
+        // The mark was removed above; a second one is text (U+FEFF), as is one anywhere else.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = utf8.decode(line);
+        if (!utf8.hasError())
+            return text;
+        QString latin;
+        for (char ch : line) {
+            const auto b = static_cast<unsigned char>(ch);
+            latin.append(b >= 0x80 && b <= 0x9F ? QChar(high[b - 0x80]) : QChar(b));
+        }
+        return latin;
+    };
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes.at(i) != '\r' && bytes.at(i) != '\n')
+            continue;
+        text += decodeLine(bytes.mid(start, i - start));
+        if (i < bytes.size())
+            text += QLatin1Char(bytes.at(i));
+        start = i + 1;
     }
-    return latin;
+    return text;
 }
 
 // The format read the plain way: the text split into lines first, then each line looked at.
