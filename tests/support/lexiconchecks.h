@@ -122,7 +122,8 @@ inline Expected readPlainly(const QByteArray& bytes, ReadMode mode) {
             }
         }
         QString explanation = field(1);
-        explanation.replace(QStringLiteral("<br>"), QString::fromLatin1(LexiconFormat::lineEnd));
+        explanation.replace(QStringLiteral("<br>"), QString::fromLatin1(LexiconFormat::lineEnd),
+                            Qt::CaseInsensitive);
         expected.rows.push_back({field(0), explanation, field(2), field(3)});
     } while (!atEnd());
     return expected;
