@@ -7,7 +7,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
@@ -72,6 +71,8 @@ Utf8Cut utf8OffsetAfter(QByteArrayView bytes, qsizetype from, qint64 units) {
     const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
     const __m128i belowFourByteLead = _mm_set1_epi8(static_cast<char>(0xEF));
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i zero = _mm_setzero_si128();
 #endif
     for (;;) {
 #ifdef __SSE2__
@@ -79,14 +80,20 @@ Utf8Cut utf8OffsetAfter(QByteArrayView bytes, qsizetype from, qint64 units) {
         // 32): code units = bytes that are no continuation bytes + four-byte lead bytes.
         while (left >= 32 && i + 16 <= n) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            const int follow =
-                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation));
-            // Signed: 0xF0-0xFF are -16..-1, above -17; so is ASCII, which has no top bit.
-            const int fourByteLead =
-                _mm_movemask_epi8(_mm_cmpgt_epi8(v, belowFourByteLead)) & _mm_movemask_epi8(v);
-            left -= 16 - std::popcount(static_cast<unsigned>(follow)) +
-                    std::popcount(static_cast<unsigned>(fourByteLead));
             i += 16;
+            if (_mm_movemask_epi8(v) == 0) {
+                left -= 16; // ASCII
+                continue;
+            }
+            // Per byte 1, minus 1 for a continuation byte, plus 1 for a four-byte lead byte
+            // (the comparisons give -1 for true); summed by a sum of absolute differences.
+            const __m128i follow = _mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation);
+            // Signed: 0xF0-0xFF are -16..-1, above -17; so is ASCII, which has no top bit.
+            const __m128i fourByteLead =
+                _mm_and_si128(_mm_cmpgt_epi8(v, belowFourByteLead), _mm_cmplt_epi8(v, zero));
+            const __m128i perByte = _mm_sub_epi8(_mm_add_epi8(one, follow), fourByteLead);
+            const __m128i sums = _mm_sad_epu8(perByte, zero);
+            left -= _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
         }
 #endif
         // ASCII 8 bytes at a time.
