@@ -789,17 +789,22 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
         }
         return;
     }
-    // One pass from the end, moving each row once.
+    // One pass from the end, moving each row once: the rows between two ranges as one block.
     beginResetModel();
-    qint64 source = count() - 1;
+    qint64 source = count(); // the old rows before this have not moved yet
     m_rows.resize(m_rows.size() + rows.size());
-    qint64 target = count() - 1;
+    qint64 target = count(); // the positions before this are not filled yet
     qint64 taken = total;
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-        while (target >= it->first + it->second)
-            m_rows[target--] = m_rows[source--];
-        for (qint64 i = 0; i < it->second; ++i)
-            m_rows[target--] = rows[--taken];
+        const qint64 after = it->first + it->second;
+        const qint64 following = target - after;
+        std::move_backward(m_rows.begin() + (source - following), m_rows.begin() + source,
+                           m_rows.begin() + target);
+        source -= following;
+        std::copy(rows.begin() + (taken - it->second), rows.begin() + taken,
+                  m_rows.begin() + it->first);
+        taken -= it->second;
+        target = it->first;
     }
     endResetModel();
 }
