@@ -524,7 +524,7 @@ int childSession(const SessionOptions& o) {
         // The model's side of a keystroke in a long explanation: the range it changes written
         // back (half the keys at the end, half in the middle), against the whole text written
         // back; and what 1,000 such keys cost in memory. The text area's own work is in "long".
-        reopen();
+        // Any lexicon will do (no reopening: at 13.5M rows that costs more than the section).
         for (const auto& [name, bytes] : {std::pair{QStringLiteral("1MB"), qint64(1) << 20},
                                           std::pair{QStringLiteral("10MB"), qint64(10) << 20}}) {
             QString text;
