@@ -37,7 +37,9 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
     for (const Row& row : rows) {
         const Samples& s = *row.samples;
         const double ms = s.medianMs(row.region);
-        const double base = row.baseRegion.isEmpty() ? -1 : s.medianMs(row.baseRegion);
+        const Samples& baseSamples = row.baseSamples ? *row.baseSamples : s;
+        const double base =
+            row.baseRegion.isEmpty() ? -1 : baseSamples.medianMs(row.baseRegion) * row.baseScale;
         const double ratio = ms >= 0 && base > 0 ? ms / base : -1;
         const qint64 memory = s.maxMemory(row.region);
         const double memoryRatio =
@@ -56,6 +58,19 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
         if (row.memoryGoal > 0) {
             goal += QStringLiteral(", mem ≤ %1×").arg(row.memoryGoal);
             met = met && memoryRatio >= 0 && memoryRatio <= row.memoryGoal;
+        }
+        if (row.check >= 0) {
+            lines.push_back({row.operation,
+                             QString::number(row.rows),
+                             row.check ? QStringLiteral("same") : QStringLiteral("differs"),
+                             {},
+                             {},
+                             {},
+                             QStringLiteral("same"),
+                             {},
+                             {},
+                             row.check ? QStringLiteral("yes") : QStringLiteral("NO")});
+            continue;
         }
         QString instructions;
         if (s.instructions.contains(row.region))

@@ -23,6 +23,12 @@ struct Row {
     double msGoal = -1;    // absolute time at most
     qint64 memoryBase = 0; // file size the memory is measured against
     double memoryGoal = -1;
+    // The baseline from another run (another lexicon size), its median times this factor: the
+    // ratio of per-row costs when the factor is the ratio of the row counts.
+    const Samples* baseSamples = nullptr;
+    double baseScale = 1;
+    // A check instead of a time: 1 passed, 0 failed (-1: no check).
+    int check = -1;
 };
 
 QString formatMs(double ms);

@@ -4,6 +4,7 @@
 #include "bench/benchsupport.h"
 #include "bench/lexicongenerator.h"
 #include "lexicon/lexiconfile.h"
+#include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
@@ -134,6 +135,35 @@ int childMerge(const QString& first, const QString& second, qint64 rows) {
     sample(QStringLiteral("merge"), ms, peakResidentBytes() - before);
     check(s.table().count() > rows && s.table().count() < 2 * rows,
           QStringLiteral("merge: %1 rows from twice %2").arg(s.table().count()).arg(rows));
+    s.reportMessages();
+    return failures;
+}
+
+// A session on the lexicon in a fresh process, as a user has it: open, save at once, sort by the
+// explanation, "Suchen" without a match, "Entferne doppelte Einträge". Its peak memory is what
+// the lexicon needs at most beside the file; the saved file is compared by the parent.
+int childWorkflow(const QString& path, qint64 rows, const QString& savedPath) {
+    Session s;
+    Lexikon& w = *s.window;
+    const qint64 before = residentBytes();
+    resetPeakResident();
+    Region timer(QStringLiteral("workflow"));
+    s.open(path);
+    check(s.table().count() == rows,
+          QStringLiteral("workflow: %1 rows, expected %2").arg(s.table().count()).arg(rows));
+    w.setLexikonDatei(savedPath);
+    check(w.LexikonSichern(), QStringLiteral("workflow: save failed"));
+    w.history().sort(QStringLiteral("Sortieren"), 1, Qt::AscendingOrder);
+    settle(ui::ListBox1(w)->viewport());
+    ui::EditField1(w)->setText(QStringLiteral("xqvx"));
+    w.setSuchstart(0);
+    ui::SuchenButton(w)->click();
+    settle(ui::ListBox1(w)->viewport());
+    w.removeDuplicates(LexiconTable::Duplicate::Entry);
+    settle(ui::ListBox1(w)->viewport());
+    const double ms = timer.stop();
+    sample(QStringLiteral("workflow"), ms, peakResidentBytes() - before);
+    check(s.table().count() < rows, QStringLiteral("workflow: no duplicates removed"));
     s.reportMessages();
     return failures;
 }
@@ -490,6 +520,54 @@ int childSession(const SessionOptions& o) {
         sample(QStringLiteral("history-memory"), 0, w.history().heldBytes());
     }
 
+    if (wanted("writeback")) {
+        // The model's side of a keystroke in a long explanation: the range it changes written
+        // back (half the keys at the end, half in the middle), against the whole text written
+        // back; and what 1,000 such keys cost in memory. The text area's own work is in "long".
+        // Any lexicon will do (no reopening: at 13.5M rows that costs more than the section).
+        for (const auto& [name, bytes] : {std::pair{QStringLiteral("1MB"), qint64(1) << 20},
+                                          std::pair{QStringLiteral("10MB"), qint64(10) << 20}}) {
+            QString text;
+            text.reserve(bytes + 2000); // the keys below go in without moving it
+            for (qint64 i = 0; text.size() < bytes; ++i) {
+                text += QStringLiteral("Abschrift Blatt %1: getauft wurde das Kind des ").arg(i);
+                if (text.size() % 2000 < 60)
+                    text += QChar(u'\n');
+            }
+            text.truncate(bytes);
+            table.setCell(1, 1, text);
+            w.history().clear();
+            const QString step = QStringLiteral("Beschreibung bearbeiten");
+            const int keys = bytes <= (1 << 20) ? 1000 : 100;
+            const qint64 before = residentBytes();
+            resetPeakResident();
+            double total = 0;
+            for (int key = 0; key < keys; ++key) {
+                const QString typed(QChar(u'a' + key % 26));
+                const qint64 position = key % 2 ? text.size() / 2 : text.size();
+                Region timer(QStringLiteral("writeback-") + name);
+                w.history().replaceInCell(step, 1, 1, position, 0, typed,
+                                          LexiconStep::Typing::Description);
+                const double ms = timer.stop();
+                sample(QStringLiteral("writeback-") + name, ms, 0);
+                total += ms;
+                text.insert(position, typed);
+            }
+            sample(QStringLiteral("writeback-keys-") + name, total, peakResidentBytes() - before);
+            check(table.cell(1, 1) == text, name + QStringLiteral(": range writes differ"));
+            // The whole text written back, as each key did before.
+            for (int key = 0; key < 20; ++key) {
+                text.insert(text.size() / 2, QChar(u'b'));
+                measure(QStringLiteral("writeback-whole-") + name, [&] {
+                    w.history().setCell(step, 1, 1, text, LexiconStep::Typing::Description);
+                });
+            }
+            check(w.history().stack().count() == 1, name + QStringLiteral(": typing not one step"));
+            w.history().clear();
+            table.setCell(1, 1, QString());
+        }
+    }
+
     if (wanted("long")) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
@@ -582,6 +660,8 @@ int runChild(QStringList args) {
         return childReadAll(args.value(1), args.mid(2));
     if (op == QLatin1String("merge"))
         return childMerge(args.value(1), args.value(2), args.value(3).toLongLong());
+    if (op == QLatin1String("workflow"))
+        return childWorkflow(args.value(1), args.value(2).toLongLong(), args.value(3));
     if (op == QLatin1String("session")) {
         SessionOptions o;
         o.path = args.value(1);
@@ -610,6 +690,32 @@ QString generate(const QString& folder, const QString& name, const GeneratorOpti
     return path;
 }
 
+// The data lines of a lexicon file (after its header line and the line after it), each as a
+// hash, sorted: two files hold the same rows when these are equal. Read line by line, so that
+// two files of gigabytes are compared in the memory of their line counts.
+std::vector<size_t> sortedLineHashes(const QString& path) {
+    std::vector<size_t> hashes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return hashes;
+    qint64 number = 0;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (++number <= 2)
+            continue;
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        hashes.push_back(qHash(line, size_t(0x5eed)));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    return hashes;
+}
+
+bool sameRows(const QString& opened, const QString& saved) {
+    const std::vector<size_t> a = sortedLineHashes(opened);
+    return !a.empty() && a == sortedLineHashes(saved);
+}
+
 } // namespace
 
 int runSuite(const Options& o) {
@@ -622,6 +728,8 @@ int runSuite(const Options& o) {
     std::vector<std::unique_ptr<Samples>> all;
     std::vector<Row> rows;
     QMap<qint64, qint64> fileSizes;
+    QMap<qint64, bool> savedSame;
+    std::vector<std::pair<qint64, Samples*>> timedRuns;
     const QString runs = QString::number(o.runs);
 
     // Every size that is timed, counted with callgrind or started up with, smallest first.
@@ -671,6 +779,15 @@ int runSuite(const Options& o) {
             err().flush();
             runAndCollect({QStringLiteral("child"), QStringLiteral("session"), first, count, runs},
                           s);
+            err() << "  a session's peak memory, and the saved file against the opened one\n";
+            err().flush();
+            QFile::remove(second); // the saved copy takes its place on the disk
+            const QString saved =
+                QDir(folder.path()).filePath(QStringLiteral("saved-%1.lex").arg(n));
+            runAndCollect(
+                {QStringLiteral("child"), QStringLiteral("workflow"), first, count, saved}, s);
+            savedSame[n] = sameRows(first, saved);
+            QFile::remove(saved);
         }
         if (withStartup) {
             err() << "  start-up\n";
@@ -815,13 +932,50 @@ int runSuite(const Options& o) {
                                     QStringLiteral("short cells"), 1.5});
                 }
             }
+            for (const QString size : {QStringLiteral("1MB"), QStringLiteral("10MB")}) {
+                rows.push_back({QStringLiteral("write-back of a key, explanation ") + size, n, &s,
+                                QStringLiteral("writeback-") + size,
+                                QStringLiteral("writeback-whole-") + size,
+                                QStringLiteral("whole text")});
+                rows.push_back({size == QLatin1String("1MB")
+                                    ? QStringLiteral("  1,000 keys (memory: ≤ 20 MB)")
+                                    : QStringLiteral("  100 keys (memory / 20 MB)"),
+                                n,
+                                &s,
+                                QStringLiteral("writeback-keys-") + size,
+                                {},
+                                {},
+                                -1,
+                                -1,
+                                20'000'000,
+                                size == QLatin1String("1MB") ? 1.0 : -1});
+            }
             rows.push_back(
                 {QStringLiteral("delete %1 selected rows")
                      .arg(QLocale(QLocale::English).toString(std::min<qint64>(10000, n / 10))),
                  n, &s, QStringLiteral("delete"), QStringLiteral("readall"), readAllName, 0.2});
+            rows.push_back({QStringLiteral("session: open, save, sort, \"Suchen\", duplicates"),
+                            n,
+                            &s,
+                            QStringLiteral("workflow"),
+                            {},
+                            {},
+                            -1,
+                            -1,
+                            firstSize,
+                            1.25});
+            Row same{QStringLiteral("  its file saved after opening: the same lines"),
+                     n,
+                     &s,
+                     {},
+                     {},
+                     {}};
+            same.check = savedSame.value(n) ? 1 : 0;
+            rows.push_back(same);
             for (Row& row : rows)
                 if (row.samples == &s && row.memoryBase == 0)
                     row.memoryBase = firstSize;
+            timedRuns.emplace_back(n, &s);
         } else if (withCallgrind) {
             for (const QString op : {QStringLiteral("open"), QStringLiteral("save"),
                                      QStringLiteral("sort0"), QStringLiteral("sort1")})
@@ -836,6 +990,31 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("start-up to a shown window"), n, &s,
                             QStringLiteral("startup"), QStringLiteral("startup-base"),
                             QStringLiteral("empty start-up"), -1, 500});
+    }
+    // The largest lexicon against the next smaller one: the cost per row of each operation
+    // that scans, sorts or writes the rows.
+    if (timedRuns.size() >= 2) {
+        const auto& [large, largeSamples] = timedRuns[timedRuns.size() - 1];
+        const auto& [small, smallSamples] = timedRuns[timedRuns.size() - 2];
+        const double scale = double(large) / double(small);
+        const QString base = QStringLiteral("%1 rows ×%2").arg(small).arg(scale, 0, 'g', 3);
+        for (const auto& [op, name] :
+             {std::pair{QStringLiteral("open"), QStringLiteral("open")},
+              std::pair{QStringLiteral("save"), QStringLiteral("save")},
+              std::pair{QStringLiteral("sort0"), QStringLiteral("sort by column 0")},
+              std::pair{QStringLiteral("sort1"), QStringLiteral("sort by column 1")},
+              std::pair{QStringLiteral("suchen"), QStringLiteral("\"Suchen\", no match")},
+              std::pair{QStringLiteral("dedupe-term"), QStringLiteral("duplicate terms (pass)")},
+              std::pair{QStringLiteral("dedupe-entry"), QStringLiteral("duplicate entries (pass)")},
+              std::pair{QStringLiteral("dedupe-term-cmd"),
+                        QStringLiteral("\"Entferne Doppelte Begriffe\"")},
+              std::pair{QStringLiteral("dedupe-entry-cmd"),
+                        QStringLiteral("\"Entferne doppelte Einträge\"")}}) {
+            Row row{QStringLiteral("per row: ") + name, large, largeSamples, op, op, base, 1.3};
+            row.baseSamples = smallSamples;
+            row.baseScale = scale;
+            rows.push_back(row);
+        }
     }
     out() << '\n';
     printTable(rows, fileSizes);

@@ -141,12 +141,27 @@ bool LexiconHistory::setCell(const QString& text, qint64 row, int column, const 
     LexiconTable::HeldRows previous;
     if (!m_table.setCell(row, column, value, &previous))
         return false;
+    recordChange(text, row, std::move(previous), typing, setsChanged);
+    return true;
+}
+
+bool LexiconHistory::replaceInCell(const QString& text, qint64 row, int column, qint64 position,
+                                   qint64 removed, QStringView inserted, LexiconStep::Typing typing,
+                                   bool setsChanged) {
+    LexiconTable::HeldRows previous;
+    if (!m_table.replaceInCell(row, column, position, removed, inserted, &previous))
+        return false;
+    recordChange(text, row, std::move(previous), typing, setsChanged);
+    return true;
+}
+
+void LexiconHistory::recordChange(const QString& text, qint64 row, LexiconTable::HeldRows previous,
+                                  LexiconStep::Typing typing, bool setsChanged) {
     std::optional<Scope> own;
     LexiconStep& step = stepFor(text, setsChanged, own);
     step.rowChanged(row, std::move(previous));
     if (own)
         step.setTyping(typing, row);
-    return true;
 }
 
 void LexiconHistory::sort(const QString& text, int column, Qt::SortOrder order) {

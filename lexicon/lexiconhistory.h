@@ -67,6 +67,12 @@ public:
     // False when the cell held the text already (no step).
     bool setCell(const QString& text, qint64 row, int column, const QString& value,
                  LexiconStep::Typing typing = LexiconStep::Typing::None, bool setsChanged = true);
+    // The edit of a range of a cell (see LexiconTable::replaceInCell), recorded as setCell
+    // records the whole text: typing merges into the step of the same row. False when nothing
+    // changed (no step).
+    bool replaceInCell(const QString& text, qint64 row, int column, qint64 position, qint64 removed,
+                       QStringView inserted, LexiconStep::Typing typing = LexiconStep::Typing::None,
+                       bool setsChanged = true);
     void sort(const QString& text, int column, Qt::SortOrder order);
     qint64 removeDuplicates(const QString& text, LexiconTable::Duplicate kind);
     qint64 appendBlock(const QString& text, LexiconBlock&& block);
@@ -81,6 +87,8 @@ private:
     // The open step, or a new one of its own for a single change (pushed by the scope).
     LexiconStep& stepFor(const QString& text, bool setsChanged, std::optional<Scope>& own);
     void close();
+    void recordChange(const QString& text, qint64 row, LexiconTable::HeldRows previous,
+                      LexiconStep::Typing typing, bool setsChanged);
     void followIndex(int index);
     bool flagAt(int index, bool recorded) const;
 

@@ -14,6 +14,9 @@
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Edited rows below this size share chunks; a longer one gets a block of its own, which is let
@@ -43,6 +46,80 @@ struct SortEntry {
 constexpr qsizetype keyChunk = 16;
 // Rows that still agree after this many key bytes (long equal texts) are compared by whole keys.
 constexpr qsizetype maxChunkDepth = 64;
+
+// Where a text position lies in a cell's UTF-8 bytes.
+struct Utf8Cut {
+    enum { At, InsidePair, PastEnd } kind = At;
+    qsizetype offset = 0; // the byte where the position is (kind At)
+};
+
+// The UTF-16 code units a UTF-8 lead byte stands for (a continuation byte for none).
+int utf16Units(uchar c) {
+    return (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1;
+}
+
+// The byte offset in `bytes` at which `units` UTF-16 code units after the character start `from`
+// end. Stored cells are valid UTF-8 (files are checked on reading, edits encoded by Qt), so a
+// character's length follows from its lead byte: 1 to 3 bytes are one code unit, 4 bytes a
+// surrogate pair.
+Utf8Cut utf8OffsetAfter(QByteArrayView bytes, qsizetype from, qint64 units) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = from;
+    qint64 left = units;
+#ifdef __SSE2__
+    const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i belowFourByteLead = _mm_set1_epi8(static_cast<char>(0xEF));
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i zero = _mm_setzero_si128();
+#endif
+    for (;;) {
+#ifdef __SSE2__
+        // 16 bytes at a time while they cannot hold more code units than are left (at most
+        // 32): code units = bytes that are no continuation bytes + four-byte lead bytes.
+        while (left >= 32 && i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            i += 16;
+            if (_mm_movemask_epi8(v) == 0) {
+                left -= 16; // ASCII
+                continue;
+            }
+            // Per byte 1, minus 1 for a continuation byte, plus 1 for a four-byte lead byte
+            // (the comparisons give -1 for true); summed by a sum of absolute differences.
+            const __m128i follow = _mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation);
+            // Signed: 0xF0-0xFF are -16..-1, above -17; so is ASCII, which has no top bit.
+            const __m128i fourByteLead =
+                _mm_and_si128(_mm_cmpgt_epi8(v, belowFourByteLead), _mm_cmplt_epi8(v, zero));
+            const __m128i perByte = _mm_sub_epi8(_mm_add_epi8(one, follow), fourByteLead);
+            const __m128i sums = _mm_sad_epu8(perByte, zero);
+            left -= _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        }
+#endif
+        // ASCII 8 bytes at a time.
+        while (left >= 8 && i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) != 0)
+                break;
+            left -= 8;
+            i += 8;
+        }
+        // The rest of a character whose lead byte was counted above.
+        while (i < n && utf16Units(p[i]) == 0)
+            ++i;
+        if (left == 0)
+            break;
+        if (i >= n)
+            return {Utf8Cut::PastEnd, n};
+        const int u = utf16Units(p[i]);
+        if (u > left)
+            return {Utf8Cut::InsidePair, i};
+        left -= u;
+        ++i;
+    }
+    return {Utf8Cut::At, i};
+}
 
 // Orders SortEntry ranges stably by the keys of the cells that cellOf gives for their rows.
 template <class CellOf> class ColumnSorter {
@@ -364,31 +441,36 @@ void LexiconTable::startChunk() {
 }
 
 LexiconTable::Row LexiconTable::writeRow(const std::array<QByteArrayView, 4>& cells) {
+    std::array<LexiconCellLength, 4> lengths;
+    for (int c = 0; c < ColumnCount; ++c)
+        lengths[c] = lexiconCellLength(cells[c].size());
+    return writeRow(lengths, {cells[0], cells[1], cells[2], cells[3]});
+}
+
+LexiconTable::Row LexiconTable::writeRow(const std::array<LexiconCellLength, 4>& lengths,
+                                         std::initializer_list<QByteArrayView> pieces) {
     Row row;
-    qint64 total = 0;
-    for (int c = 0; c < ColumnCount; ++c) {
-        row.length[c] = lexiconCellLength(cells[c].size());
-        total += cells[c].size();
-    }
+    row.length = lengths;
+    const qint64 total = rowBytes(row);
     if (total == 0)
-        return row; // block 0: no bytes at all
+        return Row{}; // block 0: no bytes at all
     if (total >= singleRowBytes) {
         Block single;
         single.edits = true;
         single.single = true;
         single.bytes.reserve(total);
-        for (const QByteArrayView& cell : cells)
-            single.bytes.append(cell.data(), cell.size());
+        for (const QByteArrayView& piece : pieces)
+            single.bytes.append(piece.data(), piece.size());
         m_blocks.push_back(std::move(single));
         row.block = static_cast<quint32>(m_blocks.size() - 1);
         m_editBytes += total;
         return row;
     }
-    // The cells may lie in the chunk that is appended to, whose bytes may move as it grows.
+    // The pieces may lie in the chunk that is appended to, whose bytes may move as it grows.
     QByteArray joined;
     joined.reserve(total);
-    for (const QByteArrayView& cell : cells)
-        joined.append(cell.data(), cell.size());
+    for (const QByteArrayView& piece : pieces)
+        joined.append(piece.data(), piece.size());
     // A chunk that a step of the history shares stays as it is: appending would copy it.
     if (m_chunk < 0 || !m_blocks[m_chunk].bytes.isDetached() ||
         m_blocks[m_chunk].bytes.size() + total > chunkBytes)
@@ -530,14 +612,55 @@ bool LexiconTable::setCell(qint64 row, int column, const QString& text, HeldRows
     std::array<QByteArrayView, 4> cells;
     for (int c = 0; c < ColumnCount; ++c)
         cells[c] = c == column ? QByteArrayView(utf8) : cellUtf8(row, c);
-    const Row written = writeRow(cells);
+    putRow(row, column, writeRow(cells));
+    return true;
+}
+
+bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64 removed,
+                                 QStringView inserted, HeldRows* previous) {
+    checkRow(row);
+    checkColumn(column);
+    if (position < 0 || removed < 0)
+        throw std::out_of_range("lexicon cell range out of range");
+    const QByteArrayView bytes = cellUtf8(row, column);
+    const Utf8Cut from = utf8OffsetAfter(bytes, 0, position);
+    const Utf8Cut to =
+        from.kind == Utf8Cut::At ? utf8OffsetAfter(bytes, from.offset, removed) : from;
+    if (from.kind == Utf8Cut::PastEnd || to.kind == Utf8Cut::PastEnd)
+        throw std::out_of_range("lexicon cell range out of range");
+    if (from.kind == Utf8Cut::InsidePair || to.kind == Utf8Cut::InsidePair) {
+        // A range that splits a character: what the whole text gives, as setCell writes it.
+        QString text = cell(row, column);
+        text.replace(position, removed, inserted.toString());
+        return setCell(row, column, text, previous);
+    }
+    const QByteArray utf8 = inserted.toUtf8();
+    if (bytes.sliced(from.offset, to.offset - from.offset) == QByteArrayView(utf8))
+        return false;
+    if (previous)
+        *previous = hold({m_rows[row]});
+    const Row& old = m_rows[row];
+    std::array<LexiconCellLength, 4> lengths = old.length;
+    lengths[column] =
+        lexiconCellLength(bytes.size() - (to.offset - from.offset) + qint64(utf8.size()));
+    // The row's bytes before the range, the new text, the row's bytes after it.
+    const char* start = rowData(old);
+    const char* cut = bytes.data() + from.offset;
+    const char* rest = bytes.data() + to.offset;
+    const char* end = start + rowBytes(old);
+    putRow(row, column,
+           writeRow(lengths,
+                    {QByteArrayView(start, cut), QByteArrayView(utf8), QByteArrayView(rest, end)}));
+    return true;
+}
+
+void LexiconTable::putRow(qint64 row, int column, const Row& written) {
     addRef(written);
     dropRef(m_rows[row]);
     m_rows[row] = written;
     compactIfWasteful();
     const QModelIndex changed = index(static_cast<int>(row), column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
-    return true;
 }
 
 void LexiconTable::appendRow(const QString& term) {
@@ -666,17 +789,22 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
         }
         return;
     }
-    // One pass from the end, moving each row once.
+    // One pass from the end, moving each row once: the rows between two ranges as one block.
     beginResetModel();
-    qint64 source = count() - 1;
+    qint64 source = count(); // the old rows before this have not moved yet
     m_rows.resize(m_rows.size() + rows.size());
-    qint64 target = count() - 1;
+    qint64 target = count(); // the positions before this are not filled yet
     qint64 taken = total;
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-        while (target >= it->first + it->second)
-            m_rows[target--] = m_rows[source--];
-        for (qint64 i = 0; i < it->second; ++i)
-            m_rows[target--] = rows[--taken];
+        const qint64 after = it->first + it->second;
+        const qint64 following = target - after;
+        std::move_backward(m_rows.begin() + (source - following), m_rows.begin() + source,
+                           m_rows.begin() + target);
+        source -= following;
+        std::copy(rows.begin() + (taken - it->second), rows.begin() + taken,
+                  m_rows.begin() + it->first);
+        taken -= it->second;
+        target = it->first;
     }
     endResetModel();
 }

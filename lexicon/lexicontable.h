@@ -5,8 +5,10 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -111,6 +113,13 @@ public:
     // Sets a cell; false when it already held the text. The row as it was before goes into
     // previous when one is given (for the undo history).
     bool setCell(qint64 row, int column, const QString& text, HeldRows* previous = nullptr);
+    // Replaces `removed` characters of a cell from `position` on by `inserted`: what an edit of a
+    // long text changes, written without encoding or comparing the rest of the cell. Position
+    // and count are UTF-16 code units of the cell's text as cell() gives it. False when nothing
+    // changed; a range outside the cell throws std::out_of_range. The new version of the row is
+    // the same as setCell with the whole changed text gives.
+    bool replaceInCell(qint64 row, int column, qint64 position, qint64 removed,
+                       QStringView inserted, HeldRows* previous = nullptr);
     void appendRow(const QString& term = {});
     void removeRow(qint64 row);
     void removeAll();
@@ -178,6 +187,10 @@ private:
     void checkRow(qint64 row) const;
     static void checkColumn(int column);
     Row writeRow(const std::array<QByteArrayView, 4>& cells);
+    // A row of the given cell lengths whose bytes are the pieces end to end.
+    Row writeRow(const std::array<LexiconCellLength, 4>& lengths,
+                 std::initializer_list<QByteArrayView> pieces);
+    void putRow(qint64 row, int column, const Row& written);
     void startChunk();
     void addRef(const Row& row);
     void dropRef(const Row& row);

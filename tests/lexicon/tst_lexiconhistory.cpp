@@ -75,6 +75,10 @@ private slots:
     void walkOfMixedStepsAndBack();
     void changedFlagFollowsTheSavedState();
     void typingMergesUntilSealed();
+    void rangeWriteAsWholeText_data();
+    void rangeWriteAsWholeText();
+    void rangeOutsideTheCellThrows_data();
+    void rangeOutsideTheCellThrows();
     void editStorageStaysBounded_data();
     void editStorageStaysBounded();
     void cellLengthCannotWrap_data();
@@ -287,20 +291,126 @@ void TestLexiconHistory::typingMergesUntilSealed() {
     QCOMPARE(f.history.stack().undoText(), QString());
 }
 
+void TestLexiconHistory::rangeWriteAsWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+
+    const QString umlauts = QStringLiteral("Größe der Äcker: üblich");
+    const QString face = QString::fromUcs4(U"a\U0001F600b"); // a surrogate pair between a and b
+    const QString lines = QStringLiteral("erste Zeile\nzweite Zeile\n\ndritte");
+    QTest::newRow("insert at the start") << lines << 0 << 0 << QStringLiteral("Vor ");
+    QTest::newRow("insert in the middle") << lines << 5 << 0 << QStringLiteral("n");
+    QTest::newRow("insert at the end") << lines << int(lines.size()) << 0 << QStringLiteral("!");
+    QTest::newRow("into an empty cell") << QString() << 0 << 0 << QStringLiteral("neu");
+    QTest::newRow("remove only") << lines << 6 << 6 << QString();
+    QTest::newRow("remove to the end") << lines << 12 << int(lines.size()) - 12 << QString();
+    QTest::newRow("remove everything") << umlauts << 0 << int(umlauts.size()) << QString();
+    QTest::newRow("a line break removed") << lines << 11 << 1 << QString();
+    QTest::newRow("a line break typed") << lines << 3 << 0 << QStringLiteral("\n");
+    QTest::newRow("after umlauts, replacing one") << umlauts << 11 << 1 << QStringLiteral("ae");
+    QTest::newRow("umlauts typed") << umlauts << 2 << 0 << QStringLiteral("äÖß€");
+    QTest::newRow("after a surrogate pair") << face << 3 << 0 << QStringLiteral("x");
+    QTest::newRow("a surrogate pair removed") << face << 1 << 2 << QString();
+    QTest::newRow("a surrogate pair typed") << lines << 4 << 1 << QString::fromUcs4(U"\U0001D11E");
+    // The area never splits a character, but a caller could: the result is the whole text's.
+    QTest::newRow("inside a surrogate pair") << face << 2 << 0 << QStringLiteral("x");
+    QTest::newRow("removing half a pair") << face << 1 << 1 << QString();
+    QTest::newRow("the same text again") << umlauts << 2 << 3 << QStringLiteral("öße");
+
+    // Long cells (a block of their own), counted in wide steps: ASCII, umlauts, three-byte and
+    // four-byte characters before the range.
+    const QString mixed = QString::fromUcs4(U"ab\U0001F600ä€ x").repeated(20000);
+    QTest::newRow("long, mixed, in the middle") << mixed << 70001 << 5 << QStringLiteral("ü");
+    QTest::newRow("long, mixed, behind a pair") << mixed << 70004 << 0 << QStringLiteral("\n");
+    QTest::newRow("long, umlauts, at the end")
+        << QString(100000, u'ä') << 100000 << 0 << QStringLiteral("x");
+    const QString ascii = QString(70000, u'a') + QStringLiteral("\nBlatt 2") + QString(9, u'b');
+    QTest::newRow("long, ASCII, a key in the middle") << ascii << 70000 << 1 << QStringLiteral("ö");
+}
+
+void TestLexiconHistory::rangeWriteAsWholeText() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QString expected = text;
+    expected.replace(position, removed, inserted);
+
+    // The same edit once as a range and once as the whole text: the same bytes in the row.
+    Fixture ranged;
+    Fixture whole;
+    for (Fixture* f : {&ranged, &whole})
+        f->table.setCell(8, 1, text);
+    const Rows before = rowsOf(ranged.table);
+    const bool changed = ranged.history.replaceInCell("Tippen", 8, 1, position, removed, inserted,
+                                                      LexiconStep::Typing::Description);
+    QCOMPARE(changed,
+             whole.history.setCell("Tippen", 8, 1, expected, LexiconStep::Typing::Description));
+    QCOMPARE(changed, expected != text);
+    QCOMPARE(ranged.table.rowUtf8(8), whole.table.rowUtf8(8));
+    QCOMPARE(ranged.table.cell(8, 1), whole.table.cell(8, 1));
+    if (QStringView(expected).isValidUtf16())
+        QCOMPARE(ranged.table.cell(8, 1), expected);
+    const Rows after = rowsOf(ranged.table);
+
+    QCOMPARE(ranged.history.stack().count(), changed ? 1 : 0);
+    if (!changed)
+        return;
+    QCOMPARE(ranged.changed, true);
+    ranged.history.undo();
+    QCOMPARE(rowsOf(ranged.table), before);
+    QCOMPARE(ranged.changed, false);
+    ranged.history.redo();
+    QCOMPARE(rowsOf(ranged.table), after);
+}
+
+void TestLexiconHistory::rangeOutsideTheCellThrows_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    // The cell is "äö😀": 4 code units in 9 bytes.
+    QTest::newRow("negative position") << -1 << 0;
+    QTest::newRow("negative count") << 0 << -1;
+    QTest::newRow("position past the end") << 5 << 0;
+    QTest::newRow("range past the end") << 2 << 3;
+    QTest::newRow("position past the characters, within the bytes") << 6 << 0;
+}
+
+void TestLexiconHistory::rangeOutsideTheCellThrows() {
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    Fixture f;
+    f.table.setCell(4, 1, QString::fromUcs4(U"äö\U0001F600"));
+    const QByteArray before = f.table.rowUtf8(4).toByteArray();
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             f.history.replaceInCell("Tippen", 4, 1, position, removed, u"x"));
+    QCOMPARE(f.table.rowUtf8(4), before);
+    QCOMPARE(f.history.stack().count(), 0);
+    // The whole cell is a valid range, and so is its end.
+    QVERIFY(f.history.replaceInCell("Tippen", 4, 1, 4, 0, u"!"));
+    QVERIFY(f.history.replaceInCell("Tippen", 4, 1, 0, 5, u""));
+    QCOMPARE(f.table.cell(4, 1), QString());
+}
+
 void TestLexiconHistory::editStorageStaysBounded_data() {
     QTest::addColumn<int>("rowBytes");
     QTest::addColumn<int>("otherRowEvery"); // every so many edits go to another row (0: none)
     QTest::addColumn<bool>("throughHistory");
-    QTest::newRow("one row typed into, one step") << 2000 << 0 << true;
+    QTest::addColumn<bool>("byRanges"); // keys written back as the range they change
+    QTest::newRow("one row typed into, one step") << 2000 << 0 << true << false;
     // The other rows' versions stay alive in every chunk: only compaction frees the chunks.
-    QTest::newRow("one row edited often, others now and then") << 1500 << 50 << false;
-    QTest::newRow("a long row typed into, one step") << 200000 << 0 << true;
+    QTest::newRow("one row edited often, others now and then") << 1500 << 50 << false << false;
+    QTest::newRow("a long row typed into, one step") << 200000 << 0 << true << false;
+    QTest::newRow("a long row typed into by ranges, one step") << 200000 << 0 << true << true;
+    QTest::newRow("a short row typed into by ranges, one step") << 2000 << 0 << true << true;
 }
 
 void TestLexiconHistory::editStorageStaysBounded() {
     QFETCH(int, rowBytes);
     QFETCH(int, otherRowEvery);
     QFETCH(bool, throughHistory);
+    QFETCH(bool, byRanges);
     Fixture f;
     f.tester.reset(); // tens of thousands of edits: the tester's checks of each would dominate
     for (int r = 0; r < 600; ++r)
@@ -314,7 +424,16 @@ void TestLexiconHistory::editStorageStaysBounded() {
                                ? 1 + (i / otherRowEvery) % (f.table.count() - 1)
                                : 0;
         const QString text = base + QString::number(i);
-        if (throughHistory)
+        if (byRanges) {
+            // The first key writes the base text, each further one adds a character at its end.
+            const qint64 length = f.table.cell(row, 1).size();
+            if (i == 0)
+                f.history.replaceInCell("Tippen", row, 1, 0, length, base,
+                                        LexiconStep::Typing::Description);
+            else
+                f.history.replaceInCell("Tippen", row, 1, length, 0, QString(QChar(u'a' + i % 26)),
+                                        LexiconStep::Typing::Description);
+        } else if (throughHistory)
             f.history.setCell("Tippen", row, 1, text, LexiconStep::Typing::Description);
         else
             f.table.setCell(row, 1, text);
