@@ -83,9 +83,10 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
                          formatMs(base), ratio >= 0 ? QString::number(ratio, 'f', 2) : QString(),
                          goal, memoryRatio >= 0 ? QString::number(memoryRatio, 'f', 2) : QString(),
                          instructions,
-                         !hasGoal ? QStringLiteral("—")
-                         : met    ? QStringLiteral("yes")
-                                  : QStringLiteral("NO")});
+                         ms < 0     ? QStringLiteral("not run")
+                         : !hasGoal ? QStringLiteral("—")
+                         : met      ? QStringLiteral("yes")
+                                    : QStringLiteral("NO")});
     }
     std::vector<qsizetype> widths(headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {

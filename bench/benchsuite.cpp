@@ -42,6 +42,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <unistd.h>
 
 // The pictures of the windows live in the gui library; outside any namespace, as Qt needs it.
 static void initResources() {
@@ -249,9 +250,13 @@ int childSession(const SessionOptions& o) {
         for (int run = 0; run < o.runs; ++run) {
             w.setLexikonDatei(saved);
             bool written = false;
+            // Each write starts with nothing of the one before still waiting for the disk: a
+            // file of gigabytes would otherwise slow the next write down by its own flushing.
+            ::sync();
             measure(QStringLiteral("save"), [&] { written = w.LexikonSichern(); });
             check(written, QStringLiteral("save failed"));
             const QByteArray bytes = readWhole(saved);
+            ::sync();
             measure(QStringLiteral("save-base"), [&] {
                 QSaveFile file(copied);
                 file.open(QIODevice::WriteOnly);
@@ -777,8 +782,11 @@ int runSuite(const Options& o) {
             }
             err() << "  operations on the open lexicon\n";
             err().flush();
-            runAndCollect({QStringLiteral("child"), QStringLiteral("session"), first, count, runs},
-                          s);
+            QStringList session{QStringLiteral("child"), QStringLiteral("session"), first, count,
+                                runs};
+            if (!o.sections.isEmpty())
+                session << o.sections.join(QLatin1Char(','));
+            runAndCollect(session, s);
             err() << "  a session's peak memory, and the saved file against the opened one\n";
             err().flush();
             QFile::remove(second); // the saved copy takes its place on the disk

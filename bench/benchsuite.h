@@ -18,6 +18,8 @@ struct Options {
     qint64 startupRows = 100000;
     QString dir = QDir::tempPath();
     bool keep = false;
+    // The sections of the session on the open lexicon to run (all when empty).
+    QStringList sections;
 };
 
 // The child's side: "child <op> [arguments] [--collect region]"; its exit status.

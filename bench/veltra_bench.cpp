@@ -1,7 +1,7 @@
 // The benchmark of the lexicon's heavy operations on generated lexicons of realistic size.
 //
 //   veltra_bench [--rows 100000,1000000] [--runs 5] [--callgrind-rows 100000] [--no-callgrind]
-//                [--dir /tmp] [--keep]
+//                [--dir /tmp] [--keep] [--sections save,sort0,...]
 //   veltra_bench generate FILE [--rows N] [--seed S] [--first I] [--title] [--end]
 //
 // Prints one table: for every operation the median of the runs, the median of a baseline timed in
@@ -103,9 +103,12 @@ int main(int argc, char* argv[]) {
             o.dir = args.value(++i);
         else if (a == QLatin1String("--keep"))
             o.keep = true;
+        else if (a == QLatin1String("--sections"))
+            o.sections = args.value(++i).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else {
             err() << "usage: veltra_bench [--rows 100000,1000000] [--runs 5] [--callgrind-rows N] "
                      "[--no-callgrind] [--startup-rows N] [--dir FOLDER] [--keep]\n"
+                     "                    [--sections save,suchen,...]\n"
                      "       veltra_bench generate FILE [--rows N] [--seed S] [--first I] "
                      "[--title] [--end]\n";
             return 2;
