@@ -36,10 +36,23 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
     std::vector<QStringList> lines;
     for (const Row& row : rows) {
         const Samples& s = *row.samples;
-        const double ms = s.medianMs(row.region);
         const Samples& baseSamples = row.baseSamples ? *row.baseSamples : s;
-        const double base =
-            row.baseRegion.isEmpty() ? -1 : baseSamples.medianMs(row.baseRegion) * row.baseScale;
+        const bool normalized = !row.normalizingRegion.isEmpty();
+        // A region's median divided by the normalizing region's (-1 when either is missing).
+        const auto normalizedMs = [&](const Samples& samples, const QString& region) {
+            const double ms = samples.medianMs(region);
+            if (!normalized || ms < 0)
+                return ms;
+            const double by = samples.medianMs(row.normalizingRegion);
+            return by > 0 ? ms / by : -1.0;
+        };
+        const double ms = normalizedMs(s, row.region);
+        const double base = row.baseRegion.isEmpty()
+                                ? -1
+                                : normalizedMs(baseSamples, row.baseRegion) * row.baseScale;
+        const auto formatTime = [&](double value) {
+            return normalized && value >= 0 ? QString::number(value, 'f', 2) : formatMs(value);
+        };
         const double ratio = ms >= 0 && base > 0 ? ms / base : -1;
         const qint64 memory = s.maxMemory(row.region);
         const double memoryRatio =
@@ -79,8 +92,8 @@ void printTable(const std::vector<Row>& rows, const QMap<qint64, qint64>& fileSi
         QString operation = row.operation;
         if (s.notes.contains(row.region))
             operation += QStringLiteral(" *");
-        lines.push_back({operation, QString::number(row.rows), formatMs(ms), row.baseName,
-                         formatMs(base), ratio >= 0 ? QString::number(ratio, 'f', 2) : QString(),
+        lines.push_back({operation, QString::number(row.rows), formatTime(ms), row.baseName,
+                         formatTime(base), ratio >= 0 ? QString::number(ratio, 'f', 2) : QString(),
                          goal, memoryRatio >= 0 ? QString::number(memoryRatio, 'f', 2) : QString(),
                          instructions,
                          ms < 0     ? QStringLiteral("not run")

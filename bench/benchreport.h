@@ -27,6 +27,9 @@ struct Row {
     // ratio of per-row costs when the factor is the ratio of the row counts.
     const Samples* baseSamples = nullptr;
     double baseScale = 1;
+    // When given, the time and the baseline's time are each divided by this region's median in
+    // their own run: a ratio to a baseline compared with the same ratio of another run.
+    QString normalizingRegion;
     // A check instead of a time: 1 passed, 0 failed (-1: no check).
     int check = -1;
 };

@@ -42,6 +42,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <unistd.h>
 
 // The pictures of the windows live in the gui library; outside any namespace, as Qt needs it.
@@ -1000,28 +1001,42 @@ int runSuite(const Options& o) {
                             QStringLiteral("empty start-up"), -1, 500});
     }
     // The largest lexicon against the next smaller one: the cost per row of each operation
-    // that scans, sorts or writes the rows.
+    // that scans, sorts or writes the rows; and its ratio to its baseline against that ratio at
+    // the smaller size (the baseline takes in what the machine does with more memory: a sort's
+    // n log n, memory beyond the caches, a file beyond the page cache).
     if (timedRuns.size() >= 2) {
         const auto& [large, largeSamples] = timedRuns[timedRuns.size() - 1];
         const auto& [small, smallSamples] = timedRuns[timedRuns.size() - 2];
         const double scale = double(large) / double(small);
         const QString base = QStringLiteral("%1 rows ×%2").arg(small).arg(scale, 0, 'g', 3);
-        for (const auto& [op, name] :
-             {std::pair{QStringLiteral("open"), QStringLiteral("open")},
-              std::pair{QStringLiteral("save"), QStringLiteral("save")},
-              std::pair{QStringLiteral("sort0"), QStringLiteral("sort by column 0")},
-              std::pair{QStringLiteral("sort1"), QStringLiteral("sort by column 1")},
-              std::pair{QStringLiteral("suchen"), QStringLiteral("\"Suchen\", no match")},
-              std::pair{QStringLiteral("dedupe-term"), QStringLiteral("duplicate terms (pass)")},
-              std::pair{QStringLiteral("dedupe-entry"), QStringLiteral("duplicate entries (pass)")},
-              std::pair{QStringLiteral("dedupe-term-cmd"),
-                        QStringLiteral("\"Entferne Doppelte Begriffe\"")},
-              std::pair{QStringLiteral("dedupe-entry-cmd"),
-                        QStringLiteral("\"Entferne doppelte Einträge\"")}}) {
+        const QString readall = QStringLiteral("readall");
+        for (const auto& [op, name, opBase] :
+             {std::tuple{QStringLiteral("open"), QStringLiteral("open"),
+                         QStringLiteral("open-base")},
+              std::tuple{QStringLiteral("save"), QStringLiteral("save"),
+                         QStringLiteral("save-base")},
+              std::tuple{QStringLiteral("sort0"), QStringLiteral("sort by column 0"),
+                         QStringLiteral("sort0-base")},
+              std::tuple{QStringLiteral("sort1"), QStringLiteral("sort by column 1"),
+                         QStringLiteral("sort1-base")},
+              std::tuple{QStringLiteral("suchen"), QStringLiteral("\"Suchen\", no match"), readall},
+              std::tuple{QStringLiteral("dedupe-term"), QStringLiteral("duplicate terms (pass)"),
+                         readall},
+              std::tuple{QStringLiteral("dedupe-entry"), QStringLiteral("duplicate entries (pass)"),
+                         readall},
+              std::tuple{QStringLiteral("dedupe-term-cmd"),
+                         QStringLiteral("\"Entferne Doppelte Begriffe\""), readall},
+              std::tuple{QStringLiteral("dedupe-entry-cmd"),
+                         QStringLiteral("\"Entferne doppelte Einträge\""), readall}}) {
             Row row{QStringLiteral("per row: ") + name, large, largeSamples, op, op, base, 1.3};
             row.baseSamples = smallSamples;
             row.baseScale = scale;
             rows.push_back(row);
+            Row against{QStringLiteral("ratio to baseline: ") + name,  large, largeSamples, op, op,
+                        QStringLiteral("ratio at %1 rows").arg(small), 1.3};
+            against.baseSamples = smallSamples;
+            against.normalizingRegion = opBase;
+            rows.push_back(against);
         }
     }
     out() << '\n';
