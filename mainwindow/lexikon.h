@@ -7,6 +7,7 @@
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/prompts.h"
@@ -34,7 +35,6 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPushButton;
-class QTextEdit;
 class QTimer;
 
 // The main window: the lexicon table with its editing and search, and the church calendar.
@@ -182,7 +182,7 @@ public:
     // --- The program's own clipboard keys in the text fields (ClipboardKeys)
     // Acts on the text area when one is given, otherwise on the text field. True when the key
     // was one of the commands (so the control must not carry it out a second time).
-    bool Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field);
+    bool Clipboardfunktionen(const QString& key, DescriptionArea* area, QLineEdit* field);
     bool EditField2_KeyDown(const QString& key);
     bool EditField1_KeyDown(const QString& key);
     bool TextField1_KeyDown(const QString& key);
@@ -252,7 +252,7 @@ private:
     QTimer* Timer1 = nullptr;            // 100 ms: Alt captions and the row count
     LexiconView* ListBox1 = nullptr;     // the lexicon table
     QLabel* Label2 = nullptr;            // the row count
-    QTextEdit* EditField2 = nullptr;     // the selected row's explanation
+    DescriptionArea* EditField2 = nullptr;     // the selected row's explanation
     QLabel* Label3 = nullptr;            // the selected row's term, bold
     QPushButton* SuchenButton = nullptr; // "Suchen": the substring search, the default button
     Canvas* Canvas2 = nullptr;           // the logo
