@@ -37,7 +37,7 @@ QString withShortcut(const char* text, QKeySequence::StandardKey key) {
 bool clipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+    return data && data->hasText() && !data->text().isEmpty();
 }
 } // namespace
 

@@ -92,11 +92,11 @@ void TextPieces::reset() {
         m_pieces.push_back(newPiece(span));
     if (size == 0 || m_text.text().at(size - 1) == u'\n')
         m_pieces.push_back(newPiece(0)); // the empty last paragraph
-    for (int i = 0; i < count(); ++i)
-        m_pieces[i].height = estimate(length(i));
     m_starts.assign(m_pieces.size() + 1, 0);
     m_tops.assign(m_pieces.size() + 1, 0);
     invalidateFrom(0);
+    for (int i = 0; i < count(); ++i)
+        m_pieces[i].height = estimate(length(i));
 }
 
 void TextPieces::invalidateFrom(int piece) {
@@ -240,7 +240,7 @@ QTextLayout& TextPieces::layout(int index) {
     ++m_layoutsMade;
     if (y != piece.height) {
         piece.height = std::max(y, m_lineHeight);
-        m_topsValid = std::min(m_topsValid, index + 1);
+        m_topsValid = std::min(m_topsValid, index); // the tops behind it move
     }
     return layout;
 }
@@ -322,10 +322,14 @@ qsizetype TextPieces::lineEnd(qsizetype position) {
     const int line = lineOf(layout, position - start(index));
     const QTextLine textLine = layout.lineAt(line);
     qsizetype end = textLine.textStart() + textLine.textLength();
-    // A wrapped line ends before the blank it broke at, the last one at the piece's end.
-    if (line + 1 < layout.lineCount() && end > textLine.textStart() &&
-        m_text.text().at(start(index) + end - 1).isSpace())
-        --end;
+    // A wrapped line ends before the blank it broke at, the last line of a paragraph at its
+    // end. A piece cut inside a paragraph ends its last line early: the end of the text there
+    // is the start of the next piece's first line, so the caret stays before the last character.
+    const bool cutPiece = index + 1 < count() && !endsParagraph(index);
+    if ((line + 1 < layout.lineCount() && end > textLine.textStart() &&
+         m_text.text().at(start(index) + end - 1).isSpace()) ||
+        (line + 1 == layout.lineCount() && cutPiece))
+        end = std::max<qsizetype>(textLine.textStart(), end - 1);
     return start(index) + std::min(end, length(index));
 }
 
