@@ -8,13 +8,27 @@ namespace {
 bool isLineEnd(char16_t c) {
     return c == u'\r' || c == 0x2028 || c == 0x2029 || c == 0xfdd0 || c == 0xfdd1;
 }
+
+// The first line end other than a line feed, or the text's size when there is none. A search
+// for each kind is quicker than a look at each character: a text of many megabytes is read at
+// memory speed.
+qsizetype firstOtherLineEnd(const QString& text) {
+    qsizetype first = text.size();
+    for (const char16_t c : {u'\r', char16_t(0x2028), char16_t(0x2029), char16_t(0xfdd0),
+                             char16_t(0xfdd1)}) {
+        const qsizetype at = QStringView(text).left(first).indexOf(QChar(c));
+        if (at >= 0)
+            first = at;
+    }
+    return first;
+}
 } // namespace
 
 QString StyledText::withLineFeeds(QString text) {
-    const auto first = std::find_if(text.cbegin(), text.cend(),
-                                    [](QChar c) { return isLineEnd(c.unicode()); });
-    if (first == text.cend())
+    const qsizetype at = firstOtherLineEnd(text);
+    if (at == text.size())
         return text; // the usual case: no copy
+    const auto first = text.cbegin() + at;
     QString result;
     result.reserve(text.size());
     result.append(QStringView(text.cbegin(), first));
@@ -41,6 +55,10 @@ qsizetype StyledText::insert(qsizetype position, const QString& text, Format for
         return 0;
     const bool bold = format == Format::Bold ||
                       (format == Format::FollowCaret && boldAtCaret(position));
+    // Room for the characters to come: growing the text moves its block in memory without a
+    // copy (a text filled from a cell has no room, and the first key would copy it whole).
+    if (m_text.capacity() - m_text.size() < length)
+        m_text.reserve(m_text.size() + length + std::max<qsizetype>(m_text.size() / 16, 4096));
     m_text.insert(position, added);
     // Runs behind the position move; a run around it is cut, and joins again when the inserted
     // characters are bold.

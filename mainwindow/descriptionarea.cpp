@@ -257,7 +257,7 @@ void DescriptionArea::ensureCursorVisible() {
     if (caret.top() + margin < value)
         value = static_cast<int>(std::floor(caret.top()));
     else if (caret.bottom() + margin > value + viewHeight)
-        value = static_cast<int>(std::ceil(caret.bottom() + 2 * margin)) - viewHeight;
+        value = static_cast<int>(std::ceil(caret.bottom() + margin)) - viewHeight;
     if (value != bar->value()) {
         m_layingOut = true;
         bar->setRange(0, std::max(bar->maximum(), value));
@@ -293,7 +293,8 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
                 selections.append(selection);
         }
         const QPointF at(margin, margin + m_pieces.top(i) - value);
-        layout.draw(&painter, at, selections);
+        // Only the lines in the exposed rectangle are drawn.
+        layout.draw(&painter, at, selections, QRectF(event->rect()));
         const bool caretHere = m_caret >= start && (m_caret < end || m_caret == end) &&
                                m_pieces.pieceOf(m_caret) == i;
         if (caretHere && (m_caretOn || m_dropCaret >= 0) && m_dropCaret < 0) {
