@@ -532,8 +532,8 @@ int childSession(const SessionOptions& o) {
                     if (huge)
                         note(QStringLiteral("select-") + op,
                              QStringLiteral("extra memory %1 × the cell")
-                                 .arg(double(peakResidentBytes() - before) / double(text.size()),
-                                      0, 'f', 2));
+                                 .arg(double(peakResidentBytes() - before) / double(text.size()), 0,
+                                      'f', 2));
                 }
                 check(area->toPlainText().size() == text.size(), op + QStringLiteral(": cut"));
                 // Keystrokes at the end of the explanation, each with its write-back.

@@ -14,8 +14,8 @@ bool isLineEnd(char16_t c) {
 // memory speed.
 qsizetype firstOtherLineEnd(const QString& text) {
     qsizetype first = text.size();
-    for (const char16_t c : {u'\r', char16_t(0x2028), char16_t(0x2029), char16_t(0xfdd0),
-                             char16_t(0xfdd1)}) {
+    for (const char16_t c :
+         {u'\r', char16_t(0x2028), char16_t(0x2029), char16_t(0xfdd0), char16_t(0xfdd1)}) {
         const qsizetype at = QStringView(text).left(first).indexOf(QChar(c));
         if (at >= 0)
             first = at;
@@ -53,8 +53,8 @@ qsizetype StyledText::insert(qsizetype position, const QString& text, Format for
     const qsizetype length = added.size();
     if (length == 0)
         return 0;
-    const bool bold = format == Format::Bold ||
-                      (format == Format::FollowCaret && boldAtCaret(position));
+    const bool bold =
+        format == Format::Bold || (format == Format::FollowCaret && boldAtCaret(position));
     // Room for the characters to come: growing the text moves its block in memory without a
     // copy (a text filled from a cell has no room, and the first key would copy it whole).
     if (m_text.capacity() - m_text.size() < length)

@@ -90,7 +90,8 @@ bool ClipboardKeys::keyDown(const QString& key, QLineEdit* field) {
     return Clipboardfunktionen(key, nullptr, field);
 }
 
-bool ClipboardKeys::Clipboardfunktionen(const QString& key, DescriptionArea* area, QLineEdit* field) {
+bool ClipboardKeys::Clipboardfunktionen(const QString& key, DescriptionArea* area,
+                                        QLineEdit* field) {
     const Command command = commandOf(key);
     if (command == Command::None || (!area && !field))
         return false;

@@ -41,8 +41,7 @@ bool clipboardHasText() {
 }
 } // namespace
 
-DescriptionArea::DescriptionArea(QWidget* parent)
-    : QAbstractScrollArea(parent), m_pieces(m_text) {
+DescriptionArea::DescriptionArea(QWidget* parent) : QAbstractScrollArea(parent), m_pieces(m_text) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -138,8 +137,7 @@ void DescriptionArea::replaceText(int position, int length, const QString& text,
     m_anchor = static_cast<int>(moved(m_anchor));
     layoutVisible();
     viewport()->update();
-    emit contentsChange(static_cast<int>(from), static_cast<int>(removed),
-                        static_cast<int>(added));
+    emit contentsChange(static_cast<int>(from), static_cast<int>(removed), static_cast<int>(added));
     emit textChanged();
 }
 
@@ -295,8 +293,8 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
         const QPointF at(margin, margin + m_pieces.top(i) - value);
         // Only the lines in the exposed rectangle are drawn.
         layout.draw(&painter, at, selections, QRectF(event->rect()));
-        const bool caretHere = m_caret >= start && (m_caret < end || m_caret == end) &&
-                               m_pieces.pieceOf(m_caret) == i;
+        const bool caretHere =
+            m_caret >= start && (m_caret < end || m_caret == end) && m_pieces.pieceOf(m_caret) == i;
         if (caretHere && (m_caretOn || m_dropCaret >= 0) && m_dropCaret < 0) {
             int inPiece = static_cast<int>(m_caret - start);
             if (!m_preedit.isEmpty())
@@ -320,8 +318,7 @@ void DescriptionArea::changeEvent(QEvent* event) {
         m_pieces.setFont(font());
         layoutVisible();
         viewport()->update();
-    } else if (event->type() == QEvent::EnabledChange ||
-               event->type() == QEvent::PaletteChange) {
+    } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
         viewport()->update();
     }
 }
@@ -431,8 +428,20 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
         QKeySequence::StandardKey select;
         int kind;
     };
-    enum { Previous, Next, PreviousWord, NextWord, Up, Down, LineStart, LineEnd, Start, End,
-           PageUp, PageDown };
+    enum {
+        Previous,
+        Next,
+        PreviousWord,
+        NextWord,
+        Up,
+        Down,
+        LineStart,
+        LineEnd,
+        Start,
+        End,
+        PageUp,
+        PageDown
+    };
     static const Move moves[] = {
         {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Previous},
         {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Next},
@@ -509,8 +518,9 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
             const QRectF at = m_pieces.caretRect(caret);
             const int page = viewport()->height();
             const qreal y = at.center().y() + (move.kind == PageUp ? -page : page);
-            target = y < 0 ? 0 : y >= m_pieces.height() ? m_text.size()
-                                                         : m_pieces.positionAt({m_column, y});
+            target = y < 0                    ? 0
+                     : y >= m_pieces.height() ? m_text.size()
+                                              : m_pieces.positionAt({m_column, y});
             QScrollBar* bar = verticalScrollBar();
             bar->setValue(bar->value() + (move.kind == PageUp ? -page : page));
             keepColumn = true;
@@ -607,7 +617,8 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorPosition:
         return static_cast<int>(m_caret - from);
     case Qt::ImAnchorPosition:
-        return static_cast<int>(std::clamp<qsizetype>(m_anchor - from, 0, 2 * surroundingCharacters));
+        return static_cast<int>(
+            std::clamp<qsizetype>(m_anchor - from, 0, 2 * surroundingCharacters));
     case Qt::ImSurroundingText:
         return m_text.text().mid(from, 2 * surroundingCharacters);
     case Qt::ImCurrentSelection:
@@ -771,8 +782,8 @@ QMenu* DescriptionArea::createStandardContextMenu() {
         menu->addAction(withShortcut("&Copy", QKeySequence::Copy), this, &DescriptionArea::copy);
     action->setEnabled(hasSelection());
     action->setObjectName(QStringLiteral("edit-copy"));
-    action = menu->addAction(withShortcut("&Paste", QKeySequence::Paste), this,
-                             &DescriptionArea::paste);
+    action =
+        menu->addAction(withShortcut("&Paste", QKeySequence::Paste), this, &DescriptionArea::paste);
     action->setEnabled(clipboardHasText());
     action->setObjectName(QStringLiteral("edit-paste"));
     action = menu->addAction(QCoreApplication::translate(menuContext, "Delete"), this,

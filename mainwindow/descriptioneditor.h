@@ -19,7 +19,7 @@ class DescriptionEditor {
 public:
     struct Controls {
         DescriptionArea* area; // EditField2
-        QLabel* term;    // Label3
+        QLabel* term;          // Label3
     };
     // changedByUser is called when the user changed the row's explanation (the lexicon has
     // unsaved changes then).

@@ -146,8 +146,8 @@ int TextPieces::pieceAtY(qreal y) const {
 int TextPieces::pieceOf(qsizetype position) const {
     ensureStarts(count());
     // The piece that holds the character at position; the end of the text is in the last one.
-    const auto it = std::upper_bound(m_starts.begin() + 1, m_starts.begin() + count() + 1,
-                                     position);
+    const auto it =
+        std::upper_bound(m_starts.begin() + 1, m_starts.begin() + count() + 1, position);
     return std::min(static_cast<int>(it - m_starts.begin()) - 1, count() - 1);
 }
 
@@ -260,7 +260,8 @@ QRectF TextPieces::caretRect(qsizetype position) {
     const int index = pieceOf(position);
     QTextLayout& layout = this->layout(index);
     int inPiece = static_cast<int>(position - start(index));
-    if (m_preeditPosition >= 0 && position > m_preeditPosition && pieceOf(m_preeditPosition) == index)
+    if (m_preeditPosition >= 0 && position > m_preeditPosition &&
+        pieceOf(m_preeditPosition) == index)
         inPiece += static_cast<int>(m_preedit.size());
     const QTextLine line = layout.lineAt(std::max(0, lineOf(layout, inPiece)));
     if (!line.isValid())

@@ -116,11 +116,11 @@ void TestStyledText::lineEndsBecomeLineFeeds_data() {
     QTest::newRow("a lone CR") << "a\rb"
                                << "a\nb";
     QTest::newRow("paragraph and line separators")
-        << QString("a" + QString(QChar::ParagraphSeparator) + "b" +
-                   QString(QChar::LineSeparator) + "c")
+        << QString("a" + QString(QChar::ParagraphSeparator) + "b" + QString(QChar::LineSeparator) +
+                   "c")
         << "a\nb\nc";
-    QTest::newRow("a no-break space stays") << QString("a" + QString(QChar::Nbsp) + "b")
-                                            << QString("a" + QString(QChar::Nbsp) + "b");
+    QTest::newRow("a no-break space stays")
+        << QString("a" + QString(QChar::Nbsp) + "b") << QString("a" + QString(QChar::Nbsp) + "b");
 }
 
 void TestStyledText::lineEndsBecomeLineFeeds() {
@@ -164,8 +164,7 @@ void TestStyledText::words_data() {
     QTest::addColumn<int>("wordEnd");
     QTest::newRow("inside a word") << "Taufe des Kindes" << 2 << 0 << 6 << 0 << 5;
     QTest::newRow("at a word's start") << "Taufe des Kindes" << 6 << 0 << 10 << 6 << 9;
-    QTest::newRow("behind a word's last letter")
-        << "Taufe des Kindes" << 5 << 0 << 6 << 0 << 5;
+    QTest::newRow("behind a word's last letter") << "Taufe des Kindes" << 5 << 0 << 6 << 0 << 5;
     QTest::newRow("umlauts and digits are letters") << "Ähnlich 1895 Öl" << 3 << 0 << 8 << 0 << 7;
     QTest::newRow("a mark is a step of its own") << "Amt, Bann" << 3 << 0 << 5 << 0 << 3;
     QTest::newRow("at the blank behind a mark") << "Amt, Bann" << 4 << 3 << 5 << 4 << 5;

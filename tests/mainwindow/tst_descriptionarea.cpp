@@ -73,41 +73,40 @@ void TestDescriptionArea::keys_data() {
     const int control = Qt::ControlModifier;
     const int both = Qt::ShiftModifier | Qt::ControlModifier;
     QTest::newRow("Right") << two << 3 << 3 << int(Qt::Key_Right) << none << two << 4 << 4;
-    QTest::newRow("Shift+Right selects") << two << 3 << 3 << int(Qt::Key_Right) << shift << two
-                                         << 3 << 4;
+    QTest::newRow("Shift+Right selects")
+        << two << 3 << 3 << int(Qt::Key_Right) << shift << two << 3 << 4;
     QTest::newRow("Left ends a selection at its start")
         << two << 2 << 6 << int(Qt::Key_Left) << none << two << 2 << 2;
     QTest::newRow("Right ends a selection at its end")
         << two << 6 << 2 << int(Qt::Key_Right) << none << two << 6 << 6;
-    QTest::newRow("Left at the start stays") << two << 0 << 0 << int(Qt::Key_Left) << none << two
-                                             << 0 << 0;
-    QTest::newRow("Home: start of the line") << two << 20 << 20 << int(Qt::Key_Home) << none
-                                             << two << 17 << 17;
-    QTest::newRow("Shift+End: to the line's end") << two << 2 << 2 << int(Qt::Key_End) << shift
-                                                  << two << 2 << 16;
-    QTest::newRow("Control+End") << two << 2 << 2 << int(Qt::Key_End) << control << two << 29
-                                 << 29;
-    QTest::newRow("Control+Shift+Home") << two << 20 << 20 << int(Qt::Key_Home) << both << two
-                                        << 20 << 0;
-    QTest::newRow("Control+Right: the next word") << two << 1 << 1 << int(Qt::Key_Right)
-                                                  << control << two << 6 << 6;
+    QTest::newRow("Left at the start stays")
+        << two << 0 << 0 << int(Qt::Key_Left) << none << two << 0 << 0;
+    QTest::newRow("Home: start of the line")
+        << two << 20 << 20 << int(Qt::Key_Home) << none << two << 17 << 17;
+    QTest::newRow("Shift+End: to the line's end")
+        << two << 2 << 2 << int(Qt::Key_End) << shift << two << 2 << 16;
+    QTest::newRow("Control+End") << two << 2 << 2 << int(Qt::Key_End) << control << two << 29 << 29;
+    QTest::newRow("Control+Shift+Home")
+        << two << 20 << 20 << int(Qt::Key_Home) << both << two << 20 << 0;
+    QTest::newRow("Control+Right: the next word")
+        << two << 1 << 1 << int(Qt::Key_Right) << control << two << 6 << 6;
     QTest::newRow("Control+Shift+Left: the word before")
         << two << 8 << 8 << int(Qt::Key_Left) << both << two << 8 << 6;
     QTest::newRow("Backspace") << "abc" << 2 << 2 << int(Qt::Key_Backspace) << none << "ac" << 1
                                << 1;
-    QTest::newRow("Backspace at the start") << "abc" << 0 << 0 << int(Qt::Key_Backspace) << none
-                                            << "abc" << 0 << 0;
+    QTest::newRow("Backspace at the start")
+        << "abc" << 0 << 0 << int(Qt::Key_Backspace) << none << "abc" << 0 << 0;
     QTest::newRow("Delete") << "abc" << 1 << 1 << int(Qt::Key_Delete) << none << "ac" << 1 << 1;
-    QTest::newRow("Delete takes the selection") << "abcd" << 3 << 1 << int(Qt::Key_Delete) << none
-                                                << "ad" << 1 << 1;
+    QTest::newRow("Delete takes the selection")
+        << "abcd" << 3 << 1 << int(Qt::Key_Delete) << none << "ad" << 1 << 1;
     QTest::newRow("Control+Backspace: the word before")
-        << "Taufe des Kindes" << 9 << 9 << int(Qt::Key_Backspace) << control << "Taufe  Kindes"
-        << 6 << 6;
-    QTest::newRow("Control+Delete: the word after") << "Taufe des Kindes" << 6 << 6
-                                                    << int(Qt::Key_Delete) << control
-                                                    << "Taufe Kindes" << 6 << 6;
-    QTest::newRow("Enter: a line break") << "ab" << 1 << 1 << int(Qt::Key_Return) << none
-                                         << "a\nb" << 2 << 2;
+        << "Taufe des Kindes" << 9 << 9 << int(Qt::Key_Backspace) << control << "Taufe  Kindes" << 6
+        << 6;
+    QTest::newRow("Control+Delete: the word after")
+        << "Taufe des Kindes" << 6 << 6 << int(Qt::Key_Delete) << control << "Taufe Kindes" << 6
+        << 6;
+    QTest::newRow("Enter: a line break")
+        << "ab" << 1 << 1 << int(Qt::Key_Return) << none << "a\nb" << 2 << 2;
     QTest::newRow("a letter replaces the selection")
         << "abcd" << 1 << 3 << int(Qt::Key_X) << none << "axd" << 2 << 2;
     QTest::newRow("Backspace takes a character of two halves whole")

@@ -8,8 +8,8 @@ namespace {
 // Words of varying length, blanks between them, a line feed after every paragraphLength
 // characters (none for 0).
 QString words(qsizetype size, qsizetype paragraphLength = 0) {
-    static const QStringList pool{"Abschrift", "Blatt", "getauft", "wurde", "das", "Kind", "des",
-                                  "Johann", "Pate", "war"};
+    static const QStringList pool{"Abschrift", "Blatt", "getauft", "wurde", "das",
+                                  "Kind",      "des",   "Johann",  "Pate",  "war"};
     QString text;
     text.reserve(size + 16);
     for (int i = 0; text.size() < size; ++i) {
