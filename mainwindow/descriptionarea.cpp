@@ -253,9 +253,10 @@ void DescriptionArea::ensureCursorVisible() {
     const int viewHeight = viewport()->height();
     int value = bar->value();
     if (caret.top() + margin < value)
-        value = static_cast<int>(std::floor(caret.top()));
+        value = static_cast<int>(std::floor(caret.top() + margin));
     else if (caret.bottom() + margin > value + viewHeight)
-        value = static_cast<int>(std::ceil(caret.bottom() + margin)) - viewHeight;
+        // As the toolkit's area does it: the caret's last pixel row at the bottom of the view.
+        value = static_cast<int>(std::ceil(caret.bottom() + margin)) - 1 - viewHeight;
     if (value != bar->value()) {
         m_layingOut = true;
         bar->setRange(0, std::max(bar->maximum(), value));

@@ -321,7 +321,8 @@ void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
     QCOMPARE(f.area->caretPosition(), second + 2);
     // Scrolled back to the top, the first line is shown again.
     QTest::keyClick(f.area, Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(f.area->cursorRect().top(), 4);
+    QCOMPARE(f.area->cursorRect().top(), 0);
+    QCOMPARE(f.area->positionAt(QPoint(0, 2)), 0);
 }
 
 QTEST_MAIN(TestDescriptionArea)
