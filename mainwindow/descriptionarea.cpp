@@ -236,8 +236,10 @@ void DescriptionArea::layoutVisible() {
             offset = margin + (offset - margin) * m_pieces.pieceHeight(anchor) / estimated;
     }
     const qreal bottom = anchorTop + offset + viewHeight;
-    for (int i = anchor + 1; i < m_pieces.count() && m_pieces.top(i) < bottom; ++i)
-        m_pieces.layout(i);
+    int last = anchor;
+    for (; last + 1 < m_pieces.count() && m_pieces.top(last + 1) < bottom; ++last)
+        m_pieces.layout(last + 1);
+    m_pieces.keepLayoutsNear(anchor, last);
     const int maximum =
         std::max(0, static_cast<int>(std::ceil(m_pieces.height() + 2 * margin)) - viewHeight);
     bar->setRange(0, maximum);

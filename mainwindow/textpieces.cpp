@@ -334,6 +334,17 @@ qsizetype TextPieces::lineEnd(qsizetype position) {
     return start(index) + std::min(end, length(index));
 }
 
+void TextPieces::keepLayoutsNear(int from, int to) {
+    if (m_layoutsMade - m_layoutsAtTrim < keptLayouts)
+        return;
+    m_layoutsAtTrim = m_layoutsMade;
+    // The pieces just above and below the view stay: Up, Down and the wheel reach them next.
+    constexpr int around = 4;
+    for (int i = 0; i < count(); ++i)
+        if (i < from - around || i > to + around)
+            m_pieces[i].layout.reset();
+}
+
 qsizetype TextPieces::laidOutCharacters() const {
     qsizetype characters = 0;
     for (int i = 0; i < count(); ++i)

@@ -64,6 +64,12 @@ public:
     qsizetype lineStart(qsizetype position);
     qsizetype lineEnd(qsizetype position);
 
+    // Keeps the layouts of the pieces from..to (and a few around them) and lets the others go
+    // once many pieces were laid out since the last time: scrolling through a text of many
+    // megabytes must not keep a layout of all of it. The heights found stay.
+    void keepLayoutsNear(int from, int to);
+    static constexpr int keptLayouts = 64;
+
     // How much laying out was done: characters in pieces laid out now, and pieces laid out
     // since the start.
     qsizetype laidOutCharacters() const;
@@ -102,4 +108,5 @@ private:
     qsizetype m_preeditPosition = -1;
     QString m_preedit;
     qint64 m_layoutsMade = 0;
+    qint64 m_layoutsAtTrim = 0;
 };

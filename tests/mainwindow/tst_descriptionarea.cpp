@@ -92,6 +92,10 @@ void TestDescriptionArea::keys_data() {
         << two << 1 << 1 << int(Qt::Key_Right) << control << two << 6 << 6;
     QTest::newRow("Control+Shift+Left: the word before")
         << two << 8 << 8 << int(Qt::Key_Left) << both << two << 8 << 6;
+    QTest::newRow("PageDown in a short text: the end")
+        << two << 2 << 2 << int(Qt::Key_PageDown) << none << two << 29 << 29;
+    QTest::newRow("Shift+PageUp in a short text: to the start")
+        << two << 20 << 20 << int(Qt::Key_PageUp) << shift << two << 20 << 0;
     QTest::newRow("Backspace") << "abc" << 2 << 2 << int(Qt::Key_Backspace) << none << "ac" << 1
                                << 1;
     QTest::newRow("Backspace at the start")
@@ -323,6 +327,11 @@ void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
     QTest::keyClick(f.area, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(f.area->cursorRect().top(), 0);
     QCOMPARE(f.area->positionAt(QPoint(0, 2)), 0);
+    // PageDown moves the caret and the view by a page.
+    QTest::keyClick(f.area, Qt::Key_PageDown);
+    QVERIFY(f.area->caretPosition() > 0);
+    QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
+    QVERIFY(f.area->positionAt(QPoint(0, 2)) > 0);
 }
 
 QTEST_MAIN(TestDescriptionArea)

@@ -100,6 +100,14 @@ void TestTextPieces::onlyWhatIsAskedForIsLaidOut() {
     for (const int i : {0, pieces.pieceOf(middle), pieces.count() - 1})
         QCOMPARE(pieces.top(i) + pieces.pieceHeight(i), pieces.top(i + 1));
     QCOMPARE(pieces.top(pieces.count()), pieces.height());
+    // Scrolled through the whole text, only the layouts near the view stay.
+    for (int i = 0; i < pieces.count(); ++i) {
+        pieces.layout(i);
+        pieces.keepLayoutsNear(i, i);
+    }
+    QVERIFY(pieces.laidOutCharacters() <=
+            (TextPieces::keptLayouts + 10) * TextPieces::defaultPieceLimit);
+    QVERIFY(pieces.isLaidOut(pieces.count() - 1));
     // A new width discards the layouts.
     pieces.setWidth(300);
     QCOMPARE(pieces.laidOutCharacters(), 0);
