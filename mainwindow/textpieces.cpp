@@ -255,6 +255,20 @@ int TextPieces::lineOf(const QTextLayout& layout, qsizetype inPiece) const {
     return lines - 1;
 }
 
+int TextPieces::onLine(int index, int line, qreal x) {
+    const QTextLayout& layout = this->layout(index);
+    const QTextLine textLine = layout.lineAt(line);
+    const int position = textLine.xToCursor(x);
+    // The end of a wrapped line is the start of the next one, and so is the end of a piece cut
+    // inside a paragraph: the caret stays on this line.
+    const int end = textLine.textStart() + textLine.textLength();
+    const bool lineGoesOn =
+        line + 1 < layout.lineCount() || (index + 1 < count() && !endsParagraph(index));
+    if (lineGoesOn && position >= end)
+        return std::max(textLine.textStart(), end - 1);
+    return std::min(position, end);
+}
+
 QRectF TextPieces::caretRect(qsizetype position) {
     position = std::clamp<qsizetype>(position, 0, m_text.size());
     const int index = pieceOf(position);
@@ -282,7 +296,7 @@ qsizetype TextPieces::positionAt(QPointF point) {
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         if (y < line.y() + line.height() || i == layout.lineCount() - 1)
-            return std::min(from + line.xToCursor(point.x()), from + length(index));
+            return from + onLine(index, i, point.x());
     }
     return from;
 }
@@ -292,11 +306,11 @@ qsizetype TextPieces::lineAbove(qsizetype position, qreal x) {
     QTextLayout& layout = this->layout(index);
     const int line = lineOf(layout, position - start(index));
     if (line > 0)
-        return start(index) + layout.lineAt(line - 1).xToCursor(x);
+        return start(index) + onLine(index, line - 1, x);
     if (index == 0)
         return -1;
     QTextLayout& above = this->layout(index - 1);
-    return start(index - 1) + above.lineAt(above.lineCount() - 1).xToCursor(x);
+    return start(index - 1) + onLine(index - 1, above.lineCount() - 1, x);
 }
 
 qsizetype TextPieces::lineBelow(qsizetype position, qreal x) {
@@ -304,11 +318,11 @@ qsizetype TextPieces::lineBelow(qsizetype position, qreal x) {
     QTextLayout& layout = this->layout(index);
     const int line = lineOf(layout, position - start(index));
     if (line + 1 < layout.lineCount())
-        return start(index) + layout.lineAt(line + 1).xToCursor(x);
+        return start(index) + onLine(index, line + 1, x);
     if (index + 1 >= count())
         return -1;
     QTextLayout& below = this->layout(index + 1);
-    return start(index + 1) + below.lineAt(0).xToCursor(x);
+    return start(index + 1) + onLine(index + 1, 0, x);
 }
 
 qsizetype TextPieces::lineStart(qsizetype position) {

@@ -90,6 +90,8 @@ private:
     void ensureTops(int upTo) const;
     void discardLayouts();
     int lineOf(const QTextLayout& layout, qsizetype inPiece) const;
+    // The position in the piece nearest to x on one of its lines.
+    int onLine(int piece, int line, qreal x);
 
     const StyledText& m_text;
     qsizetype m_pieceLimit;

@@ -180,6 +180,23 @@ void TestTextPieces::linesAcrossAPieceBoundary() {
     QCOMPARE(pieces.lineAbove(3, x), -1);
     QCOMPARE(pieces.lineBelow(text.size(), x), -1);
     QCOMPARE(pieces.lineStart(second + 3), second);
+    // At the right end of every line, up through the whole text and down again: each step goes
+    // one line further, over wrapped lines and piece boundaries alike.
+    for (const bool up : {true, false}) {
+        qsizetype position = up ? text.size() : 0;
+        int steps = 0;
+        for (;;) {
+            const qsizetype next =
+                up ? pieces.lineAbove(position, 10000) : pieces.lineBelow(position, 10000);
+            if (next < 0)
+                break;
+            const qreal step = pieces.caretRect(next).top() - pieces.caretRect(position).top();
+            QVERIFY2(up ? step < 0 : step > 0, qPrintable(QString::number(next)));
+            position = next;
+            ++steps;
+        }
+        QCOMPARE(qRound(pieces.height() / pieces.lineHeight()), steps + 1);
+    }
     QVERIFY(pieces.lineEnd(above) < second);
 }
 
