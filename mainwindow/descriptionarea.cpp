@@ -578,9 +578,9 @@ void DescriptionArea::keyPressEvent(QKeyEvent* event) {
     } else {
         const QString text = event->text();
         const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
-                           !(modifiers & Qt::AltModifier && !(modifiers & Qt::ControlModifier));
+        // Control alone makes a command, Control with Alt may be AltGr typing a character.
+        const bool command = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+        const bool typed = !text.isEmpty() && text.at(0).isPrint() && !command;
         if (typed)
             insertText(text);
         else
