@@ -343,6 +343,17 @@ void DescriptionArea::restartBlinking() {
 }
 
 void DescriptionArea::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_autoScroll.timerId()) {
+        // A line further each time, towards the mouse.
+        if (!m_selecting || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            m_autoScroll.stop();
+            return;
+        }
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (m_dragPoint.y() < 0 ? -1 : 1) * bar->singleStep());
+        moveCaret(positionAt(m_dragPoint), true);
+        return;
+    }
     if (event->timerId() != m_blink.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -639,7 +650,19 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void DescriptionArea::mousePressEvent(QMouseEvent* event) {
     const int position = positionAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid() &&
+        m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+        (event->position().toPoint() - m_doubleClickPoint).manhattanLength() <
+            QApplication::startDragDistance()) {
+        // The third click: the paragraph, without its line feed.
+        m_sinceDoubleClick.invalidate();
+        const QString& text = m_text.text();
+        const qsizetype start = position > 0 ? text.lastIndexOf(u'\n', position - 1) + 1 : 0;
+        const qsizetype feed = text.indexOf(u'\n', position);
+        m_anchor = static_cast<int>(start);
+        moveCaret(feed < 0 ? text.size() : feed, true);
+        event->accept();
+    } else if (event->button() == Qt::LeftButton) {
         const bool shift = event->modifiers() & Qt::ShiftModifier;
         const bool inSelection = hasSelection() && position >= selectionStart() &&
                                  position < selectionStart() + selectionLength();
@@ -687,7 +710,13 @@ void DescriptionArea::mouseMoveEvent(QMouseEvent* event) {
     }
     if (!m_selecting || !(event->buttons() & Qt::LeftButton))
         return;
-    moveCaret(positionAt(event->position().toPoint()), true);
+    m_dragPoint = event->position().toPoint();
+    const bool outside = m_dragPoint.y() < 0 || m_dragPoint.y() >= viewport()->height();
+    if (outside && !m_autoScroll.isActive())
+        m_autoScroll.start(50, this);
+    else if (!outside)
+        m_autoScroll.stop();
+    moveCaret(positionAt(m_dragPoint), true);
 }
 
 void DescriptionArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -697,6 +726,7 @@ void DescriptionArea::mouseReleaseEvent(QMouseEvent* event) {
         moveCaret(positionAt(event->position().toPoint()), false);
     }
     m_selecting = false;
+    m_autoScroll.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::LeftButton && hasSelection() && clipboard &&
         clipboard->supportsSelection())
@@ -708,6 +738,8 @@ void DescriptionArea::mouseDoubleClickEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
     const auto [start, end] = m_text.wordAt(positionAt(event->position().toPoint()));
     m_anchor = static_cast<int>(start);
     moveCaret(end, true);

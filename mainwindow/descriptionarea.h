@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPoint>
 
 class QMenu;
@@ -117,6 +118,12 @@ private:
     int m_preeditCursor = 0;
     bool m_caretOn = false;
     QBasicTimer m_blink;
+    // Scrolls on while a selection is dragged above or below the view.
+    QBasicTimer m_autoScroll;
+    QPoint m_dragPoint;
+    // A press soon after a double click near it selects the paragraph.
+    QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPoint;
     bool m_selecting = false;
     bool m_mayDrag = false;
     QPoint m_pressPoint;

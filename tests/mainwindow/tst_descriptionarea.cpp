@@ -180,6 +180,9 @@ void TestDescriptionArea::mouseSelects() {
     // A double click selects the word.
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, f.pointOf(19));
     QCOMPARE(f.area->selectedText(), QStringLiteral("zweite"));
+    // A third click selects the paragraph.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, f.pointOf(19));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("zweite Zeile"));
 }
 
 void TestDescriptionArea::tabLeavesTheArea() {
