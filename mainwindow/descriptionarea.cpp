@@ -288,8 +288,11 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
         QList<QTextLayout::FormatRange> selections;
         if (selectionFrom < selectionTo && selectionFrom <= end && selectionTo > start) {
             selection.start = static_cast<int>(std::max(selectionFrom, start) - start);
-            selection.length =
-                static_cast<int>(std::min(selectionTo, end) - start) - selection.start;
+            // A selected line feed shows as the selected room of a blank behind the line.
+            const bool feedSelected = selectionTo > end && end < m_text.size() &&
+                                      m_text.text().at(end) == u'\n';
+            selection.length = static_cast<int>(std::min(selectionTo, end) - start) -
+                               selection.start + (feedSelected ? 1 : 0);
             if (selection.length > 0)
                 selections.append(selection);
         }
