@@ -289,8 +289,8 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
         if (selectionFrom < selectionTo && selectionFrom <= end && selectionTo > start) {
             selection.start = static_cast<int>(std::max(selectionFrom, start) - start);
             // A selected line feed shows as the selected room of a blank behind the line.
-            const bool feedSelected = selectionTo > end && end < m_text.size() &&
-                                      m_text.text().at(end) == u'\n';
+            const bool feedSelected =
+                selectionTo > end && end < m_text.size() && m_text.text().at(end) == u'\n';
             selection.length = static_cast<int>(std::min(selectionTo, end) - start) -
                                selection.start + (feedSelected ? 1 : 0);
             if (selection.length > 0)
@@ -354,7 +354,7 @@ void DescriptionArea::timerEvent(QTimerEvent* event) {
         }
         QScrollBar* bar = verticalScrollBar();
         bar->setValue(bar->value() + (m_dragPoint.y() < 0 ? -1 : 1) * bar->singleStep());
-        moveCaret(positionAt(m_dragPoint), true);
+        dragSelectionTo(m_dragPoint);
         return;
     }
     if (event->timerId() != m_blink.timerId()) {
@@ -674,6 +674,7 @@ void DescriptionArea::mousePressEvent(QMouseEvent* event) {
             m_pressPoint = event->position().toPoint();
         } else {
             m_selecting = true;
+            m_wordStart = m_wordEnd = -1;
             moveCaret(position, shift);
         }
         event->accept();
@@ -719,7 +720,7 @@ void DescriptionArea::mouseMoveEvent(QMouseEvent* event) {
         m_autoScroll.start(50, this);
     else if (!outside)
         m_autoScroll.stop();
-    moveCaret(positionAt(m_dragPoint), true);
+    dragSelectionTo(m_dragPoint);
 }
 
 void DescriptionArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -729,6 +730,7 @@ void DescriptionArea::mouseReleaseEvent(QMouseEvent* event) {
         moveCaret(positionAt(event->position().toPoint()), false);
     }
     m_selecting = false;
+    m_wordStart = m_wordEnd = -1;
     m_autoScroll.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::LeftButton && hasSelection() && clipboard &&
@@ -746,8 +748,27 @@ void DescriptionArea::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto [start, end] = m_text.wordAt(positionAt(event->position().toPoint()));
     m_anchor = static_cast<int>(start);
     moveCaret(end, true);
-    m_selecting = false;
+    // Dragging on selects whole words.
+    m_wordStart = static_cast<int>(start);
+    m_wordEnd = static_cast<int>(end);
+    m_selecting = true;
     m_mayDrag = false;
+}
+
+void DescriptionArea::dragSelectionTo(QPoint viewportPoint) {
+    const int position = positionAt(viewportPoint);
+    if (m_wordStart < 0) {
+        moveCaret(position, true);
+        return;
+    }
+    const auto [start, end] = m_text.wordAt(position);
+    if (position < m_wordStart) {
+        m_anchor = m_wordEnd;
+        moveCaret(start, true);
+    } else {
+        m_anchor = m_wordStart;
+        moveCaret(std::max<qsizetype>(end, m_wordEnd), true);
+    }
 }
 
 // ---------------------------------------------------------------- drops

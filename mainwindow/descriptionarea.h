@@ -102,6 +102,8 @@ private:
     bool isEditingKey(QKeyEvent* event) const;
     void insertFromMimeData(const QMimeData* source);
     void moveCaret(qsizetype position, bool keepAnchor, bool keepColumn = false);
+    // Extends the selection being dragged to a point, by words after a double click.
+    void dragSelectionTo(QPoint viewportPoint);
     // Lays out the pieces in view and sets the scroll bar to the heights known now, keeping the
     // text at the top of the view where it is.
     void layoutVisible();
@@ -124,6 +126,9 @@ private:
     // A press soon after a double click near it selects the paragraph.
     QElapsedTimer m_sinceDoubleClick;
     QPoint m_doubleClickPoint;
+    // The word a double click selected, while the mouse drags on from it (-1 otherwise).
+    int m_wordStart = -1;
+    int m_wordEnd = -1;
     bool m_selecting = false;
     bool m_mayDrag = false;
     QPoint m_pressPoint;

@@ -183,6 +183,20 @@ void TestDescriptionArea::mouseSelects() {
     // A third click selects the paragraph.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, f.pointOf(19));
     QCOMPARE(f.area->selectedText(), QStringLiteral("zweite Zeile"));
+    // Dragging on from a double click selects whole words.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, f.pointOf(7));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.pointOf(7));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, f.pointOf(7),
+                            viewport->mapToGlobal(f.pointOf(7)), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(viewport, &doubleClick);
+    QCOMPARE(f.area->selectedText(), QStringLiteral("des"));
+    QMouseEvent onward(QEvent::MouseMove, f.pointOf(12), viewport->mapToGlobal(f.pointOf(12)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &onward);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.pointOf(12));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("des Kindes"));
 }
 
 void TestDescriptionArea::tabLeavesTheArea() {
