@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "mainwindow/descriptionarea.h"
+
 #include "app/aboutme.h"
 #include "app/kirchenkalender.h"
 #include "app/sessionend.h"
@@ -16,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
-#include <QTextEdit>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -84,13 +85,13 @@ void addItems(App& app, QMenu* menu, const auto& items) {
 bool isEditable(QWidget* widget) {
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return !field->isReadOnly();
-    if (auto* area = qobject_cast<QTextEdit*>(widget))
-        return !area->isReadOnly();
+    if (qobject_cast<DescriptionArea*>(widget))
+        return true; // the description area is never read-only
     return false;
 }
 
 bool isTextControl(QWidget* widget) {
-    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<DescriptionArea*>(widget);
 }
 } // namespace
 
@@ -177,7 +178,7 @@ bool App::runMenuHandler(const QString& itemName) {
         editFocusedText([](QWidget* w) {
             if (auto* f = qobject_cast<QLineEdit*>(w))
                 f->cut();
-            else if (auto* a = qobject_cast<QTextEdit*>(w))
+            else if (auto* a = qobject_cast<DescriptionArea*>(w))
                 a->cut();
         });
         return true;
@@ -186,7 +187,7 @@ bool App::runMenuHandler(const QString& itemName) {
         editFocusedText([](QWidget* w) {
             if (auto* f = qobject_cast<QLineEdit*>(w))
                 f->copy();
-            else if (auto* a = qobject_cast<QTextEdit*>(w))
+            else if (auto* a = qobject_cast<DescriptionArea*>(w))
                 a->copy();
         });
         return true;
@@ -195,7 +196,7 @@ bool App::runMenuHandler(const QString& itemName) {
         editFocusedText([](QWidget* w) {
             if (auto* f = qobject_cast<QLineEdit*>(w))
                 f->paste();
-            else if (auto* a = qobject_cast<QTextEdit*>(w))
+            else if (auto* a = qobject_cast<DescriptionArea*>(w))
                 a->paste();
         });
         return true;

@@ -32,7 +32,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTextStream>
 #include <QUndoStack>
 
@@ -578,11 +577,12 @@ int childSession(const SessionOptions& o) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
         const bool full = o.rows >= 100000;
-        std::vector<std::pair<QString, qint64>> sizes{{QStringLiteral("1MB"), 1 << 20}};
+        std::vector<std::pair<QString, qint64>> sizes{{QStringLiteral("1MB"), 1 << 20},
+                                                      {QStringLiteral("10MB"), 10 << 20}};
         if (full)
-            sizes.emplace_back(QStringLiteral("10MB"), 10 << 20);
+            sizes.emplace_back(QStringLiteral("100MB"), 100 << 20);
         reopen();
-        QTextEdit* area = ui::EditField2(w);
+        DescriptionArea* area = ui::EditField2(w);
         LexiconView* list = ui::ListBox1(w);
         const auto select = [&](int row) {
             list->selectionModel()->setCurrentIndex(table.index(row, 0),
@@ -593,9 +593,6 @@ int childSession(const SessionOptions& o) {
         };
         for (const auto& [name, bytes] : sizes) {
             for (const bool paragraphs : {true, false}) {
-                // One paragraph of a megabyte takes the text area seconds: not in a quick run.
-                if (!paragraphs && !full)
-                    continue;
                 QString text;
                 text.reserve(bytes);
                 for (qint64 i = 0; text.size() < bytes; ++i) {
@@ -608,16 +605,25 @@ int childSession(const SessionOptions& o) {
                 const QString op =
                     name + (paragraphs ? QStringLiteral("-paragraphs") : QStringLiteral("-single"));
                 table.setCell(1, 1, text);
-                for (int run = 0; run < (full && paragraphs ? o.runs : 1); ++run) {
+                const bool huge = bytes > (10 << 20);
+                for (int run = 0; run < (full && !huge ? o.runs : 1); ++run) {
                     select(0);
+                    const qint64 before = residentBytes();
+                    resetPeakResident();
                     measure(QStringLiteral("select-") + op, [&] { select(1); });
+                    // The extra memory of showing the row, against the cell's size (one byte a
+                    // character in the file).
+                    if (huge)
+                        note(QStringLiteral("select-") + op,
+                             QStringLiteral("extra memory %1 × the cell")
+                                 .arg(double(peakResidentBytes() - before) / double(text.size()), 0,
+                                      'f', 2));
                 }
                 check(area->toPlainText().size() == text.size(), op + QStringLiteral(": cut"));
                 // Keystrokes at the end of the explanation, each with its write-back.
                 area->setFocus();
-                area->moveCursor(QTextCursor::End);
-                // A single paragraph of this size takes the text area seconds per key.
-                const int keys = !paragraphs ? 3 : full && bytes <= (1 << 20) ? 1000 : 20;
+                area->setCaretPosition(static_cast<int>(area->toPlainText().size()));
+                const int keys = full && bytes <= (1 << 20) ? 1000 : 20;
                 const qint64 before = residentBytes();
                 resetPeakResident();
                 double total = 0;

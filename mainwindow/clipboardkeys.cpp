@@ -2,6 +2,7 @@
 
 #include "lexicon/celltext.h"
 #include "lexicon/lexiconfile.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/keys.h"
 #include "mainwindow/windowreporter.h"
 
@@ -9,9 +10,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 
 #include <optional>
 
@@ -23,7 +21,7 @@ bool isLetter(const QString& key, char letter) {
     return key.compare(QLatin1Char(letter), Qt::CaseInsensitive) == 0;
 }
 
-QString failureLabel(const QString& key, QTextEdit* area, QLineEdit* field) {
+QString failureLabel(const QString& key, DescriptionArea* area, QLineEdit* field) {
     const QString lineEnd = QString::fromLatin1(LexiconFormat::lineEnd);
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     return QStringLiteral("Clipboardfunktionen") + lineEnd + QStringLiteral("Feld=") +
@@ -40,11 +38,9 @@ std::optional<QString> clipboardText(const QClipboard& clipboard) {
     return data->text();
 }
 
-void selectRange(QTextEdit* area, int start, int length) {
-    QTextCursor cursor = area->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    area->setTextCursor(cursor);
+void selectRange(DescriptionArea* area, int start, int length) {
+    area->setSelection(start, length);
+    area->ensureCursorVisible();
 }
 } // namespace
 
@@ -82,7 +78,7 @@ ClipboardKeys::Command ClipboardKeys::commandOf(const QString& key) {
     return Command::None;
 }
 
-bool ClipboardKeys::keyDown(const QString& key, QTextEdit* area) {
+bool ClipboardKeys::keyDown(const QString& key, DescriptionArea* area) {
     if (!commandKeyDown(m_reporter.prompts().keyboardModifiers()))
         return false;
     return Clipboardfunktionen(key, area, nullptr);
@@ -94,7 +90,8 @@ bool ClipboardKeys::keyDown(const QString& key, QLineEdit* field) {
     return Clipboardfunktionen(key, nullptr, field);
 }
 
-bool ClipboardKeys::Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field) {
+bool ClipboardKeys::Clipboardfunktionen(const QString& key, DescriptionArea* area,
+                                        QLineEdit* field) {
     const Command command = commandOf(key);
     if (command == Command::None || (!area && !field))
         return false;
@@ -111,9 +108,8 @@ bool ClipboardKeys::Clipboardfunktionen(const QString& key, QTextEdit* area, QLi
                               });
 }
 
-void ClipboardKeys::areaCommand(Command command, QTextEdit* area, QClipboard& clipboard) {
-    const int length = static_cast<int>(area->document()->characterCount()) - 1;
-    QTextCursor cursor = area->textCursor();
+void ClipboardKeys::areaCommand(Command command, DescriptionArea* area, QClipboard& clipboard) {
+    const int length = static_cast<int>(area->styledText().size());
     switch (command) {
     case Command::Start:
         selectRange(area, 0, 0);
@@ -125,14 +121,14 @@ void ClipboardKeys::areaCommand(Command command, QTextEdit* area, QClipboard& cl
         selectRange(area, 0, length);
         break;
     case Command::Cut: {
-        const int start = cursor.selectionStart();
-        clipboard.setText(cursor.selection().toPlainText());
-        cursor.removeSelectedText();
+        const int start = area->selectionStart();
+        clipboard.setText(area->selectedText());
+        area->removeSelectedText();
         selectRange(area, start, 0);
         break;
     }
     case Command::Copy:
-        clipboard.setText(cursor.selection().toPlainText());
+        clipboard.setText(area->selectedText());
         break;
     case Command::Paste: {
         const std::optional<QString> text = textToPaste(clipboard, nothingToPasteNotice);
@@ -141,11 +137,11 @@ void ClipboardKeys::areaCommand(Command command, QTextEdit* area, QClipboard& cl
         // The file format cannot carry a "#" in a cell.
         QString pasted = *text;
         pasted.remove(QLatin1Char('#'));
-        const int start = cursor.selectionStart();
+        const int start = area->selectionStart();
         // Plain, so that text pasted after the first line is not bold; the area keeps one break
         // for a CR LF pair, so the inserted range is measured in the area, not in the text.
-        cursor.insertText(pasted, QTextCharFormat());
-        selectRange(area, start, cursor.position() - start);
+        area->insertText(pasted, StyledText::Format::Plain);
+        selectRange(area, start, area->caretPosition() - start);
         break;
     }
     case Command::None:

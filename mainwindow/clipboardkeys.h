@@ -6,7 +6,7 @@
 
 class QClipboard;
 class QLineEdit;
-class QTextEdit;
+class DescriptionArea;
 class WindowReporter;
 
 // The program's own clipboard keys: with Control (Command) held, A selects all, X cuts, C copies,
@@ -22,12 +22,12 @@ public:
 
     // A key in the text area or a text field: carried out when Control is down. True when the
     // key was one of the commands (so the control must not carry it out a second time).
-    bool keyDown(const QString& key, QTextEdit* area);
+    bool keyDown(const QString& key, DescriptionArea* area);
     bool keyDown(const QString& key, QLineEdit* field);
 
     // Acts on the text area when one is given, otherwise on the text field. True when the key
     // was one of the commands.
-    bool Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field);
+    bool Clipboardfunktionen(const QString& key, DescriptionArea* area, QLineEdit* field);
 
     // A letter key in the table's cell editor with Control down: the pasted text loses "#" and
     // line breaks, which a cell cannot hold. Throws when there is no clipboard or no editor.
@@ -38,7 +38,7 @@ private:
     static Command commandOf(const QString& key);
     // The clipboard's text for a paste; none, after the notice, when it holds no text.
     std::optional<QString> textToPaste(const QClipboard& clipboard, const QString& notice);
-    void areaCommand(Command command, QTextEdit* area, QClipboard& clipboard);
+    void areaCommand(Command command, DescriptionArea* area, QClipboard& clipboard);
     void fieldCommand(Command command, QLineEdit* field, QClipboard& clipboard);
 
     const WindowReporter& m_reporter;

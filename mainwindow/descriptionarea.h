@@ -1,16 +1,137 @@
 #pragma once
 
-#include <QTextEdit>
+#include "lexicon/styledtext.h"
+#include "mainwindow/textpieces.h"
 
-// The description area (EditField2). Text pasted through its own paste (the Edit menu's
-// "Einfügen", its context menu, a drop) comes in plain: the area would give it the format at
-// the caret, which is bold in the first line, and the bold would spread to the lines pasted
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPoint>
+
+class QMenu;
+class QMimeData;
+
+// The description area (EditField2): plain text with bold runs, edited in place. It lays out
+// only what is in view (see TextPieces), so that an explanation of many megabytes in one
+// paragraph shows and takes keys at once. It keeps no undo history (the window's history takes
+// back the typing), leaves Tab to the focus chain and takes pasted and dropped text plain: the
+// format at the caret is bold in the first line, and the bold would spread to the lines pasted
 // below it. Only the first line is bold, and the highlighting sees to that after every change.
-class DescriptionArea : public QTextEdit {
+class DescriptionArea : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    using QTextEdit::QTextEdit;
+    explicit DescriptionArea(QWidget* parent = nullptr);
+    ~DescriptionArea() override;
+
+    // The text, line ends as line feeds; a no-break space stays what it is.
+    QString toPlainText() const { return m_text.text(); }
+    // Replaces the text (plain); the caret goes to the start.
+    void setPlainText(const QString& text);
+    const StyledText& styledText() const { return m_text; }
+    const TextPieces& pieces() const { return m_pieces; }
+
+    // Positions in UTF-16 characters.
+    int caretPosition() const { return m_caret; }
+    int anchorPosition() const { return m_anchor; }
+    int selectionStart() const { return std::min(m_caret, m_anchor); }
+    int selectionLength() const { return std::abs(m_caret - m_anchor); }
+    bool hasSelection() const { return m_caret != m_anchor; }
+    QString selectedText() const;
+    // Selects length characters from start (the caret at their end); length 0 places the caret.
+    void setSelection(int start, int length);
+    void setCaretPosition(int position, bool keepAnchor = false);
+
+    // Replaces the selection by text, formatted as given (typing follows the caret's format);
+    // the caret stands behind the new text.
+    void insertText(const QString& text,
+                    StyledText::Format format = StyledText::Format::FollowCaret);
+    void removeSelectedText();
+    // Replaces length characters at position; the caret and selection move along.
+    void replaceText(int position, int length, const QString& text,
+                     StyledText::Format format = StyledText::Format::Plain);
+    // Makes [from, to) bold: a change of the format only, no change of the text.
+    void setBold(int from, int to);
+
+    // The caret's rectangle at position, in the viewport's coordinates.
+    QRect cursorRect(int position) const;
+    QRect cursorRect() const { return cursorRect(m_caret); }
+    int positionAt(QPoint viewportPoint) const;
+    void ensureCursorVisible();
+
+    // The editing commands the text area of the toolkit offers, with its texts.
+    QMenu* createStandardContextMenu();
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+public slots:
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+
+signals:
+    // After every change of the text, as QTextDocument tells it: removed characters went at
+    // position, added ones came. textChanged follows.
+    void contentsChange(int position, int removed, int added);
+    void textChanged();
+    void selectionChanged();
+    void cursorPositionChanged();
 
 protected:
-    void insertFromMimeData(const QMimeData* source) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool moveByKey(QKeyEvent* event);
+    bool isEditingKey(QKeyEvent* event) const;
+    void insertFromMimeData(const QMimeData* source);
+    void moveCaret(qsizetype position, bool keepAnchor, bool keepColumn = false);
+    // Extends the selection being dragged to a point, by words after a double click.
+    void dragSelectionTo(QPoint viewportPoint);
+    // Lays out the pieces in view and sets the scroll bar to the heights known now, keeping the
+    // text at the top of the view where it is.
+    void layoutVisible();
+    QPointF toText(QPointF viewportPoint) const;
+    void restartBlinking();
+
+    StyledText m_text;
+    // Laid out on demand, also from const queries such as cursorRect.
+    mutable TextPieces m_pieces;
+    int m_caret = 0;
+    int m_anchor = 0;
+    qreal m_column = -1; // the x Up and Down keep
+    QString m_preedit;
+    int m_preeditCursor = 0;
+    bool m_caretOn = false;
+    QBasicTimer m_blink;
+    // Scrolls on while a selection is dragged above or below the view.
+    QBasicTimer m_autoScroll;
+    QPoint m_dragPoint;
+    // A press soon after a double click near it selects the paragraph.
+    QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPoint;
+    // The word a double click selected, while the mouse drags on from it (-1 otherwise).
+    int m_wordStart = -1;
+    int m_wordEnd = -1;
+    bool m_selecting = false;
+    bool m_mayDrag = false;
+    QPoint m_pressPoint;
+    int m_dropCaret = -1;
+    bool m_layingOut = false;
 };

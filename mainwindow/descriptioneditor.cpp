@@ -4,13 +4,11 @@
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/windowreporter.h"
 
 #include <QLabel>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QStringView>
 
 #include <utility>
 
@@ -31,36 +29,21 @@ private:
     bool& m_flag;
     bool m_old;
 };
-
-// The characters before the first line break of the document.
-int firstLineLength(const QString& text) {
-    const qsizetype end = text.indexOf(u'\n');
-    return static_cast<int>(end < 0 ? text.size() : end);
-}
-
-// Whether the first characters already are bold at the highlighting size, so that nothing needs
-// to change.
-bool alreadyHighlighted(const QTextDocument& document, int length) {
-    for (QTextBlock block = document.begin(); block.isValid() && block.position() < length;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.position() >= length)
-                return true;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.fontWeight() < QFont::Bold || format.fontPointSize() != firstLinePointSize)
-                return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHistory& history,
                                      Controls controls, std::function<void()> changedByUser)
     : m_reporter(reporter), m_history(history), m_table(history.table()), m_controls(controls),
       m_changedByUser(std::move(changedByUser)) {
-    m_controls.area->setUndoRedoEnabled(false);
+    m_changes = QObject::connect(m_controls.area, &DescriptionArea::contentsChange,
+                                 [this](int position, int, int added) {
+                                     m_changedFrom = position;
+                                     m_changedTo = position + added;
+                                 });
+}
+
+DescriptionEditor::~DescriptionEditor() {
+    QObject::disconnect(m_changes);
 }
 
 void DescriptionEditor::showRow(qint64 row) {
@@ -86,34 +69,33 @@ void DescriptionEditor::Label3_Open() {
 }
 
 QString DescriptionEditor::descriptionText() const {
-    // Like toPlainText, but a no-break space stays what it is.
-    QString text = m_controls.area->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xfdd0 ||
-            c.unicode() == 0xfdd1)
-            c = u'\n';
-    return text;
+    return m_controls.area->toPlainText();
 }
 
 void DescriptionEditor::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
-    // The area gives new text the caret's format, which is bold when the caret stood in the
-    // first line shown before: the new entry starts plain, and only its first line turns bold.
-    m_controls.area->setCurrentCharFormat(QTextCharFormat());
+    // The new entry starts plain, and only its first line turns bold.
     m_controls.area->setPlainText(text);
 }
 
 void DescriptionEditor::removeSeparatorsFromDescription() {
-    QTextDocument* document = m_controls.area->document();
-    if (!document->toRawText().contains(cellSeparator))
+    DescriptionArea* area = m_controls.area;
+    const QString& text = area->styledText().text();
+    // Only the characters of the last change can be new separators (the rows hold none); the
+    // whole text is searched when the change is not known.
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    if (m_changedFrom >= 0) {
+        from = std::min(m_changedFrom, to);
+        to = std::clamp(m_changedTo, from, to);
+    }
+    m_changedFrom = m_changedTo = -1;
+    if (!QStringView(text).mid(from, to - from).contains(cellSeparator))
         return;
     const FlagSetter quiet(m_highlighting);
-    QTextCursor cursor(document);
-    cursor.joinPreviousEditBlock();
-    for (QTextCursor found = document->find(QString(cellSeparator)); !found.isNull();
-         found = document->find(QString(cellSeparator), found))
-        found.removeSelectedText();
-    cursor.endEditBlock();
+    for (qsizetype at = to - 1; at >= from; --at)
+        if (area->styledText().text().at(at) == cellSeparator)
+            area->replaceText(static_cast<int>(at), 1, QString());
 }
 
 void DescriptionEditor::EditField2_TextChange() {
@@ -150,24 +132,16 @@ void DescriptionEditor::EditField2_LostFocus() {
 void DescriptionEditor::ErsteZeileHervorheben() {
     m_reporter.guarded(QStringLiteral("Lexikon/ErsteZeileHervorheben"), ReportFailure::Caught, [&] {
         const FlagSetter quiet(m_highlighting);
-        QTextEdit* area = m_controls.area;
+        DescriptionArea* area = m_controls.area;
         QFont font = area->font();
         if (font.pointSize() != firstLinePointSize) {
             font.setPointSize(firstLinePointSize);
             area->setFont(font);
         }
-        QTextDocument* document = area->document();
-        const int length = firstLineLength(descriptionText());
-        if (length == 0 || alreadyHighlighted(*document, length))
-            return;
-        // A cursor of its own: the user's caret and selection stay as they are.
-        QTextCursor cursor(document);
-        QTextCharFormat format;
-        format.setFontWeight(QFont::Bold);
-        format.setFontPointSize(firstLinePointSize);
-        // The area keeps no undo history: the format change is no step.
-        cursor.setPosition(0);
-        cursor.setPosition(length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+        // The area knows where its first line ends: no search through a long text.
+        const auto length = static_cast<int>(area->styledText().firstLineLength());
+        // The user's caret and selection stay as they are; the format change is no step of the
+        // history and no change of the text.
+        area->setBold(0, length);
     });
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
 
+class DescriptionArea;
 class LexiconHistory;
 class LexiconTable;
 class QLabel;
-class QTextEdit;
 class WindowReporter;
 
 // The description editor under the table: the selected row's term in a bold label, its
@@ -17,13 +18,16 @@ class WindowReporter;
 class DescriptionEditor {
 public:
     struct Controls {
-        QTextEdit* area; // EditField2
-        QLabel* term;    // Label3
+        DescriptionArea* area; // EditField2
+        QLabel* term;          // Label3
     };
     // changedByUser is called when the user changed the row's explanation (the lexicon has
     // unsaved changes then).
     DescriptionEditor(const WindowReporter& reporter, LexiconHistory& history, Controls controls,
                       std::function<void()> changedByUser);
+    ~DescriptionEditor();
+    DescriptionEditor(const DescriptionEditor&) = delete;
+    DescriptionEditor& operator=(const DescriptionEditor&) = delete;
 
     // The row the editor belongs to (CellRow).
     qint64 row() const { return m_row; }
@@ -34,7 +38,7 @@ public:
     // Whether the row's term and explanation are what the editor shows.
     bool shows(qint64 row) const;
 
-    // The area's text, line breaks as line feeds.
+    // The area's text, line breaks as line feeds (shared with the area, not copied).
     QString descriptionText() const;
 
     void Label3_Open();
@@ -55,4 +59,8 @@ private:
     qint64 m_row = -1;                 // CellRow
     bool m_fillingDescription = false; // the area is being filled from a row
     bool m_highlighting = false;       // only the style changes, not the text
+    // The characters the area's last change brought, [from, to): only they can hold a separator.
+    qsizetype m_changedFrom = -1;
+    qsizetype m_changedTo = -1;
+    QMetaObject::Connection m_changes;
 };

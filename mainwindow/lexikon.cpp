@@ -26,7 +26,6 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QStandardPaths>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -230,8 +229,6 @@ void Lexikon::_CreateControls0() {
     }
     EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    EditField2->setTabChangesFocus(true);
-    EditField2->setAcceptRichText(false);
     {
         // The selection is hidden while the area does not have the focus (the area draws an
         // unfocused selection in the inactive colours).

@@ -7,6 +7,7 @@
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/prompts.h"
@@ -34,7 +35,6 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPushButton;
-class QTextEdit;
 class QTimer;
 
 // The main window: the lexicon table with its editing and search, and the church calendar.
@@ -182,7 +182,7 @@ public:
     // --- The program's own clipboard keys in the text fields (ClipboardKeys)
     // Acts on the text area when one is given, otherwise on the text field. True when the key
     // was one of the commands (so the control must not carry it out a second time).
-    bool Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field);
+    bool Clipboardfunktionen(const QString& key, DescriptionArea* area, QLineEdit* field);
     bool EditField2_KeyDown(const QString& key);
     bool EditField1_KeyDown(const QString& key);
     bool TextField1_KeyDown(const QString& key);
@@ -240,32 +240,32 @@ private:
     void showContextMenu(const QPoint& globalPos, QWidget* field);
 
     // --- Controls, named as they are known everywhere (each is also its objectName)
-    QPushButton* neu = nullptr;          // "Neue Zeile": appends a row and opens its term
-    QPushButton* loeschen = nullptr;     // "Zeile löschen": deletes the selected rows
-    QPushButton* sichern = nullptr;      // "Lexikon sichern", "Sichern als" while Alt is held
-    QLineEdit* EditField1 = nullptr;     // the search field
-    QPushButton* PushButton1 = nullptr;  // "Lexikon laden", "Lexikon hinzu" while Alt is held
-    Canvas* Canvas1 = nullptr;           // the splitter grip between table and text area
-    QFrame* Sep = nullptr;               // the grip's middle line
-    QFrame* Separator1 = nullptr;        // the grip's lower line
-    QFrame* Separator2 = nullptr;        // the grip's upper line
-    QTimer* Timer1 = nullptr;            // 100 ms: Alt captions and the row count
-    LexiconView* ListBox1 = nullptr;     // the lexicon table
-    QLabel* Label2 = nullptr;            // the row count
-    QTextEdit* EditField2 = nullptr;     // the selected row's explanation
-    QLabel* Label3 = nullptr;            // the selected row's term, bold
-    QPushButton* SuchenButton = nullptr; // "Suchen": the substring search, the default button
-    Canvas* Canvas2 = nullptr;           // the logo
-    Canvas* Canvas3 = nullptr;           // the emblem, placed outside the visible area
-    QLabel* StaticText3 = nullptr;       // "Soundexcode = " and the search text's code
-    QFrame* Separator3 = nullptr;        // the line above the church calendar
-    QLabel* StaticText4 = nullptr;       // the calendar's result: "= " and the chosen Sunday
-    QLabel* StaticText7 = nullptr;       // "Bezeichnung:"
-    QLabel* StaticText6 = nullptr;       // "Datum:"
-    QLabel* StaticText5 = nullptr;       // "Jahr:"
-    QComboBox* PopupMenu1 = nullptr;     // the year's named Sundays
-    QLineEdit* TextField1 = nullptr;     // the calendar's year, four digits
-    QComboBox* PopupMenu2 = nullptr;     // the Julian list, placed outside the visible area
+    QPushButton* neu = nullptr;            // "Neue Zeile": appends a row and opens its term
+    QPushButton* loeschen = nullptr;       // "Zeile löschen": deletes the selected rows
+    QPushButton* sichern = nullptr;        // "Lexikon sichern", "Sichern als" while Alt is held
+    QLineEdit* EditField1 = nullptr;       // the search field
+    QPushButton* PushButton1 = nullptr;    // "Lexikon laden", "Lexikon hinzu" while Alt is held
+    Canvas* Canvas1 = nullptr;             // the splitter grip between table and text area
+    QFrame* Sep = nullptr;                 // the grip's middle line
+    QFrame* Separator1 = nullptr;          // the grip's lower line
+    QFrame* Separator2 = nullptr;          // the grip's upper line
+    QTimer* Timer1 = nullptr;              // 100 ms: Alt captions and the row count
+    LexiconView* ListBox1 = nullptr;       // the lexicon table
+    QLabel* Label2 = nullptr;              // the row count
+    DescriptionArea* EditField2 = nullptr; // the selected row's explanation
+    QLabel* Label3 = nullptr;              // the selected row's term, bold
+    QPushButton* SuchenButton = nullptr;   // "Suchen": the substring search, the default button
+    Canvas* Canvas2 = nullptr;             // the logo
+    Canvas* Canvas3 = nullptr;             // the emblem, placed outside the visible area
+    QLabel* StaticText3 = nullptr;         // "Soundexcode = " and the search text's code
+    QFrame* Separator3 = nullptr;          // the line above the church calendar
+    QLabel* StaticText4 = nullptr;         // the calendar's result: "= " and the chosen Sunday
+    QLabel* StaticText7 = nullptr;         // "Bezeichnung:"
+    QLabel* StaticText6 = nullptr;         // "Datum:"
+    QLabel* StaticText5 = nullptr;         // "Jahr:"
+    QComboBox* PopupMenu1 = nullptr;       // the year's named Sundays
+    QLineEdit* TextField1 = nullptr;       // the calendar's year, four digits
+    QComboBox* PopupMenu2 = nullptr;       // the Julian list, placed outside the visible area
 
     struct Anchored {
         QWidget* control;

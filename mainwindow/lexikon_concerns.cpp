@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 const QString searchCaption = QStringLiteral("Suchen");
@@ -117,7 +116,7 @@ void Lexikon::JulianischesPopupErzeugen(const DateValue& julianEaster) {
 
 // ---------------------------------------------------------------- clipboard keys
 
-bool Lexikon::Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit* field) {
+bool Lexikon::Clipboardfunktionen(const QString& key, DescriptionArea* area, QLineEdit* field) {
     return m_clipboardKeys->Clipboardfunktionen(key, area, field);
 }
 

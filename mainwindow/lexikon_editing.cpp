@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QTextEdit>
 
 namespace {
 const QString headingsText = QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch");
@@ -114,7 +113,7 @@ void Lexikon::setupEditing() {
     connect(neu, &QPushButton::clicked, this, &Lexikon::neu_Action);
     connect(loeschen, &QPushButton::clicked, this, &Lexikon::loeschen_Action);
 
-    connect(EditField2, &QTextEdit::textChanged, this, &Lexikon::EditField2_TextChange);
+    connect(EditField2, &DescriptionArea::textChanged, this, &Lexikon::EditField2_TextChange);
     EventHook::attach(EditField2, [this](QEvent* event) {
         if (event->type() == QEvent::FocusOut)
             EditField2_LostFocus();
@@ -156,7 +155,7 @@ void Lexikon::showContextMenu(const QPoint& globalPos, QWidget* field) {
     std::unique_ptr<QMenu> ownMenu;
     if (auto* line = qobject_cast<QLineEdit*>(field))
         ownMenu.reset(line->createStandardContextMenu());
-    else if (auto* area = qobject_cast<QTextEdit*>(field))
+    else if (auto* area = qobject_cast<DescriptionArea*>(field))
         ownMenu.reset(area->createStandardContextMenu());
     if (ownMenu) {
         menu.addSeparator();

@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 
 Q_DECLARE_METATYPE(Prompts::SaveAnswer)
 
@@ -437,11 +436,9 @@ private slots:
             field->setText(text);
             field->setSelection(0, 3);
         } else {
-            auto* area = qobject_cast<QTextEdit*>(widget);
+            auto* area = qobject_cast<DescriptionArea*>(widget);
             QCOMPARE(area->toPlainText(), text);
-            QTextCursor cursor(area->document());
-            cursor.setPosition(3, QTextCursor::KeepAnchor);
-            area->setTextCursor(cursor);
+            area->setSelection(0, 3);
         }
 
         QTest::keyClick(widget, Qt::Key_E, Qt::AltModifier);

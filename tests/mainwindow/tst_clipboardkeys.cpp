@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QtTest>
 
 // The program's own Control keys in the search field, the year field and the description area.
@@ -64,7 +63,7 @@ void TestClipboardKeys::keys_data() {
         << "a12b" << 3 << "12"
         << "#1#2";
     // The text area keeps one break for a CR LF pair: exactly the inserted text is selected.
-    const QChar lineBreak = QChar::ParagraphSeparator; // a break as a selection reports it
+    const QChar lineBreak = u'\n'; // a break as a selection reports it
     QTest::newRow("Control+V of CR LF lines selects exactly the pasted text")
         << "EditField2"
         << "ab" << 1 << 0 << int(Qt::Key_V) << "x\r\ny"
@@ -134,13 +133,13 @@ void TestClipboardKeys::pasteWithoutTextShowsTheNotice() {
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         field->setText("12");
     else
-        qobject_cast<QTextEdit*>(widget)->setPlainText("12");
+        qobject_cast<DescriptionArea*>(widget)->setPlainText("12");
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.prompts->notices(), QStringList{"Kein Text zum Einfügen verfügbar."});
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         QCOMPARE(field->text(), QStringLiteral("12"));
     else
-        QCOMPARE(qobject_cast<QTextEdit*>(widget)->toPlainText(), QStringLiteral("12"));
+        QCOMPARE(qobject_cast<DescriptionArea*>(widget)->toPlainText(), QStringLiteral("12"));
 }
 
 void TestClipboardKeys::keysWithoutControlAreLeftToTheControl() {

@@ -6,6 +6,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
+#include "mainwindow/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/lexiconview.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -136,7 +136,8 @@ void TestConcerns::clipboardKeysNeedACommandAndAControl() {
     Reporting r;
     ClipboardKeys keys(r.reporter);
     QLineEdit field(QStringLiteral("Oculi"));
-    QTextEdit area(QStringLiteral("Oculi"));
+    DescriptionArea area;
+    area.setPlainText(QStringLiteral("Oculi"));
     // Control is up: the control keeps its own handling of every key.
     QVERIFY(!keys.keyDown(QStringLiteral("a"), &field));
     QVERIFY(!keys.keyDown(QStringLiteral("a"), &area));
@@ -146,7 +147,7 @@ void TestConcerns::clipboardKeysNeedACommandAndAControl() {
     QVERIFY(keys.keyDown(QStringLiteral("A"), &field));
     QCOMPARE(field.selectedText(), QStringLiteral("Oculi"));
     QVERIFY(keys.keyDown(QString(QChar(29)), &area)); // Control+Right: the end of the text
-    QCOMPARE(area.textCursor().position(), 5);
+    QCOMPARE(area.caretPosition(), 5);
     QVERIFY(!ClipboardKeys::isCellEditorLetter(QString(QChar(28))));
     QVERIFY(r.prompts.shown.isEmpty());
 }
@@ -181,13 +182,13 @@ void TestConcerns::descriptionEditorWritesBackOnlyTheUsersChange() {
     table.appendRow(QStringLiteral("Pate"));
     table.setCell(0, 1, QStringLiteral("Taufzeuge\nbei der Taufe"));
     table.appendRow(QStringLiteral("Ahne"));
-    QTextEdit area;
+    DescriptionArea area;
     QLabel term;
     int changes = 0;
     bool lexChanged = false;
     LexiconHistory history(table, lexChanged);
     DescriptionEditor editor(r.reporter, history, {&area, &term}, [&] { ++changes; });
-    QObject::connect(&area, &QTextEdit::textChanged, [&] { editor.EditField2_TextChange(); });
+    QObject::connect(&area, &DescriptionArea::textChanged, [&] { editor.EditField2_TextChange(); });
     editor.Label3_Open();
     QCOMPARE(editor.row(), -1);
 
@@ -199,21 +200,19 @@ void TestConcerns::descriptionEditorWritesBackOnlyTheUsersChange() {
     QVERIFY(!editor.shows(1));
     QCOMPARE(changes, 0); // showing a row is no change
     // The first line is highlighted, the rest is not.
-    QTextCursor at(area.document());
-    at.setPosition(1);
-    QCOMPARE(at.charFormat().fontWeight(), int(QFont::Bold));
-    at.setPosition(12);
-    QVERIFY(at.charFormat().fontWeight() < QFont::Bold);
+    QVERIFY(area.styledText().isBold(0));
+    QVERIFY(!area.styledText().isBold(11));
 
-    QTextCursor end = area.textCursor();
-    end.movePosition(QTextCursor::End);
-    end.insertText(QStringLiteral("#n"));
+    area.setCaretPosition(static_cast<int>(area.toPlainText().size()));
+    area.insertText(QStringLiteral("#n"));
     QCOMPARE(table.cell(0, 1), QStringLiteral("Taufzeuge\nbei der Taufen"));
     QCOMPARE(changes, 1);
     // The typing is one step of the lexicon's history, not of the area's own.
     QCOMPARE(history.stack().count(), 1);
     QVERIFY(lexChanged);
-    QVERIFY(!area.isUndoRedoEnabled());
+    // The area has no undo of its own: its Control+Z takes nothing back.
+    QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.descriptionText(), QStringLiteral("Taufzeuge\nbei der Taufen"));
     QVERIFY(!editor.shows(1));
 
     editor.showRow(-1);

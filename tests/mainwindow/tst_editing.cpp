@@ -13,8 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -34,7 +32,7 @@ struct Fixture : WindowFixture {
     }
     LexiconTable& table() { return window->table(); }
     LexiconView* list() { return ui::ListBox1(*window); }
-    QTextEdit* description() { return ui::EditField2(*window); }
+    DescriptionArea* description() { return ui::EditField2(*window); }
     void click(int row, int column = 0) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                           list()->visualRect(table().index(row, column)).center());
@@ -50,7 +48,7 @@ struct Fixture : WindowFixture {
     }
     void typeIntoDescription(const QString& text) {
         description()->setFocus();
-        description()->moveCursor(QTextCursor::End);
+        description()->setCaretPosition(static_cast<int>(description()->toPlainText().size()));
         QTest::keyClicks(description(), text);
     }
     QList<Row> rows() {
@@ -79,10 +77,8 @@ QList<Row> termRows(const QStringList& terms) {
     return rows;
 }
 
-bool boldAt(const QTextDocument& document, int position) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(position + 1); // the format of the character before the cursor
-    return cursor.charFormat().fontWeight() >= QFont::Bold;
+bool boldAt(const DescriptionArea* area, int position) {
+    return area->styledText().isBold(position);
 }
 } // namespace
 
@@ -133,20 +129,18 @@ void TestEditing::firstLineIsBold() {
     Fixture f({{"a", text, "", ""}, {"b", "Einzeilig", "", ""}});
     f.click(1);
     if (caretInTheBoldLineBefore) {
-        QTextEdit* area = f.description();
-        QTextCursor inside(area->document());
-        inside.setPosition(4);
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(inside).center());
-        QCOMPARE(area->textCursor().position(), 4);
-        QVERIFY(area->currentCharFormat().fontWeight() >= QFont::Bold);
+        DescriptionArea* area = f.description();
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(4).center());
+        QCOMPARE(area->caretPosition(), 4);
+        QVERIFY(area->styledText().boldAtCaret(area->caretPosition()));
     }
     f.click(0);
-    const QTextDocument& document = *f.description()->document();
+    const DescriptionArea* document = f.description();
     QCOMPARE(f.description()->toPlainText(), shown);
     for (int i = 0; i < shown.size(); ++i)
         QVERIFY2(boldAt(document, i) == (i < boldLength), qPrintable(QString::number(i)));
     QCOMPARE(f.description()->font().pointSize(), 13);
-    QCOMPARE(f.description()->textCursor().hasSelection(), false);
+    QCOMPARE(f.description()->hasSelection(), false);
     // Showing the row and highlighting it are no changes of the lexicon.
     QVERIFY(!f.window->LexChanged());
     QCOMPARE(f.table().cell(0, 1), shown);
@@ -155,21 +149,18 @@ void TestEditing::firstLineIsBold() {
 void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     Fixture f({{"a", "Kopf\nRumpf", "", ""}});
     f.click(0);
-    QTextCursor selection = f.description()->textCursor();
-    selection.setPosition(7);
-    selection.setPosition(2, QTextCursor::KeepAnchor);
-    f.description()->setTextCursor(selection);
+    f.description()->setSelection(7, -5);
     f.window->ErsteZeileHervorheben();
-    QCOMPARE(f.description()->textCursor().anchor(), 7);
-    QCOMPARE(f.description()->textCursor().position(), 2);
+    QCOMPARE(f.description()->anchorPosition(), 7);
+    QCOMPARE(f.description()->caretPosition(), 2);
 
     // A new first line typed above the old one: both are bold now.
     f.description()->setFocus();
-    f.description()->moveCursor(QTextCursor::Start);
+    f.description()->setCaretPosition(0);
     QTest::keyClicks(f.description(), QStringLiteral("Neu"));
     QTest::keyClick(f.description(), Qt::Key_Return);
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Neu\nKopf\nRumpf"));
-    const QTextDocument& document = *f.description()->document();
+    const DescriptionArea* document = f.description();
     QVERIFY(boldAt(document, 0));
     QVERIFY(boldAt(document, 4));
     QVERIFY(!boldAt(document, 9));
@@ -195,13 +186,13 @@ void TestEditing::pastedTextAfterTheFirstLineIsNotBold() {
     f.click(0);
     QApplication::clipboard()->setText(QStringLiteral("-Hals\nRumpf"));
     f.description()->setFocus();
-    f.description()->moveCursor(QTextCursor::End);
+    f.description()->setCaretPosition(4);
     if (programsOwnPaste)
         QTest::keyClick(f.description(), Qt::Key_V, Qt::ControlModifier);
     else
         f.description()->paste();
     QCOMPARE(f.description()->toPlainText(), QStringLiteral("Kopf-Hals\nRumpf"));
-    const QTextDocument& document = *f.description()->document();
+    const DescriptionArea* document = f.description();
     for (int i = 0; i < 15; ++i)
         QVERIFY2(boldAt(document, i) == (i < 9), qPrintable(QString::number(i)));
 }
@@ -209,12 +200,9 @@ void TestEditing::pastedTextAfterTheFirstLineIsNotBold() {
 void TestEditing::descriptionHidesItsSelectionWithoutFocus() {
     Fixture f({{"a", "Kopf\nRumpf", "", ""}});
     f.click(0);
-    QTextEdit* area = f.description();
+    DescriptionArea* area = f.description();
     auto shown = [&](bool selected) {
-        QTextCursor cursor(area->document());
-        cursor.setPosition(selected ? 0 : 10);
-        cursor.setPosition(10, QTextCursor::KeepAnchor);
-        area->setTextCursor(cursor);
+        area->setSelection(selected ? 0 : 10, selected ? 10 : 0);
         return area->viewport()->grab().toImage();
     };
     area->setFocus();
@@ -229,7 +217,7 @@ void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
     f.click(0);
     QVERIFY(!f.window->LexChanged());
     f.description()->setFocus();
-    f.description()->moveCursor(QTextCursor::End);
+    f.description()->setCaretPosition(4);
     QTest::keyClick(f.description(), Qt::Key_X);
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Textx"));
     QTest::keyClick(f.description(), Qt::Key_Y);
@@ -380,7 +368,7 @@ void TestEditing::contextMenuOffersTheThreeCommands() {
         std::unique_ptr<QMenu> own(field->createStandardContextMenu());
         for (QAction* action : own->actions())
             ownCaptions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    } else if (auto* area = qobject_cast<QTextEdit*>(widget)) {
+    } else if (auto* area = qobject_cast<DescriptionArea*>(widget)) {
         std::unique_ptr<QMenu> own(area->createStandardContextMenu());
         for (QAction* action : own->actions())
             ownCaptions.append(action->isSeparator() ? QStringLiteral("-") : action->text());

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -612,7 +611,8 @@ void TestTable::descriptionStaysWithItsEntryWhenRowsMove() {
     QCOMPARE(f.column(0), (QStringList{"a", "b", "c"}));
     QCOMPARE(f.window->CellRow(), 2);
     ui::EditField2(*f.window)->setFocus();
-    ui::EditField2(*f.window)->moveCursor(QTextCursor::End);
+    ui::EditField2(*f.window)->setCaretPosition(
+        static_cast<int>(ui::EditField2(*f.window)->toPlainText().size()));
     QTest::keyClicks(ui::EditField2(*f.window), QStringLiteral("!"));
     QCOMPARE(f.column(1), (QStringList{"a erklärt", "b erklärt", "c erklärt!"}));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "mainwindow/descriptionarea.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextEdit>
 
 // What a text field or text area shows after a key: its text, the caret's position and the
 // selected text.
@@ -24,14 +24,11 @@ inline TextState pressWithControl(QWidget* control, const QString& text, int sel
         QTest::keyClick(field, key, Qt::ControlModifier);
         return {field->text(), field->cursorPosition(), field->selectedText()};
     }
-    auto* area = qobject_cast<QTextEdit*>(control);
+    auto* area = qobject_cast<DescriptionArea*>(control);
     if (!area)
         return {};
     area->setPlainText(text);
-    QTextCursor cursor = area->textCursor();
-    cursor.setPosition(selectionStart);
-    cursor.setPosition(selectionStart + selectionLength, QTextCursor::KeepAnchor);
-    area->setTextCursor(cursor);
+    area->setSelection(selectionStart, selectionLength);
     QTest::keyClick(area, key, Qt::ControlModifier);
-    return {area->toPlainText(), area->textCursor().position(), area->textCursor().selectedText()};
+    return {area->toPlainText(), area->caretPosition(), area->selectedText()};
 }

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -40,7 +39,7 @@ VELTRA_CONTROL(QFrame, Separator2)
 VELTRA_CONTROL(QTimer, Timer1)
 VELTRA_CONTROL(LexiconView, ListBox1)
 VELTRA_CONTROL(QLabel, Label2)
-VELTRA_CONTROL(QTextEdit, EditField2)
+VELTRA_CONTROL(DescriptionArea, EditField2)
 VELTRA_CONTROL(QLabel, Label3)
 VELTRA_CONTROL(QPushButton, SuchenButton)
 VELTRA_CONTROL(Canvas, Canvas2)

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+class StyledText;
+
+// The layout of the description area's text, made only where it is looked at. Paragraphs are
+// cut into pieces of at most pieceLimit characters (at a blank where there is one); a piece is
+// laid out with a QTextLayout of its own when it is asked for, and until then counts with an
+// estimated height. Coordinates are those of the text: (0, 0) is the top left of the first
+// line, lines are width wide. A piece boundary inside a paragraph ends a line there.
+class TextPieces {
+public:
+    static constexpr qsizetype defaultPieceLimit = 4000;
+
+    explicit TextPieces(const StyledText& text, qsizetype pieceLimit = defaultPieceLimit);
+    ~TextPieces();
+    TextPieces(const TextPieces&) = delete;
+    TextPieces& operator=(const TextPieces&) = delete;
+
+    // Both discard every layout (the heights are estimated anew).
+    void setFont(const QFont& font);
+    void setWidth(qreal width);
+    const QFont& font() const { return m_font; }
+    qreal width() const { return m_width; }
+    qreal lineHeight() const { return m_lineHeight; }
+
+    // The whole text is new.
+    void reset();
+    // The text changed at position: removed characters went, added ones came (as
+    // QTextDocument::contentsChange tells); only the pieces the change touched are cut anew.
+    void change(qsizetype position, qsizetype removed, qsizetype added);
+    // The format of [from, to) changed: the pieces there are laid out again when asked for.
+    void formatChanged(qsizetype from, qsizetype to);
+    // Text being composed by an input method, shown at position (none when text is empty).
+    void setPreedit(qsizetype position, const QString& text);
+
+    int count() const { return static_cast<int>(m_pieces.size()); }
+    qreal height() const;
+    qsizetype start(int piece) const;
+    qsizetype length(int piece) const; // without the line feed that ends it
+    qreal top(int piece) const;
+    qreal pieceHeight(int piece) const { return m_pieces[piece].height; }
+    int pieceAtY(qreal y) const;
+    int pieceOf(qsizetype position) const;
+    bool isLaidOut(int piece) const { return m_pieces[piece].layout != nullptr; }
+    // The piece's layout, made now if there is none.
+    QTextLayout& layout(int piece);
+
+    // The caret's place at position: top, left and height of its line.
+    QRectF caretRect(qsizetype position);
+    qsizetype positionAt(QPointF point);
+    // The position on the visual line above or below, at x (-1 above the first line or below
+    // the last).
+    qsizetype lineAbove(qsizetype position, qreal x);
+    qsizetype lineBelow(qsizetype position, qreal x);
+    qsizetype lineStart(qsizetype position);
+    qsizetype lineEnd(qsizetype position);
+
+    // Keeps the layouts of the pieces from..to (and a few around them) and lets the others go
+    // once many pieces were laid out since the last time: scrolling through a text of many
+    // megabytes must not keep a layout of all of it. The heights found stay.
+    void keepLayoutsNear(int from, int to);
+    static constexpr int keptLayouts = 64;
+
+    // How much laying out was done: characters in pieces laid out now, and pieces laid out
+    // since the start.
+    qsizetype laidOutCharacters() const;
+    qint64 layoutsMade() const { return m_layoutsMade; }
+
+private:
+    struct Piece {
+        qsizetype span = 0; // characters, with the line feed that ends it
+        qreal height = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    std::vector<qsizetype> cut(qsizetype from, qsizetype to) const;
+    Piece newPiece(qsizetype span) const;
+    qreal estimate(qsizetype characters) const;
+    bool endsParagraph(int piece) const;
+    void invalidateFrom(int piece);
+    void ensureStarts(int upTo) const;
+    void ensureTops(int upTo) const;
+    void discardLayouts();
+    int lineOf(const QTextLayout& layout, qsizetype inPiece) const;
+    // The position in the piece nearest to x on one of its lines.
+    int onLine(int piece, int line, qreal x);
+
+    const StyledText& m_text;
+    qsizetype m_pieceLimit;
+    QFont m_font;
+    QFont m_boldFont;
+    qreal m_width = 100;
+    qreal m_lineHeight = 16;
+    qreal m_charWidth = 7;
+    std::vector<Piece> m_pieces;
+    // Prefix sums of spans and heights, valid up to the index given (the rest is made when
+    // asked for, so that an edit moves nothing behind it).
+    mutable std::vector<qsizetype> m_starts;
+    mutable std::vector<qreal> m_tops;
+    mutable int m_startsValid = 0;
+    mutable int m_topsValid = 0;
+    qsizetype m_preeditPosition = -1;
+    QString m_preedit;
+    qint64 m_layoutsMade = 0;
+    qint64 m_layoutsAtTrim = 0;
+};

@@ -1,0 +1,355 @@
+#include "mainwindow/descriptionarea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+// An area of a fixed size in a window of its own, with a line field to take the focus.
+struct Fixture {
+    QWidget window;
+    DescriptionArea* area = new DescriptionArea(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    explicit Fixture(const QString& text = {}) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(area);
+        layout->addWidget(other);
+        area->setFixedSize(300, 160);
+        area->setPlainText(text);
+        window.show();
+        window.activateWindow();
+        area->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QPoint pointOf(int position) const { return area->cursorRect(position).center(); }
+};
+
+// A paragraph of words without a line feed.
+QString paragraph(qsizetype size) {
+    QString text;
+    for (int i = 0; text.size() < size; ++i)
+        text += QStringLiteral("Blatt %1 getauft ").arg(i);
+    text.truncate(size);
+    return text;
+}
+} // namespace
+
+class TestDescriptionArea : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void upAndDownKeepTheColumn_data();
+    void upAndDownKeepTheColumn();
+    void mouseSelects();
+    void tabLeavesTheArea();
+    void contextMenuHasTheToolkitsItems();
+    void changesAreSignalled();
+    void inputMethodComposes();
+    void dropsComePlain();
+    void longParagraphIsLaidOutWhereShown();
+};
+
+void TestDescriptionArea::keys_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("anchorAfter");
+    QTest::addColumn<int>("caretAfter");
+    const QString two = QStringLiteral("Taufe des Kindes\nzweite Zeile");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int control = Qt::ControlModifier;
+    const int both = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::newRow("Right") << two << 3 << 3 << int(Qt::Key_Right) << none << two << 4 << 4;
+    QTest::newRow("Shift+Right selects")
+        << two << 3 << 3 << int(Qt::Key_Right) << shift << two << 3 << 4;
+    QTest::newRow("Left ends a selection at its start")
+        << two << 2 << 6 << int(Qt::Key_Left) << none << two << 2 << 2;
+    QTest::newRow("Right ends a selection at its end")
+        << two << 6 << 2 << int(Qt::Key_Right) << none << two << 6 << 6;
+    QTest::newRow("Left at the start stays")
+        << two << 0 << 0 << int(Qt::Key_Left) << none << two << 0 << 0;
+    QTest::newRow("Home: start of the line")
+        << two << 20 << 20 << int(Qt::Key_Home) << none << two << 17 << 17;
+    QTest::newRow("Shift+End: to the line's end")
+        << two << 2 << 2 << int(Qt::Key_End) << shift << two << 2 << 16;
+    QTest::newRow("Control+End") << two << 2 << 2 << int(Qt::Key_End) << control << two << 29 << 29;
+    QTest::newRow("Control+Shift+Home")
+        << two << 20 << 20 << int(Qt::Key_Home) << both << two << 20 << 0;
+    QTest::newRow("Control+Right: the next word")
+        << two << 1 << 1 << int(Qt::Key_Right) << control << two << 6 << 6;
+    QTest::newRow("Control+Shift+Left: the word before")
+        << two << 8 << 8 << int(Qt::Key_Left) << both << two << 8 << 6;
+    QTest::newRow("PageDown in a short text: the end")
+        << two << 2 << 2 << int(Qt::Key_PageDown) << none << two << 29 << 29;
+    QTest::newRow("Shift+PageUp in a short text: to the start")
+        << two << 20 << 20 << int(Qt::Key_PageUp) << shift << two << 20 << 0;
+    QTest::newRow("Backspace") << "abc" << 2 << 2 << int(Qt::Key_Backspace) << none << "ac" << 1
+                               << 1;
+    QTest::newRow("Backspace at the start")
+        << "abc" << 0 << 0 << int(Qt::Key_Backspace) << none << "abc" << 0 << 0;
+    QTest::newRow("Delete") << "abc" << 1 << 1 << int(Qt::Key_Delete) << none << "ac" << 1 << 1;
+    QTest::newRow("Delete takes the selection")
+        << "abcd" << 3 << 1 << int(Qt::Key_Delete) << none << "ad" << 1 << 1;
+    QTest::newRow("Control+Backspace: the word before")
+        << "Taufe des Kindes" << 9 << 9 << int(Qt::Key_Backspace) << control << "Taufe  Kindes" << 6
+        << 6;
+    QTest::newRow("Control+Delete: the word after")
+        << "Taufe des Kindes" << 6 << 6 << int(Qt::Key_Delete) << control << "Taufe Kindes" << 6
+        << 6;
+    QTest::newRow("Enter: a line break")
+        << "ab" << 1 << 1 << int(Qt::Key_Return) << none << "a\nb" << 2 << 2;
+    QTest::newRow("a letter replaces the selection")
+        << "abcd" << 1 << 3 << int(Qt::Key_X) << none << "axd" << 2 << 2;
+    QTest::newRow("Backspace takes a character of two halves whole")
+        << QString::fromUtf8("a😀") << 3 << 3 << int(Qt::Key_Backspace) << none << "a" << 1 << 1;
+}
+
+void TestDescriptionArea::keys() {
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Fixture f(text);
+    f.area->setSelection(anchor, caret - anchor);
+    QTest::keyClick(f.area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(f.area->toPlainText(), "textAfter");
+    QTEST(f.area->anchorPosition(), "anchorAfter");
+    QTEST(f.area->caretPosition(), "caretAfter");
+}
+
+void TestDescriptionArea::upAndDownKeepTheColumn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("carets");
+    const QString lines = QStringLiteral("lange Zeile hier\nab\nlange Zeile hier");
+    QTest::newRow("down over a short line and on at the same place")
+        << lines << 12 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}
+        << QList<int>{19, 32, 19, 12};
+    QTest::newRow("up in the first line goes to the start, down in the last to the end")
+        << lines << 3 << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+        << QList<int>{0, 19, 23, 36};
+}
+
+void TestDescriptionArea::upAndDownKeepTheColumn() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, carets);
+    Fixture f(text);
+    f.area->setCaretPosition(start);
+    QList<int> seen;
+    for (const int key : keys) {
+        QTest::keyClick(f.area, Qt::Key(key));
+        seen.append(f.area->caretPosition());
+    }
+    QCOMPARE(seen, carets);
+}
+
+void TestDescriptionArea::mouseSelects() {
+    Fixture f(QStringLiteral("Taufe des Kindes\nzweite Zeile"));
+    QWidget* viewport = f.area->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, f.pointOf(7));
+    QCOMPARE(f.area->caretPosition(), 7);
+    QVERIFY(!f.area->hasSelection());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, f.pointOf(20));
+    QCOMPARE(f.area->anchorPosition(), 7);
+    QCOMPARE(f.area->caretPosition(), 20);
+    // Dragging from a place outside the selection selects anew.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, f.pointOf(25));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, f.pointOf(2));
+    QMouseEvent move(QEvent::MouseMove, f.pointOf(12), viewport->mapToGlobal(f.pointOf(12)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.pointOf(12));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("ufe des Ki"));
+    // A double click selects the word.
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, f.pointOf(19));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("zweite"));
+    // A third click selects the paragraph.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, f.pointOf(19));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("zweite Zeile"));
+    // Dragging on from a double click selects whole words.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, f.pointOf(7));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.pointOf(7));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, f.pointOf(7),
+                            viewport->mapToGlobal(f.pointOf(7)), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(viewport, &doubleClick);
+    QCOMPARE(f.area->selectedText(), QStringLiteral("des"));
+    QMouseEvent onward(QEvent::MouseMove, f.pointOf(12), viewport->mapToGlobal(f.pointOf(12)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &onward);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.pointOf(12));
+    QCOMPARE(f.area->selectedText(), QStringLiteral("des Kindes"));
+}
+
+void TestDescriptionArea::tabLeavesTheArea() {
+    Fixture f(QStringLiteral("Text"));
+    QSignalSpy changes(f.area, &DescriptionArea::textChanged);
+    QTest::keyClick(f.area, Qt::Key_Tab);
+    QVERIFY(f.other->hasFocus());
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Text"));
+    QCOMPARE(changes.count(), 0);
+}
+
+// The same commands, texts and states as the toolkit's own text area shows; with the toolkit's
+// German catalogue where it is installed.
+void TestDescriptionArea::contextMenuHasTheToolkitsItems() {
+    QTranslator translator;
+    const bool german = translator.load(QStringLiteral("qtbase_de"),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (german)
+        QCoreApplication::installTranslator(&translator);
+    const auto items = [](QMenu* menu) {
+        QStringList result;
+        for (QAction* action : menu->actions())
+            result.append(action->isSeparator()
+                              ? QStringLiteral("-")
+                              : action->text() + (action->isEnabled() ? "" : " (off)"));
+        delete menu;
+        return result;
+    };
+    for (const bool selected : {false, true}) {
+        QApplication::clipboard()->setText(selected ? QStringLiteral("x") : QString());
+        Fixture f(QStringLiteral("Kopf"));
+        QTextEdit reference;
+        reference.setUndoRedoEnabled(false);
+        reference.setPlainText(QStringLiteral("Kopf"));
+        if (selected) {
+            f.area->setSelection(1, 2);
+            QTextCursor cursor = reference.textCursor();
+            cursor.setPosition(1);
+            cursor.setPosition(3, QTextCursor::KeepAnchor);
+            reference.setTextCursor(cursor);
+        }
+        const QStringList own = items(f.area->createStandardContextMenu());
+        QCOMPARE(own, items(reference.createStandardContextMenu()));
+        if (german)
+            QVERIFY2(own.join(u' ').contains(QStringLiteral("Alles auswählen")),
+                     qPrintable(own.join(u' ')));
+        // The commands do what they say.
+        if (selected) {
+            QMenu* menu = f.area->createStandardContextMenu();
+            menu->actions().at(3)->trigger(); // Cut
+            delete menu;
+            QCOMPARE(f.area->toPlainText(), QStringLiteral("Kf"));
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("op"));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestDescriptionArea::changesAreSignalled() {
+    Fixture f(QStringLiteral("Kopf\nRumpf"));
+    QList<QList<int>> changes;
+    QStringList order;
+    connect(f.area, &DescriptionArea::contentsChange, f.area, [&](int at, int removed, int added) {
+        changes.append({at, removed, added});
+        order.append(QStringLiteral("contents"));
+    });
+    connect(f.area, &DescriptionArea::textChanged, f.area, [&] { order.append("text"); });
+    f.area->setCaretPosition(4);
+    QTest::keyClick(f.area, Qt::Key_S);
+    f.area->setSelection(0, 2);
+    QApplication::clipboard()->setText(QStringLiteral("ab\r\ncd"));
+    f.area->paste();
+    f.area->setSelection(0, 1);
+    f.area->cut();
+    f.area->setBold(0, 3); // a format change only
+    f.area->setPlainText(QStringLiteral("neu"));
+    const QList<QList<int>> expected{{4, 0, 1}, {0, 2, 5}, {0, 1, 0}, {0, 13, 3}};
+    QCOMPARE(changes, expected);
+    QCOMPARE(order, (QStringList{"contents", "text", "contents", "text", "contents", "text",
+                                 "contents", "text"}));
+    // Text set from outside is plain.
+    QVERIFY(!f.area->styledText().isBold(0));
+}
+
+void TestDescriptionArea::inputMethodComposes() {
+    Fixture f(QStringLiteral("Kopf"));
+    f.area->setBold(0, 4);
+    f.area->setCaretPosition(4);
+    const QImage before = f.area->viewport()->grab().toImage();
+    QInputMethodEvent compose(QStringLiteral("^"), {});
+    QApplication::sendEvent(f.area, &compose);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopf")); // composing is no change yet
+    QVERIFY(f.area->viewport()->grab().toImage() != before);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(f.area, &commit);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopfê"));
+    QCOMPARE(f.area->caretPosition(), 5);
+    QVERIFY(f.area->styledText().isBold(4)); // typed: the format at the caret
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("Kopfê"));
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorPosition).toInt(), 5);
+}
+
+void TestDescriptionArea::dropsComePlain() {
+    Fixture f(QStringLiteral("Kopf"));
+    f.area->setBold(0, 4);
+    QMimeData data;
+    data.setText(QStringLiteral("xy"));
+    const QPoint at = f.pointOf(2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(f.area->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(f.area->viewport(), &drop);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Koxypf"));
+    QVERIFY(!f.area->styledText().isBold(2));
+    QVERIFY(f.area->styledText().isBold(4));
+}
+
+void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
+    const qsizetype size = 1 << 20;
+    Fixture f(paragraph(size));
+    const qsizetype limit = TextPieces::defaultPieceLimit;
+    QVERIFY(f.area->pieces().laidOutCharacters() <= 2 * limit);
+    // A key lays out the piece it changed, no more.
+    f.area->setCaretPosition(100);
+    const qint64 made = f.area->pieces().layoutsMade();
+    QTest::keyClick(f.area, Qt::Key_A);
+    QCOMPARE(f.area->styledText().size(), size + 1);
+    QVERIFY(f.area->pieces().layoutsMade() - made <= 1);
+    // The end is shown with the caret, and what lies between is still not laid out.
+    QTest::keyClick(f.area, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(f.area->caretPosition(), size + 1);
+    QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
+    QVERIFY(f.area->pieces().laidOutCharacters() <= 5 * limit);
+    // Up across a piece boundary near the end and back down.
+    const int piece = f.area->pieces().count() - 1;
+    const int second = static_cast<int>(f.area->pieces().start(piece));
+    f.area->setCaretPosition(second + 2);
+    QTest::keyClick(f.area, Qt::Key_Up);
+    QVERIFY(f.area->caretPosition() < second);
+    QTest::keyClick(f.area, Qt::Key_Down);
+    QCOMPARE(f.area->caretPosition(), second + 2);
+    // Scrolled back to the top, the first line is shown again.
+    QTest::keyClick(f.area, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f.area->cursorRect().top(), 0);
+    QCOMPARE(f.area->positionAt(QPoint(0, 2)), 0);
+    // PageDown moves the caret and the view by a page.
+    QTest::keyClick(f.area, Qt::Key_PageDown);
+    QVERIFY(f.area->caretPosition() > 0);
+    QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
+    QVERIFY(f.area->positionAt(QPoint(0, 2)) > 0);
+}
+
+QTEST_MAIN(TestDescriptionArea)
+#include "tst_descriptionarea.moc"
