@@ -7,6 +7,7 @@
 #include "mainwindow/descriptionarea.h"
 #include "mainwindow/windowreporter.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QStringView>
 
@@ -35,15 +36,32 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
                                      Controls controls, std::function<void()> changedByUser)
     : m_reporter(reporter), m_history(history), m_table(history.table()), m_controls(controls),
       m_changedByUser(std::move(changedByUser)) {
-    m_changes = QObject::connect(m_controls.area, &DescriptionArea::contentsChange,
-                                 [this](int position, int, int added) {
-                                     m_changedFrom = position;
-                                     m_changedTo = position + added;
-                                 });
+    m_connections.push_back(QObject::connect(
+        m_controls.area, &DescriptionArea::contentsChange,
+        [this](int position, int removed, int added) { m_pending.add(position, removed, added); }));
+    const auto outOfStep = [this] {
+        if (!m_writing)
+            m_rowInStep = false;
+    };
+    m_connections.push_back(
+        QObject::connect(&m_table, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             if (!m_writing && topLeft.row() <= m_row && m_row <= bottomRight.row())
+                                 m_rowInStep = false;
+                         }));
+    m_connections.push_back(
+        QObject::connect(&m_table, &QAbstractItemModel::rowsInserted, outOfStep));
+    m_connections.push_back(
+        QObject::connect(&m_table, &QAbstractItemModel::rowsRemoved, outOfStep));
+    m_connections.push_back(QObject::connect(&m_table, &QAbstractItemModel::rowsMoved, outOfStep));
+    m_connections.push_back(
+        QObject::connect(&m_table, &QAbstractItemModel::layoutChanged, outOfStep));
+    m_connections.push_back(QObject::connect(&m_table, &QAbstractItemModel::modelReset, outOfStep));
 }
 
 DescriptionEditor::~DescriptionEditor() {
-    QObject::disconnect(m_changes);
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
 }
 
 void DescriptionEditor::showRow(qint64 row) {
@@ -85,11 +103,10 @@ void DescriptionEditor::removeSeparatorsFromDescription() {
     // whole text is searched when the change is not known.
     qsizetype from = 0;
     qsizetype to = text.size();
-    if (m_changedFrom >= 0) {
-        from = std::min(m_changedFrom, to);
-        to = std::clamp(m_changedTo, from, to);
+    if (m_pending.pending) {
+        from = std::min(m_pending.start, to);
+        to = std::clamp(m_pending.newEnd, from, to);
     }
-    m_changedFrom = m_changedTo = -1;
     if (!QStringView(text).mid(from, to - from).contains(cellSeparator))
         return;
     const FlagSetter quiet(m_highlighting);
@@ -101,19 +118,16 @@ void DescriptionEditor::removeSeparatorsFromDescription() {
 void DescriptionEditor::EditField2_TextChange() {
     if (m_highlighting)
         return; // a style change, not a change of the text
-    m_reporter.guarded(
-        QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText, [&] {
-            removeSeparatorsFromDescription();
-            if (m_row >= 0 && m_row < m_table.count()) {
-                // Filling the area shows the row; anything else is the user's
-                // change.
-                if (m_history.setCell(descriptionStep, m_row, 1, descriptionText(),
-                                      LexiconStep::Typing::Description, !m_fillingDescription) &&
-                    !m_fillingDescription)
-                    m_changedByUser();
-            }
-            ErsteZeileHervorheben();
-        });
+    m_reporter.guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText,
+                       [&] {
+                           removeSeparatorsFromDescription();
+                           // Filling the area shows the row; anything else is the user's change.
+                           if (m_row >= 0 && m_row < m_table.count() &&
+                               writeBack(!m_fillingDescription) && !m_fillingDescription)
+                               m_changedByUser();
+                           m_pending.clear();
+                           ErsteZeileHervorheben();
+                       });
 }
 
 void DescriptionEditor::EditField2_LostFocus() {
@@ -122,11 +136,30 @@ void DescriptionEditor::EditField2_LostFocus() {
                            if (m_row < 0 || m_row >= m_table.count())
                                return;
                            const QString text = descriptionText();
-                           if (!sameText(text, m_table.cell(m_row, 1)) &&
-                               m_history.setCell(descriptionStep, m_row, 1, text,
-                                                 LexiconStep::Typing::Description))
+                           if (sameText(text, m_table.cell(m_row, 1)))
+                               return;
+                           m_rowInStep = false; // the whole text, not a range
+                           if (writeBack(true))
                                m_changedByUser();
                        });
+}
+
+bool DescriptionEditor::writeBack(bool byUser) {
+    const FlagSetter writing(m_writing);
+    const bool range = m_rowInStep && m_pending.pending && byUser;
+    // Until the write has gone through, the row is not known to hold the text (a failure leaves
+    // the next write to write the whole text).
+    m_rowInStep = false;
+    const QString& text = m_controls.area->styledText().text();
+    const bool changed =
+        range ? m_history.replaceInCell(descriptionStep, m_row, 1, m_pending.start,
+                                        m_pending.removed(),
+                                        QStringView(text).mid(m_pending.start, m_pending.added()),
+                                        LexiconStep::Typing::Description)
+              : m_history.setCell(descriptionStep, m_row, 1, text, LexiconStep::Typing::Description,
+                                  byUser);
+    m_rowInStep = true;
+    return changed;
 }
 
 void DescriptionEditor::ErsteZeileHervorheben() {

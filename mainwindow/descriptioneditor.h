@@ -1,9 +1,12 @@
 #pragma once
 
+#include "lexicon/pendingchange.h"
+
 #include <QMetaObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class DescriptionArea;
 class LexiconHistory;
@@ -59,8 +62,16 @@ private:
     qint64 m_row = -1;                 // CellRow
     bool m_fillingDescription = false; // the area is being filled from a row
     bool m_highlighting = false;       // only the style changes, not the text
-    // The characters the area's last change brought, [from, to): only they can hold a separator.
-    qsizetype m_changedFrom = -1;
-    qsizetype m_changedTo = -1;
-    QMetaObject::Connection m_changes;
+    // Writes the area's text into the row: only the range changed since the last write-back
+    // when the row still holds what was written then, otherwise the whole text. True when the
+    // row changed.
+    bool writeBack(bool byUser);
+
+    // What changed in the area since its text was last written into the row.
+    PendingChange m_pending;
+    // Whether the row holds what the editor last wrote or filled in: any other change of the
+    // table (an undo, the list's own cell editor, rows moving) ends that.
+    bool m_rowInStep = false;
+    bool m_writing = false; // the editor itself is changing the row
+    std::vector<QMetaObject::Connection> m_connections;
 };

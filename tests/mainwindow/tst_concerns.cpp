@@ -23,6 +23,16 @@
 #include <QtTest>
 
 namespace {
+// One step of a user's work on the description: an edit of the area (removed characters at
+// position replaced by text), or a change the editor did not make.
+struct DescriptionStep {
+    enum Kind { Edit, CellChangedElsewhere, RowInsertedAbove, Undo } kind = Edit;
+    int position = 0;
+    int removed = 0;
+    QString text;
+};
+using DescriptionSteps = std::vector<DescriptionStep>;
+
 // A plain widget as the dialogs' parent, with scripted prompts behind the reporter.
 struct Reporting {
     QWidget window;
@@ -30,6 +40,8 @@ struct Reporting {
     WindowReporter reporter{prompts, &window};
 };
 } // namespace
+
+Q_DECLARE_METATYPE(DescriptionSteps)
 
 class TestConcerns : public QObject {
     Q_OBJECT
@@ -41,6 +53,8 @@ private slots:
     void clipboardKeysNeedACommandAndAControl();
     void searchGoesOnWhereItFound();
     void descriptionEditorWritesBackOnlyTheUsersChange();
+    void descriptionRowFollowsEveryEdit_data();
+    void descriptionRowFollowsEveryEdit();
     void calendarWithoutADate_data();
     void calendarWithoutADate();
 };
@@ -218,6 +232,94 @@ void TestConcerns::descriptionEditorWritesBackOnlyTheUsersChange() {
     editor.showRow(-1);
     QCOMPARE(editor.descriptionText(), QString());
     QVERIFY(!area.isEnabled());
+    QVERIFY(r.prompts.shown.isEmpty());
+}
+
+void TestConcerns::descriptionRowFollowsEveryEdit_data() {
+    using S = DescriptionStep;
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<DescriptionSteps>("steps");
+    const QString text = QStringLiteral("Kirchspiel Börßum\nTaufe 1750 \U0001F54A Pate: Jürgen");
+    QTest::newRow("typing at the end") << text
+                                       << DescriptionSteps{{S::Edit, 43, 0, QStringLiteral("s")},
+                                                           {S::Edit, 44, 0, QStringLiteral("e")}};
+    QTest::newRow("backspaces over umlauts")
+        << text
+        << DescriptionSteps{{S::Edit, 15, 1, {}}, {S::Edit, 14, 1, {}}, {S::Edit, 13, 1, {}}};
+    QTest::newRow("beside and over a character beyond 16 bits")
+        << text
+        << DescriptionSteps{{S::Edit, 29, 0, QStringLiteral("ä")},
+                            {S::Edit, 30, 2, QStringLiteral("\U0001F4DC")},
+                            {S::Edit, 32, 0, QStringLiteral("ß")}};
+    QTest::newRow("line breaks typed and taken out")
+        << text << DescriptionSteps{{S::Edit, 5, 0, QStringLiteral("\n")}, {S::Edit, 18, 1, {}}};
+    QTest::newRow("paste with separators")
+        << text << DescriptionSteps{{S::Edit, 11, 6, QStringLiteral("Wolfen#büttel#")}};
+    QTest::newRow("whole text replaced, then typed at the start")
+        << text
+        << DescriptionSteps{{S::Edit, 0, 43, QStringLiteral("neu")},
+                            {S::Edit, 0, 0, QStringLiteral("ganz ")}};
+    QTest::newRow("typing into an empty explanation")
+        << QString()
+        << DescriptionSteps{{S::Edit, 0, 0, QStringLiteral("a")},
+                            {S::Edit, 1, 0, QStringLiteral("ö")}};
+    // Changes the editor does not make: the area's text then goes into the row whole.
+    QTest::newRow("the row changed elsewhere, then typed")
+        << text
+        << DescriptionSteps{{S::Edit, 0, 0, QStringLiteral("x")},
+                            {S::CellChangedElsewhere, 0, 0, QStringLiteral("ganz anders")},
+                            {S::Edit, 1, 0, QStringLiteral("y")}};
+    QTest::newRow("a row inserted above, then typed")
+        << text
+        << DescriptionSteps{{S::Edit, 3, 0, QStringLiteral("x")},
+                            {S::RowInsertedAbove},
+                            {S::Edit, 4, 0, QStringLiteral("y")}};
+    QTest::newRow("typing undone, then typed again")
+        << text
+        << DescriptionSteps{{S::Edit, 3, 0, QStringLiteral("xyz")},
+                            {S::Undo},
+                            {S::Edit, 0, 2, QStringLiteral("Q")}};
+}
+
+// Every edit leaves the row holding exactly the area's text, whether only the changed range was
+// written back or the whole text.
+void TestConcerns::descriptionRowFollowsEveryEdit() {
+    QFETCH(QString, explanation);
+    QFETCH(DescriptionSteps, steps);
+    Reporting r;
+    LexiconTable table;
+    table.appendRow(QStringLiteral("Pate"));
+    table.setCell(0, 1, explanation);
+    DescriptionArea area;
+    QLabel term;
+    bool lexChanged = false;
+    LexiconHistory history(table, lexChanged);
+    DescriptionEditor editor(r.reporter, history, {&area, &term}, [] {});
+    QObject::connect(&area, &DescriptionArea::textChanged, [&] { editor.EditField2_TextChange(); });
+    editor.showRow(0);
+    for (const DescriptionStep& step : steps) {
+        switch (step.kind) {
+        case DescriptionStep::Edit:
+            area.replaceText(step.position, step.removed, step.text);
+            break;
+        case DescriptionStep::CellChangedElsewhere:
+            table.setCell(editor.row(), 1, step.text);
+            break;
+        case DescriptionStep::RowInsertedAbove:
+            // The rows move; the editor follows its row without a refill, as the window does.
+            table.appendRow(QStringLiteral("Ahne"));
+            table.sortByColumn(0, Qt::AscendingOrder);
+            QCOMPARE(table.cell(1, 0), QStringLiteral("Pate"));
+            editor.setRow(1);
+            break;
+        case DescriptionStep::Undo:
+            history.stack().undo();
+            editor.showRow(editor.row()); // the window shows the row as the undo left it
+            break;
+        }
+        if (step.kind != DescriptionStep::CellChangedElsewhere)
+            QCOMPARE(table.cell(editor.row(), 1), area.toPlainText());
+    }
     QVERIFY(r.prompts.shown.isEmpty());
 }
 
