@@ -129,6 +129,14 @@ void append(QByteArray& out, std::string_view text) {
 }
 
 void appendTerm(QByteArray& out, quint64 seed, qint64 termIndex) {
+    // A lexicon with more entries than the term space (about 1.6 million) would otherwise repeat
+    // its terms, and removing duplicates would find a different share of them at each size: each
+    // further round of the space puts another word in front.
+    const qint64 round = termIndex / termSpace;
+    if (round > 0) {
+        append(out, prefixes[(round - 1) % prefixCount]);
+        out.append('-');
+    }
     const qint64 offset = static_cast<qint64>(seed % static_cast<quint64>(termSpace));
     qint64 k = static_cast<qint64>(
         (static_cast<unsigned __int128>(termIndex) * termSpread + offset) % termSpace);
