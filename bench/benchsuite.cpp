@@ -635,8 +635,9 @@ int childSession(const SessionOptions& o) {
                 sample(QStringLiteral("keys-") + op, total, peakResidentBytes() - before);
                 check(table.cell(1, 1).size() == text.size() + keys,
                       op + QStringLiteral(": keystrokes not written back"));
-                // Repainting the list with the long cell in view, against short cells only.
-                for (int run = 0; run < o.runs; ++run) {
+                // Repainting the list with the long cell in view, against short cells only; a
+                // repaint takes about a millisecond, so each is taken many times.
+                for (int run = 0; run < o.runs * 15; ++run) {
                     measure(QStringLiteral("paint-") + op, [&] { list->viewport()->repaint(); });
                     list->scrollToBottom();
                     settle(list->viewport());
@@ -910,12 +911,26 @@ int runSuite(const Options& o) {
                             -1,
                             firstSize,
                             0.1});
-            for (const QString size : {QStringLiteral("1MB"), QStringLiteral("10MB")}) {
-                const double selectGoal = size == QLatin1String("1MB") ? 50 : 300;
-                const double keyGoal = size == QLatin1String("1MB") ? 16 : 50;
+            // The goals of a long explanation: selecting its row (and, at 100 MB, the memory
+            // that takes against the cell's size), a key with its write-back, and the memory of
+            // 1,000 keys into 1 MB.
+            struct LongGoals {
+                QString size;
+                qint64 bytes;
+                double select;
+                double key;
+                bool keysMemory;
+            };
+            for (const LongGoals& g :
+                 {LongGoals{QStringLiteral("1MB"), 1 << 20, 50, 16, true},
+                  LongGoals{QStringLiteral("10MB"), 10 << 20, 300, 50, false},
+                  LongGoals{QStringLiteral("100MB"), 100 << 20, 3000, -1, false}}) {
                 for (const QString shape :
                      {QStringLiteral("-paragraphs"), QStringLiteral("-single")}) {
-                    const QString op = size + shape;
+                    const QString op = g.size + shape;
+                    const bool hundred = g.bytes == (100 << 20);
+                    if (hundred && !s.ms.contains(QStringLiteral("select-") + op))
+                        continue; // measured only from 100,000 rows on
                     rows.push_back({QStringLiteral("select a row, explanation ") + op,
                                     n,
                                     &s,
@@ -923,7 +938,9 @@ int runSuite(const Options& o) {
                                     {},
                                     {},
                                     -1,
-                                    selectGoal});
+                                    g.select,
+                                    hundred ? g.bytes : 0,
+                                    hundred ? 5.0 : -1.0});
                     rows.push_back({QStringLiteral("keystroke in it, with write-back"),
                                     n,
                                     &s,
@@ -931,8 +948,10 @@ int runSuite(const Options& o) {
                                     {},
                                     {},
                                     -1,
-                                    keyGoal});
-                    rows.push_back({QStringLiteral("  all keystrokes (memory: ≤ 20 MB)"),
+                                    g.key});
+                    rows.push_back({g.keysMemory
+                                        ? QStringLiteral("  all keystrokes (memory: ≤ 20 MB)")
+                                        : QStringLiteral("  all keystrokes (memory / 20 MB)"),
                                     n,
                                     &s,
                                     QStringLiteral("keys-") + op,
@@ -941,7 +960,7 @@ int runSuite(const Options& o) {
                                     -1,
                                     -1,
                                     20'000'000,
-                                    1.0});
+                                    g.keysMemory ? 1.0 : -1.0});
                     rows.push_back({QStringLiteral("repaint with it in view"), n, &s,
                                     QStringLiteral("paint-") + op, QStringLiteral("paint-short"),
                                     QStringLiteral("short cells"), 1.5});
