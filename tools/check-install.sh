@@ -12,19 +12,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 artifacts=$build/artifacts
 mkdir -p "$artifacts"
+# shellcheck source=tests/support/xsession.sh
+source "$top/tests/support/xsession.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/veltra-install.XXXXXX")
+start_work veltra-install
 prefix=$work/usr
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -32,8 +24,6 @@ fail() {
   [ -f "$work/program.log" ] && { echo "--- program output"; cat "$work/program.log"; }
   exit 1
 }
-# shellcheck source=tests/support/xsession.sh
-source "$top/tests/support/xsession.sh"
 step() { echo "-- $*"; }
 
 for tool in desktop-file-validate appstreamcli update-mime-database lintian dpkg-deb dpkg-shlibdeps \

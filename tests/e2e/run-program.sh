@@ -11,25 +11,12 @@ set -uo pipefail
 
 program=${1:?program path}
 artifacts=${2:?artifacts folder}
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+# shellcheck source=tests/support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
+skip_without Xvfb xdotool import convert
 mkdir -p "$artifacts"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/veltra-e2e.XXXXXX")
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work veltra-e2e
 
 fail() {
   echo "FAIL: $*"
@@ -37,8 +24,6 @@ fail() {
   [ -f "$work/program.log" ] && { echo "--- program output"; cat "$work/program.log"; }
   exit 1
 }
-# shellcheck source=tests/support/xsession.sh
-source "$(dirname "$0")/../support/xsession.sh"
 
 
 # --- The program beside its default lexicon

@@ -10,25 +10,13 @@ set -uo pipefail
 
 program=${1:?program path}
 artifacts=${2:?artifacts folder}
-for tool in Xvfb xdotool import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+# shellcheck source=tests/support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
+skip_without Xvfb xdotool import
 mkdir -p "$artifacts"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/veltra-recovery.XXXXXX")
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+program_signal=KILL # the cleanup ends the program as the test itself does, with kill -9
+start_work veltra-recovery
 
 fail() {
   echo "FAIL: $*"
@@ -38,8 +26,6 @@ fail() {
   done
   exit 1
 }
-# shellcheck source=tests/support/xsession.sh
-source "$(dirname "$0")/../support/xsession.sh"
 
 
 cp "$program" "$work/Veltra"

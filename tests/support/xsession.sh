@@ -1,6 +1,33 @@
 # Shell helpers shared by the runs of the real program in a private X server (tests/e2e/*.sh,
-# tools/check-install.sh). Sourced; the caller defines fail() and $work, and kills $xvfb_pid in
-# its cleanup.
+# tools/check-install.sh). Sourced; the caller defines fail().
+
+# Exits 77 (skipped) unless every tool named is installed.
+skip_without() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+# Makes the run's own folder $work (named after $1) and, on exit, stops the program
+# ($program_pid, with the signal in $program_signal, TERM unless set) and Xvfb ($xvfb_pid) and
+# removes the folder.
+start_work() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+  xvfb_pid=""
+  program_pid=""
+  trap end_work EXIT
+}
+end_work() {
+  [ -n "$program_pid" ] && kill "-${program_signal:-TERM}" "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
 
 # Polls a command until it succeeds, for at most the given number of seconds.
 wait_for() {
