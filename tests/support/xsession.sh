@@ -21,11 +21,13 @@ start_work() {
   program_pid=""
   trap end_work EXIT
 }
+# Every step runs whatever the one before gave: under "set -e" a program that has already ended
+# would otherwise end the cleanup before Xvfb is stopped, and leave it running.
 end_work() {
-  [ -n "$program_pid" ] && kill "-${program_signal:-TERM}" "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  if [ -n "$program_pid" ]; then kill "-${program_signal:-TERM}" "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$program_pid" ]; then wait "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 
@@ -40,9 +42,11 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY for it; sets xvfb_pid.
+# Starts Xvfb on a display it picks itself and exports DISPLAY for it; sets xvfb_pid. Without
+# -noreset the server resets when its last client goes, and a program started again at that
+# moment cannot connect.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for 30 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
