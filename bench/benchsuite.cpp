@@ -270,14 +270,16 @@ int childSession(const SessionOptions& o) {
 
     if (wanted("recovery")) {
         // What the window does on the GUI thread when the recovery file is due: take a snapshot
-        // of the rows and hand it to a writer thread. The writing itself is waited for outside.
+        // of the rows and hand it to a writer thread. The writing itself is waited for outside,
+        // but for the first edit while it runs, which makes the table copy its rows.
         for (int run = 0; run < o.runs; ++run) {
             table.setCell(run % table.count(), 2, QStringLiteral("geändert %1").arg(run));
             w.setLexChanged(true);
-            // The first edit has the snapshot's memory prepared on another thread; the write
-            // comes an interval later.
             w.recovery().wait();
             measure(QStringLiteral("recovery"), [&] { w.updateRecovery(); });
+            measure(QStringLiteral("recovery-edit"), [&] {
+                table.setCell((run + 1) % table.count(), 2, QStringLiteral("während %1").arg(run));
+            });
             w.recovery().wait();
             check(w.recovery().exists(), QStringLiteral("recovery file not written"));
         }
@@ -870,6 +872,14 @@ int runSuite(const Options& o) {
                             n,
                             &s,
                             QStringLiteral("recovery"),
+                            {},
+                            {},
+                            -1,
+                            16});
+            rows.push_back({QStringLiteral("  an edit while it is written"),
+                            n,
+                            &s,
+                            QStringLiteral("recovery-edit"),
                             {},
                             {},
                             -1,

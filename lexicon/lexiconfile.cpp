@@ -1,5 +1,7 @@
 #include "lexicon/lexiconfile.h"
 
+#include "lexicon/largememory.h"
+
 #include "lexicon/textfold.h"
 
 #include <QDir>
@@ -21,9 +23,6 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
 #endif
 
 namespace {
@@ -296,25 +295,6 @@ void writeAll(QIODevice& device, const QByteArray& bytes, ContentHash* hash) {
     if (device.write(bytes) != bytes.size())
         throw LexiconFileError(
             QStringLiteral("Schreibfehler: %1").arg(device.errorString()).toStdString());
-}
-
-// Asks for the memory of a large lexicon in 2 MB pages where the system offers them (Linux).
-// The bytes of a file are read into fresh memory, and in 4 kB pages faulting it in costs more
-// than reading the file; the rows, once sorted, are also visited all over the block, where small
-// pages miss the address cache at nearly every row. Called before the memory is first touched.
-void adviseLargePages(char* data, qsizetype size) {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr quintptr large = 2 * 1024 * 1024;
-    if (size < 4 * static_cast<qsizetype>(large))
-        return;
-    const quintptr start = (reinterpret_cast<quintptr>(data) + large - 1) & ~(large - 1);
-    const quintptr end = (reinterpret_cast<quintptr>(data) + size) & ~(large - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lexicon/lexicontable.h"
 
+#include "lexicon/largememory.h"
 #include "lexicon/textfold.h"
 
 #include <QMimeData>
@@ -11,9 +12,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -32,6 +30,14 @@ const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows")
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
 // How many rows ahead a pass over all rows asks for their bytes.
 constexpr qint64 prefetchDistance = 16;
+
+void prefetch(const void* bytes) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(bytes);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
 
 // A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
 // big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
@@ -124,7 +130,8 @@ Utf8Cut utf8OffsetAfter(QByteArrayView bytes, qsizetype from, qint64 units) {
 // Orders SortEntry ranges stably by the keys of the cells that cellOf gives for their rows.
 template <class CellOf> class ColumnSorter {
 public:
-    ColumnSorter(CellOf cellOf, bool ascending) : m_cellOf(cellOf), m_ascending(ascending) {}
+    ColumnSorter(CellOf cellOf, qint64 rowCount, bool ascending)
+        : m_cellOf(cellOf), m_rowCount(rowCount), m_ascending(ascending) {}
 
     void fill(SortEntry& entry, qsizetype depth) const {
         char key[maxChunkDepth + 2 * keyChunk + 2];
@@ -140,38 +147,130 @@ public:
 
     // Sorts entries whose keys agree before depth and whose chunks at depth are filled in.
     void sortRange(SortEntry* first, SortEntry* last, qsizetype depth) {
-        if (m_ascending)
-            std::stable_sort(first, last,
-                             [](const SortEntry& a, const SortEntry& b) { return before(a, b); });
-        else
-            std::stable_sort(first, last,
-                             [](const SortEntry& a, const SortEntry& b) { return before(b, a); });
+        sortByChunk(first, last, 0);
+        // Keys that agree on these 16 bytes and go on are ordered by what follows.
+        std::vector<std::pair<quint32, quint32>> runs; // first and end entry
         for (SortEntry* run = first; run != last;) {
             SortEntry* end = run + 1;
-            while (end != last && end->high == run->high && end->low == run->low &&
-                   end->rest == run->rest)
+            while (end != last && sameChunk(*end, *run))
                 ++end;
-            // Keys that agree on these 16 bytes and go on are ordered by what follows.
-            if (end - run > 1 && run->rest > keyChunk) {
-                if (depth + keyChunk < maxChunkDepth) {
-                    for (SortEntry* e = run; e != end; ++e)
-                        fill(*e, depth + keyChunk);
-                    sortRange(run, end, depth + keyChunk);
-                } else {
-                    sortByWholeKeys(run, end);
-                }
-            }
+            if (end - run > 1 && run->rest > keyChunk)
+                runs.emplace_back(run - first, end - first);
             run = end;
         }
+        if (depth + keyChunk >= maxChunkDepth) {
+            for (const auto& [from, to] : runs)
+                sortByWholeKeys(first + from, first + to);
+            return;
+        }
+        fillRuns(first, runs, depth + keyChunk);
+        for (const auto& [from, to] : runs)
+            sortRange(first + from, first + to, depth + keyChunk);
     }
 
 private:
-    static bool before(const SortEntry& a, const SortEntry& b) {
+    // Fills the chunks at depth of the entries in runs. Sorted, they lie all over the rows'
+    // blocks, where every row would be a wait for memory: when they are many, they are filled
+    // in the order of their rows instead, which reads the blocks front to back; when they are
+    // few, the bytes of the entry some places ahead are asked for, so that the fetches overlap.
+    void fillRuns(SortEntry* first, const std::vector<std::pair<quint32, quint32>>& runs,
+                  qsizetype depth) {
+        qint64 members = 0;
+        for (const auto& [from, to] : runs)
+            members += to - from;
+        if (members >= m_rowCount / 4) {
+            constexpr quint32 none = std::numeric_limits<quint32>::max();
+            std::vector<quint32> entryOf = largeVector(static_cast<size_t>(m_rowCount), none);
+            for (const auto& [from, to] : runs)
+                for (quint32 e = from; e != to; ++e)
+                    entryOf[first[e].row] = e;
+            for (qint64 row = 0; row < m_rowCount; ++row) {
+                if (row + prefetchDistance < m_rowCount &&
+                    entryOf[row + prefetchDistance] != none)
+                    prefetch(first + entryOf[row + prefetchDistance]);
+                if (entryOf[row] != none)
+                    fill(first[entryOf[row]], depth);
+            }
+            return;
+        }
+        auto ahead = runs.begin();
+        quint32 aheadAt = ahead != runs.end() ? ahead->first : 0;
+        const auto advanceAhead = [&] {
+            if (ahead == runs.end())
+                return;
+            if (++aheadAt == ahead->second && ++ahead != runs.end())
+                aheadAt = ahead->first;
+            if (ahead != runs.end())
+                prefetch(m_cellOf(first[aheadAt].row).data());
+        };
+        for (qint64 i = 0; i < prefetchDistance; ++i)
+            advanceAhead();
+        for (const auto& [from, to] : runs)
+            for (quint32 e = from; e != to; ++e) {
+                fill(first[e], depth);
+                advanceAhead();
+            }
+    }
+
+    static bool sameChunk(const SortEntry& a, const SortEntry& b) {
+        return a.high == b.high && a.low == b.low && a.rest == b.rest;
+    }
+    static bool chunkBefore(const SortEntry& a, const SortEntry& b) {
         if (a.high != b.high)
             return a.high < b.high;
         if (a.low != b.low)
             return a.low < b.low;
         return a.rest < b.rest; // the shorter key is the beginning of the longer one
+    }
+    // Equal chunks keep the order of their rows, which makes the order total: any sort then
+    // gives what a stable sort by the chunks gives, without a stable sort's buffer.
+    bool before(const SortEntry& a, const SortEntry& b) const {
+        if (sameChunk(a, b))
+            return a.row < b.row;
+        return m_ascending ? chunkBefore(a, b) : chunkBefore(b, a);
+    }
+    // The bucket of an entry by byte `byte` of its chunk, in the order of the sort.
+    int bucketOf(const SortEntry& e, int byte) const {
+        const quint64 word = byte < 8 ? e.high : e.low;
+        const auto value = static_cast<int>((word >> (56 - 8 * (byte % 8))) & 0xFF);
+        return m_ascending ? value : 255 - value;
+    }
+
+    // In place, by one byte of the chunk after another (most significant first), until a bucket
+    // is small enough to be compared in the cache. Every entry is visited once per byte that
+    // tells it from others, so the cost per row hardly grows with the number of rows, where a
+    // comparison sort's passes over a table larger than the cache grow with its logarithm.
+    void sortByChunk(SortEntry* first, SortEntry* last, int byte) {
+        constexpr std::ptrdiff_t comparedInCache = 2048;
+        const std::ptrdiff_t n = last - first;
+        if (n <= comparedInCache || byte == keyChunk) {
+            std::sort(first, last, [this](const SortEntry& a, const SortEntry& b) {
+                return before(a, b);
+            });
+            return;
+        }
+        std::array<std::ptrdiff_t, 257> start{};
+        for (const SortEntry* e = first; e != last; ++e)
+            ++start[bucketOf(*e, byte) + 1];
+        if (std::find(start.begin() + 1, start.end(), n) != start.end()) {
+            sortByChunk(first, last, byte + 1); // all in one bucket: the next byte tells
+            return;
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        // Each entry is swapped straight into its bucket (American flag sort).
+        std::array<std::ptrdiff_t, 256> next;
+        std::copy(start.begin(), start.end() - 1, next.begin());
+        for (int bucket = 0; bucket < 256; ++bucket) {
+            while (next[bucket] < start[bucket + 1]) {
+                SortEntry moving = first[next[bucket]];
+                for (int to = bucketOf(moving, byte); to != bucket; to = bucketOf(moving, byte))
+                    std::swap(moving, first[next[to]++]);
+                first[next[bucket]++] = moving;
+            }
+        }
+        for (int bucket = 0; bucket < 256; ++bucket)
+            if (start[bucket + 1] - start[bucket] > 1)
+                sortByChunk(first + start[bucket], first + start[bucket + 1], byte + 1);
     }
 
     void sortByWholeKeys(SortEntry* first, SortEntry* last) {
@@ -200,6 +299,7 @@ private:
     }
 
     CellOf m_cellOf;
+    qint64 m_rowCount; // of the table: rows are numbered below it
     bool m_ascending;
     QByteArray m_keys; // reused for every run
     std::vector<std::pair<qsizetype, qsizetype>> m_spans;
@@ -219,11 +319,11 @@ qint64 LexiconTable::HeldRows::heldBytes() const {
 
 LexiconTable::LexiconTable(QObject* parent)
     : QAbstractTableModel(parent),
-      m_blocks(1), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
+      m_blocks(1), m_rows(std::make_shared<LexiconRowArray>()), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
                               QStringLiteral("Art"), QStringLiteral("englisch")} {}
 
 int LexiconTable::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows().size());
 }
 
 int LexiconTable::columnCount(const QModelIndex& parent) const {
@@ -299,7 +399,7 @@ bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, in
         return false;
     // Dropped onto a row: the rows go before it; onto empty space: to the end.
     qint64 destination = row >= 0 ? row : (parent.isValid() ? parent.row() : count());
-    std::vector<char> moving(m_rows.size(), 0);
+    std::vector<char> moving(rows().size(), 0);
     for (const QByteArray& part : data->data(rowsMimeType).split(' ')) {
         bool ok = false;
         const qint64 r = part.toLongLong(&ok);
@@ -307,7 +407,7 @@ bool LexiconTable::dropMimeData(const QMimeData* data, Qt::DropAction action, in
             moving[r] = 1;
     }
     std::vector<quint32> order;
-    order.reserve(m_rows.size());
+    order.reserve(rows().size());
     std::vector<quint32> moved;
     for (qint64 r = 0; r < count(); ++r) {
         if (moving[r])
@@ -342,12 +442,13 @@ bool LexiconTable::moveRows(const QModelIndex& sourceParent, int sourceRow, int 
         return false;
     if (!beginMoveRows({}, sourceRow, sourceRow + count - 1, {}, destinationChild))
         return false;
-    auto first = m_rows.begin() + sourceRow;
+    std::vector<Row>& stored = editRows();
+    auto first = stored.begin() + sourceRow;
     auto last = first + count;
     if (destinationChild < sourceRow)
-        std::rotate(m_rows.begin() + destinationChild, first, last);
+        std::rotate(stored.begin() + destinationChild, first, last);
     else
-        std::rotate(first, last, m_rows.begin() + destinationChild);
+        std::rotate(first, last, stored.begin() + destinationChild);
     endMoveRows();
     return true;
 }
@@ -384,14 +485,14 @@ void LexiconTable::checkColumn(int column) {
 QByteArrayView LexiconTable::cellUtf8(qint64 row, int column) const {
     checkRow(row);
     checkColumn(column);
-    const Row& r = m_rows[row];
+    const Row& r = rows()[row];
     return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
                           r.length[column]);
 }
 
 QByteArrayView LexiconTable::rowUtf8(qint64 row) const {
     checkRow(row);
-    const Row& r = m_rows[row];
+    const Row& r = rows()[row];
     return QByteArrayView(rowData(r), rowBytes(r));
 }
 
@@ -530,7 +631,7 @@ void LexiconTable::compactIfWasteful() {
         sparse[b] = block.edits && !block.single && block.live * 2 < block.bytes.size();
     }
     startChunk();
-    for (Row& row : m_rows) {
+    for (Row& row : editRows()) {
         if (row.block >= sparse.size() || !sparse[row.block])
             continue;
         std::array<QByteArrayView, 4> cells;
@@ -608,7 +709,7 @@ bool LexiconTable::setCell(qint64 row, int column, const QString& text, HeldRows
     if (utf8 == cellUtf8(row, column))
         return false;
     if (previous)
-        *previous = hold({m_rows[row]});
+        *previous = hold({rows()[row]});
     std::array<QByteArrayView, 4> cells;
     for (int c = 0; c < ColumnCount; ++c)
         cells[c] = c == column ? QByteArrayView(utf8) : cellUtf8(row, c);
@@ -638,8 +739,8 @@ bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64
     if (bytes.sliced(from.offset, to.offset - from.offset) == QByteArrayView(utf8))
         return false;
     if (previous)
-        *previous = hold({m_rows[row]});
-    const Row& old = m_rows[row];
+        *previous = hold({rows()[row]});
+    const Row& old = rows()[row];
     std::array<LexiconCellLength, 4> lengths = old.length;
     lengths[column] =
         lexiconCellLength(bytes.size() - (to.offset - from.offset) + qint64(utf8.size()));
@@ -656,8 +757,9 @@ bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64
 
 void LexiconTable::putRow(qint64 row, int column, const Row& written) {
     addRef(written);
-    dropRef(m_rows[row]);
-    m_rows[row] = written;
+    Row& stored = editRows()[row];
+    dropRef(stored);
+    stored = written;
     compactIfWasteful();
     const QModelIndex changed = index(static_cast<int>(row), column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
@@ -669,10 +771,11 @@ void LexiconTable::appendRow(const QString& term) {
     const int at = static_cast<int>(count());
     // Everything that needs memory happens before the row is announced: running out of it then
     // leaves the model and its views as they were.
-    m_rows.reserve(m_rows.size() + 1 > m_rows.capacity() ? m_rows.capacity() * 2 + 1 : 0);
+    std::vector<Row>& stored = editRows();
+    stored.reserve(stored.size() + 1 > stored.capacity() ? stored.capacity() * 2 + 1 : 0);
     beginInsertRows({}, at, at);
     addRef(row);
-    m_rows.push_back(row);
+    stored.push_back(row);
     endInsertRows();
 }
 
@@ -682,8 +785,7 @@ void LexiconTable::removeRow(qint64 row) {
 }
 
 void LexiconTable::clearStorage() {
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    setRows({});
     m_blocks.assign(1, Block());
     m_chunk = -1;
     m_editBytes = 0;
@@ -728,20 +830,21 @@ LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
     std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(total));
     for (const auto& [first, n] : ranges)
-        rows.insert(rows.end(), m_rows.begin() + first, m_rows.begin() + first + n);
+        rows.insert(rows.end(), this->rows().begin() + first, this->rows().begin() + first + n);
     // Held before the table lets go of them, so that no block they need is freed.
     HeldRows held = hold(std::move(rows));
     if (ranges.empty())
         return held;
+    std::vector<Row>& stored = editRows();
     if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
         // Highest first, so that the earlier positions stay valid.
         for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
             beginRemoveRows({}, static_cast<int>(it->first),
                             static_cast<int>(it->first + it->second - 1));
-            const auto from = m_rows.begin() + it->first;
+            const auto from = stored.begin() + it->first;
             for (auto r = from; r != from + it->second; ++r)
                 dropRef(*r);
-            m_rows.erase(from, from + it->second);
+            stored.erase(from, from + it->second);
             endRemoveRows();
         }
         return held;
@@ -752,14 +855,14 @@ LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
     qint64 kept = 0;
     for (qint64 r = 0; r < count(); ++r) {
         if (next != ranges.end() && r >= next->first) {
-            dropRef(m_rows[r]);
+            dropRef(stored[r]);
             if (r == next->first + next->second - 1)
                 ++next;
             continue;
         }
-        m_rows[kept++] = m_rows[r];
+        stored[kept++] = stored[r];
     }
-    m_rows.resize(kept);
+    stored.resize(kept);
     endResetModel();
     return held;
 }
@@ -778,12 +881,13 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
     const std::vector<Row> rows = place(held);
     for (const Row& row : rows)
         addRef(row);
+    std::vector<Row>& stored = editRows();
     if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
         // Lowest first: each range's positions already count the ranges before it.
         auto from = rows.begin();
         for (const auto& [first, n] : ranges) {
             beginInsertRows({}, static_cast<int>(first), static_cast<int>(first + n - 1));
-            m_rows.insert(m_rows.begin() + first, from, from + n);
+            stored.insert(stored.begin() + first, from, from + n);
             from += n;
             endInsertRows();
         }
@@ -792,17 +896,17 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
     // One pass from the end, moving each row once: the rows between two ranges as one block.
     beginResetModel();
     qint64 source = count(); // the old rows before this have not moved yet
-    m_rows.resize(m_rows.size() + rows.size());
+    stored.resize(stored.size() + rows.size());
     qint64 target = count(); // the positions before this are not filled yet
     qint64 taken = total;
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
         const qint64 after = it->first + it->second;
         const qint64 following = target - after;
-        std::move_backward(m_rows.begin() + (source - following), m_rows.begin() + source,
-                           m_rows.begin() + target);
+        std::move_backward(stored.begin() + (source - following), stored.begin() + source,
+                           stored.begin() + target);
         source -= following;
         std::copy(rows.begin() + (taken - it->second), rows.begin() + taken,
-                  m_rows.begin() + it->first);
+                  stored.begin() + it->first);
         taken -= it->second;
         target = it->first;
     }
@@ -813,11 +917,12 @@ LexiconTable::HeldRows LexiconTable::exchangeRow(qint64 row, const HeldRows& ver
     checkRow(row);
     if (version.rows.size() != 1)
         throw std::invalid_argument("a row version holds one row");
-    HeldRows previous = hold({m_rows[row]});
+    HeldRows previous = hold({rows()[row]});
     const Row placed = place(version).front();
     addRef(placed);
-    dropRef(m_rows[row]);
-    m_rows[row] = placed;
+    Row& stored = editRows()[row];
+    dropRef(stored);
+    stored = placed;
     emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), ColumnCount - 1),
                      {Qt::DisplayRole, Qt::EditRole});
     return previous;
@@ -838,23 +943,32 @@ std::vector<quint32> LexiconTable::inverseOrder(const std::vector<quint32>& orde
 
 void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // In place, one cycle at a time (no second row array): row `to` takes the row that stood at
-    // order[to].
-    std::vector<bool> placed(order.size());
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        const Row first = m_rows[start];
-        size_t to = start;
-        for (;;) {
-            placed[to] = true;
-            const auto from = static_cast<size_t>(order[to]);
-            if (from == start) {
-                m_rows[to] = first;
-                break;
+    if (rowsShared()) {
+        // A snapshot holds the rows: the new order goes into a new array right away.
+        std::vector<Row> ordered = roomForRows();
+        for (const quint32 from : order)
+            ordered.push_back(rows()[from]);
+        setRows(std::move(ordered));
+    } else {
+        // In place, one cycle at a time (no second row array): row `to` takes the row that
+        // stood at order[to].
+        std::vector<Row>& stored = editRows();
+        std::vector<bool> placed(order.size());
+        for (size_t start = 0; start < order.size(); ++start) {
+            if (placed[start])
+                continue;
+            const Row first = stored[start];
+            size_t to = start;
+            for (;;) {
+                placed[to] = true;
+                const auto from = static_cast<size_t>(order[to]);
+                if (from == start) {
+                    stored[to] = first;
+                    break;
+                }
+                stored[to] = stored[from];
+                to = from;
             }
-            m_rows[to] = m_rows[from];
-            to = from;
         }
     }
 
@@ -874,21 +988,23 @@ std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order)
     checkColumn(column);
     const qint64 n = count();
     // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
-    // numbers so that comparing stays in the cache; only rows that agree on them are compared
+    // numbers so that sorting stays in the cache; only rows that agree on them are compared
     // further. The keys of a whole column (as large as the column) are never built at once.
     const auto cellOf = [this, column](quint32 row) {
-        const Row& r = m_rows[row];
+        const Row& r = rows()[row];
         return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
                               r.length[column]);
     };
-    ColumnSorter sorter(cellOf, order == Qt::AscendingOrder);
-    std::vector<SortEntry> entries(static_cast<size_t>(n));
+    ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
+    std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
     for (qint64 r = 0; r < n; ++r) {
+        if (r + prefetchDistance < n)
+            prefetch(cellOf(static_cast<quint32>(r + prefetchDistance)).data());
         entries[r].row = static_cast<quint32>(r);
         sorter.fill(entries[r], 0);
     }
     sorter.sortRange(entries.data(), entries.data() + n, 0);
-    std::vector<quint32> permutation(static_cast<size_t>(n));
+    std::vector<quint32> permutation = largeVector<quint32>(static_cast<size_t>(n));
     bool moved = false;
     for (qint64 r = 0; r < n; ++r) {
         permutation[r] = entries[r].row;
@@ -906,10 +1022,8 @@ void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& d
     for (qint64 r = 1; r < n; ++r) {
         // After a sort the rows lie all over their blocks: asking for a row's bytes a few rows
         // ahead lets the memory fetches overlap instead of waiting for each in turn.
-#if defined(__GNUC__) || defined(__clang__)
         if (r + prefetchDistance < n)
-            __builtin_prefetch(rowData(m_rows[r + prefetchDistance]));
-#endif
+            prefetch(rowData(rows()[r + prefetchDistance]));
         const bool equal = kind == Duplicate::Term
                                ? sameTextUtf8(cellUtf8(r, 0), cellUtf8(r - 1, 0))
                                : sameTextUtf8(rowUtf8(r), rowUtf8(r - 1));
@@ -931,7 +1045,7 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
     // The new rows are built before the model says it changes: running out of memory here leaves
     // the table and its views as they were.
     std::vector<Row> rows;
-    rows.reserve(block.rows.size());
+    reserveLarge(rows, block.rows.size());
     for (const LexiconRowSpan& span : block.rows) {
         Row row{1, span.length, span.offset};
         if (rowBytes(row) == 0)
@@ -945,7 +1059,7 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
     m_blocks.push_back(std::move(file));
     for (const Row& row : rows)
         addRef(row);
-    m_rows.swap(rows);
+    setRows(std::move(rows));
     if (block.headings)
         m_headings = *block.headings;
     endResetModel();
@@ -956,7 +1070,8 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
 qint64 LexiconTable::appendBlock(LexiconBlock&& block) {
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
     // Memory first, then the change (see replaceAll).
-    m_rows.reserve(m_rows.size() + block.rows.size());
+    std::vector<Row>& stored = editRows();
+    stored.reserve(stored.size() + block.rows.size());
     m_blocks.reserve(m_blocks.size() + 1);
     beginResetModel();
     Block file;
@@ -967,7 +1082,7 @@ qint64 LexiconTable::appendBlock(LexiconBlock&& block) {
         if (rowBytes(row) == 0)
             row = Row{};
         addRef(row);
-        m_rows.push_back(row);
+        stored.push_back(row);
     }
     endResetModel();
     return static_cast<qint64>(block.rows.size());
@@ -986,33 +1101,39 @@ void LexiconTable::setHeadingList(const QStringList& headings) {
 }
 
 LexiconSnapshot LexiconTable::snapshot() const {
-    LexiconSnapshot taken;
-    snapshotInto(taken);
-    return taken;
+    // The blocks' bytes are shared, not copied.
+    std::vector<QByteArray> blocks(m_blocks.size());
+    std::transform(m_blocks.begin(), m_blocks.end(), blocks.begin(),
+                   [](const Block& block) { return block.bytes; });
+    return LexiconSnapshot(std::move(blocks), m_rows);
 }
 
-void LexiconTable::snapshotInto(LexiconSnapshot& taken) const {
-    // The blocks' bytes are shared, not copied.
-    taken.blocks.resize(m_blocks.size());
-    std::transform(m_blocks.begin(), m_blocks.end(), taken.blocks.begin(),
-                   [](const Block& block) { return block.bytes; });
-    if (taken.rows.capacity() < m_rows.size()) {
-        // Fresh memory in 2 MB pages where the system offers them: at a million rows faulting
-        // in 4 kB pages costs more than the copy.
-        std::vector<LexiconSnapshot::Row>().swap(taken.rows);
-        taken.rows.reserve(m_rows.size() + m_rows.size() / 8);
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-        constexpr quintptr large = 2 * 1024 * 1024;
-        const auto from = reinterpret_cast<quintptr>(taken.rows.data());
-        const quintptr start = (from + large - 1) & ~(large - 1);
-        const quintptr end =
-            (from + taken.rows.capacity() * sizeof(LexiconSnapshot::Row)) & ~(large - 1);
-        if (end > start)
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#endif
+bool LexiconTable::rowsShared() const {
+    return m_rows->readers.load(std::memory_order_acquire) > 0;
+}
+
+std::vector<LexiconTable::Row> LexiconTable::roomForRows() const {
+    std::vector<Row> room;
+    {
+        const std::lock_guard<std::mutex> lock(m_rows->spareLock);
+        room.swap(m_rows->spare);
     }
-    taken.rows.resize(m_rows.size());
-    std::transform(m_rows.begin(), m_rows.end(), taken.rows.begin(), [](const Row& row) {
-        return LexiconSnapshot::Row{row.block, row.length, row.offset};
-    });
+    reserveLarge(room, rows().size());
+    room.clear();
+    return room;
+}
+
+std::vector<LexiconTable::Row>& LexiconTable::editRows() {
+    if (rowsShared()) {
+        std::vector<Row> copy = roomForRows();
+        copy.assign(rows().begin(), rows().end());
+        setRows(std::move(copy));
+    }
+    return m_rows->rows;
+}
+
+void LexiconTable::setRows(std::vector<Row>&& rows) {
+    auto fresh = std::make_shared<LexiconRowArray>();
+    fresh->rows = std::move(rows);
+    m_rows = std::move(fresh);
 }

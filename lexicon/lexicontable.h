@@ -10,7 +10,9 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -61,11 +63,8 @@ public:
     static constexpr qsizetype displayPrefixCharacters = 300;
 
     // A row as stored: its block, where it starts there and its cells' lengths.
-    struct StoredRow {
-        quint32 block = 0;
-        std::array<LexiconCellLength, 4> length{};
-        quint64 offset = 0;
-    };
+    using StoredRow = LexiconStoredRow;
+    static_assert(std::is_same_v<decltype(StoredRow::length)::value_type, LexiconCellLength>);
 
     // Rows outside the table (taken out, or an earlier version of a row), with what keeps their
     // bytes alive: the blocks they lie in, or a copy of their bytes where the block is a shared
@@ -102,7 +101,7 @@ public:
 
     // The lexicon's own operations. Row and column arguments out of range throw
     // std::out_of_range.
-    qint64 count() const { return static_cast<qint64>(m_rows.size()); }
+    qint64 count() const { return static_cast<qint64>(m_rows->rows.size()); }
     qint64 lastIndex() const { return count() - 1; }
     QString cell(qint64 row, int column) const;
     QByteArrayView cellUtf8(qint64 row, int column) const;
@@ -158,10 +157,10 @@ public:
     // over the blocks themselves.
     qint64 editStorageBytes() const;
 
-    // The rows as they are now, for writing them on another thread (the recovery file).
+    // The rows as they are now, for writing them on another thread (the recovery file). Nothing
+    // is copied: the table copies its rows when it changes them while a snapshot still holds
+    // them.
     LexiconSnapshot snapshot() const;
-    // The same into an existing snapshot, reusing its memory.
-    void snapshotInto(LexiconSnapshot& taken) const;
 
     QStringList headings() const { return m_headings; }
     // Sets the four headings from one text of four tab-separated headings.
@@ -202,8 +201,17 @@ private:
     void applyPermutation(const std::vector<quint32>& order);
     void findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& rows) const;
 
+    const std::vector<Row>& rows() const { return m_rows->rows; }
+    // The rows to change in place: copied first when a snapshot holds them.
+    std::vector<Row>& editRows();
+    bool rowsShared() const;
+    // Empty memory for a copy of the rows (made ready by the snapshot's reader where it could).
+    std::vector<Row> roomForRows() const;
+    // Gives the table new rows (the ones before stay with the snapshots that hold them).
+    void setRows(std::vector<Row>&& rows);
+
     std::vector<Block> m_blocks; // block 0 is empty: rows without any bytes
-    std::vector<Row> m_rows;
+    std::shared_ptr<LexiconRowArray> m_rows;
     qint64 m_chunk = -1;    // the edit chunk small rows are written to
     qint64 m_editBytes = 0; // bytes of edit blocks held
     qint64 m_editLive = 0;  // of those, bytes table rows refer to

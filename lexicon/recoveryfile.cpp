@@ -82,40 +82,18 @@ bool RecoveryFile::writeFile(const QString& path, const LexiconSnapshot& rows,
 }
 
 void RecoveryFile::writeInBackground(LexiconSnapshot rows, const QString& lexiconFile) {
-    snapshotToWrite() = std::move(rows);
-    writeInBackground(lexiconFile);
-}
-
-LexiconSnapshot& RecoveryFile::snapshotToWrite() {
     wait();
-    return m_rows;
-}
-
-void RecoveryFile::writeInBackground(const QString& lexiconFile) {
-    wait();
-    m_writer =
-        std::thread([this, path = m_path, lexiconFile] { writeFile(path, m_rows, lexiconFile); });
+    m_rows = std::move(rows);
+    m_writer = std::thread([this, path = m_path, lexiconFile] {
+        m_rows.prepareCopy();
+        writeFile(path, m_rows, lexiconFile);
+        m_rows.release();
+    });
 }
 
 bool RecoveryFile::writeNow(const LexiconSnapshot& rows, const QString& lexiconFile) {
     wait();
     return writeFile(m_path, rows, lexiconFile);
-}
-
-void RecoveryFile::prepare(qint64 rows) {
-    wait();
-    const auto wanted = static_cast<size_t>(rows + rows / 8); // room to grow
-    if (m_rows.rows.capacity() >= wanted)
-        return;
-    m_writer = std::thread([this, wanted] {
-        try {
-            std::vector<LexiconSnapshot::Row> room(wanted); // allocated and touched here
-            room.resize(0);
-            m_rows.rows.swap(room);
-        } catch (const std::bad_alloc&) {
-            // Then the snapshot finds its memory itself.
-        }
-    });
 }
 
 void RecoveryFile::discard() {

@@ -33,16 +33,9 @@ public:
     static QString defaultFolder();
 
     // Writes the rows on another thread and returns at once; the file is replaced only when the
-    // new one is complete. A write still in progress is waited for first.
+    // new one is complete. A write still in progress is waited for first. The snapshot is let go
+    // as soon as it is written, so that the table changes its rows in place again.
     void writeInBackground(LexiconSnapshot rows, const QString& lexiconFile);
-    // The same without handing over rows: the caller fills snapshotToWrite() first. Its memory is
-    // kept from one write to the next, so that taking a snapshot touches no fresh pages (at a
-    // million rows, faulting in fresh memory cost more than the copy itself).
-    LexiconSnapshot& snapshotToWrite();
-    void writeInBackground(const QString& lexiconFile);
-    // Makes room for a snapshot of so many rows on another thread, ahead of the first write:
-    // fresh memory costs most where it is first touched, and that is then not the GUI thread.
-    void prepare(qint64 rows);
     // Writes the rows before returning. True when written.
     bool writeNow(const LexiconSnapshot& rows, const QString& lexiconFile);
     // Removes the file (after a write in progress).

@@ -115,8 +115,7 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
     m_history = new LexiconHistory(*m_table, m_lexChanged, this);
     m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
     // Every change of the rows is counted and starts the recovery timer, so that the file is
-    // written at most one interval after the first unsaved change. The first edit (not a load,
-    // which resets the model) also has the snapshot's memory prepared on another thread.
+    // written at most one interval after the first unsaved change.
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setInterval(recoveryIntervalMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, &Lexikon::updateRecovery);
@@ -125,19 +124,12 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
         if (!m_recoveryTimer->isActive())
             m_recoveryTimer->start();
     };
-    const auto edited = [this, changed] {
-        changed();
-        if (!m_recoveryPrepared) {
-            m_recoveryPrepared = true;
-            m_recovery->prepare(m_table->count());
-        }
-    };
     connect(m_table, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_table, &QAbstractItemModel::layoutChanged, this, edited);
-    connect(m_table, &QAbstractItemModel::dataChanged, this, edited);
-    connect(m_table, &QAbstractItemModel::rowsInserted, this, edited);
-    connect(m_table, &QAbstractItemModel::rowsRemoved, this, edited);
-    connect(m_table, &QAbstractItemModel::rowsMoved, this, edited);
+    connect(m_table, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(m_table, &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_table, &QAbstractItemModel::rowsMoved, this, changed);
     _CreateControls0();
     createConcerns();
     setupEditing();
@@ -620,10 +612,9 @@ void Lexikon::updateRecovery() {
     }
     if (m_recoveryUpToDateAt == m_tableChanges)
         return;
-    // Only the snapshot is taken here, in a few milliseconds even at a million rows; the file is
-    // written on another thread.
-    m_table->snapshotInto(m_recovery->snapshotToWrite());
-    m_recovery->writeInBackground(m_lexikonDatei);
+    // Only the snapshot is taken here, which copies nothing; the file is written on another
+    // thread.
+    m_recovery->writeInBackground(m_table->snapshot(), m_lexikonDatei);
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
 }

@@ -298,7 +298,6 @@ private:
     quint64 m_tableChanges = 0;       // counts every change of the rows
     quint64 m_recoveryUpToDateAt = 0; // the count the recovery file holds (or that needs none)
     bool m_recoveryWritten = false;
-    bool m_recoveryPrepared = false;
 
     // Table behaviour.
     qint64 m_cellColumn = 0;    // CellColumn

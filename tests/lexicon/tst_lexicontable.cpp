@@ -30,11 +30,15 @@ private slots:
     void foldedKeys();
     void sorting_data();
     void sorting();
+    void sortingLargeTables_data();
+    void sortingLargeTables();
     void sortKeepsSelectionOnItsRow();
     void removingRowSets_data();
     void removingRowSets();
     void adjacentDuplicates_data();
     void adjacentDuplicates();
+    void snapshotKeepsItsRows_data();
+    void snapshotKeepsItsRows();
     void cellAccessOutOfRangeThrows();
     void modelStaysConsistent();
 };
@@ -89,6 +93,122 @@ void TestLexiconTable::sorting() {
     QCOMPARE(column(*table, 0), sorted);
     for (qint64 r = 0; r < table->count(); ++r)
         QCOMPARE(table->cell(r, 1), "erkl " + table->cell(r, 0)); // rows move whole
+}
+
+void TestLexiconTable::sortingLargeTables_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("sharedPrefix"); // letters every term starts with
+    QTest::addColumn<int>("alphabet");     // distinct letters after it
+    for (const auto& [name, order] :
+         {std::pair{"ascending", Qt::AscendingOrder}, std::pair{"descending", Qt::DescendingOrder}}) {
+        QTest::addRow("%s, short terms, many equal", name) << int(order) << 0 << 3;
+        QTest::addRow("%s, varied terms", name) << int(order) << 0 << 26;
+        QTest::addRow("%s, 15 letters in common", name) << int(order) << 15 << 4;
+        QTest::addRow("%s, 70 letters in common", name) << int(order) << 70 << 4;
+    }
+}
+
+// Tables large enough for the sort's bucket passes, against a stable sort of the whole keys.
+void TestLexiconTable::sortingLargeTables() {
+    QFETCH(int, order);
+    QFETCH(int, sharedPrefix);
+    QFETCH(int, alphabet);
+    const QString letters = QStringLiteral("aÄbcdefghijklmnopqrstuvwxyzß");
+    QRandomGenerator random(sharedPrefix * 31 + alphabet);
+    LexiconTable table;
+    QList<QByteArray> keys;
+    for (int r = 0; r < 20000; ++r) {
+        QString term(sharedPrefix, QLatin1Char('x'));
+        const int length = random.bounded(0, 6);
+        for (int i = 0; i < length; ++i)
+            term += letters.at(random.bounded(alphabet));
+        if (random.bounded(4) == 0)
+            term = term.toUpper();
+        table.appendRow(term);
+        table.setCell(r, 1, QString::number(r));
+        keys.append(asciiUpperKey(term));
+    }
+    std::vector<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? compareKeys(keys[a], keys[b]) < 0
+                                           : compareKeys(keys[b], keys[a]) < 0;
+    });
+    table.sortByColumn(0, Qt::SortOrder(order));
+    for (qint64 r = 0; r < table.count(); ++r)
+        QCOMPARE(table.cell(r, 1), QString::number(expected[r]));
+}
+
+void TestLexiconTable::snapshotKeepsItsRows_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("a cell edited") << 0;
+    QTest::newRow("a range in a cell replaced") << 1;
+    QTest::newRow("a row appended") << 2;
+    QTest::newRow("scattered rows removed") << 3;
+    QTest::newRow("sorted") << 4;
+    QTest::newRow("rows dragged") << 5;
+    QTest::newRow("edit storage compacted") << 6;
+    QTest::newRow("all rows replaced") << 7;
+}
+
+// A snapshot shares the table's rows: whatever the table does afterwards, the snapshot still
+// reads the rows as they were.
+void TestLexiconTable::snapshotKeepsItsRows() {
+    QFETCH(int, change);
+    std::unique_ptr<LexiconTable> table(
+        tableOf({{"Zins", "Abgabe"}, {"Hufe", "Maß"}, {"Gülte", "Rente"}, {"Amt", "Bezirk"}}));
+    const auto rowsOf = [](const auto& rows) {
+        QStringList lines;
+        for (qint64 r = 0; r < rows.count(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < LexiconTable::ColumnCount; ++c)
+                cells.append(QString::fromUtf8(rows.cellUtf8(r, c)));
+            lines.append(cells.join(QLatin1Char('|')));
+        }
+        return lines;
+    };
+    const QStringList before = rowsOf(*table);
+    LexiconSnapshot snapshot = table->snapshot();
+    switch (change) {
+    case 0:
+        table->setCell(1, 1, QStringLiteral("Landmaß"));
+        break;
+    case 1:
+        table->replaceInCell(2, 0, 1, 1, QStringLiteral("ue"));
+        break;
+    case 2:
+        table->appendRow(QStringLiteral("Vogt"));
+        break;
+    case 3:
+        table->removeRowSet({0, 2});
+        break;
+    case 4:
+        table->sortByColumn(0, Qt::AscendingOrder);
+        break;
+    case 5:
+        table->moveRows({}, 0, 2, {}, 4);
+        break;
+    case 6:
+        // Enough rewritten bytes that the edit chunks are compacted, which moves every edited
+        // row to a new place.
+        for (int i = 0; i < 2000; ++i)
+            table->setCell(i % 4, 1, QString(5000, QLatin1Char('a' + i % 26)));
+        break;
+    case 7: {
+        LexiconBlock block;
+        block.bytes = "NeuErkl";
+        block.rows.push_back({0, {3, 4, 0, 0}});
+        table->replaceAll(std::move(block));
+        break;
+    }
+    }
+    const QStringList after = rowsOf(*table);
+    QVERIFY(after != before);
+    QCOMPARE(rowsOf(snapshot), before);
+    snapshot.release();
+    QCOMPARE(rowsOf(*table), after);
+    table->setCell(0, 3, QStringLiteral("changed in place"));
+    QCOMPARE(table->cell(0, 3), QStringLiteral("changed in place"));
 }
 
 void TestLexiconTable::sortKeepsSelectionOnItsRow() {

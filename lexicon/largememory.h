@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+// Memory of many megabytes in 2 MB pages where the system offers them (Linux). Fresh memory is
+// faulted in one page at a time, and in 4 kB pages that costs more than a pass over it (more
+// still in a virtual machine); rows visited all over a large block also miss the address cache
+// at nearly every row in small pages. Called before the memory is first touched; does nothing
+// for less than a few pages.
+void adviseLargePages(void* data, qint64 bytes);
+
+// Room for n elements, in large pages where offered: to be filled by resize or push_back.
+template <class T> void reserveLarge(std::vector<T>& v, size_t n) {
+    if (v.capacity() >= n)
+        return;
+    std::vector<T>().swap(v);
+    v.reserve(n);
+    adviseLargePages(v.data(), static_cast<qint64>(v.capacity() * sizeof(T)));
+}
+
+// A vector of n value-initialised elements in large pages where offered.
+template <class T> std::vector<T> largeVector(size_t n, const T& value = T()) {
+    std::vector<T> v;
+    reserveLarge(v, n);
+    v.resize(n, value);
+    return v;
+}
