@@ -7,7 +7,7 @@
 void adviseLargePages(void* data, qint64 bytes) {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     constexpr quintptr large = 2 * 1024 * 1024;
-    if (bytes < 4 * static_cast<qint64>(large))
+    if (bytes < static_cast<qint64>(large))
         return;
     const quintptr start = (reinterpret_cast<quintptr>(data) + large - 1) & ~(large - 1);
     const quintptr end = (reinterpret_cast<quintptr>(data) + bytes) & ~(large - 1);

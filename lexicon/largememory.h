@@ -7,8 +7,8 @@
 // Memory of many megabytes in 2 MB pages where the system offers them (Linux). Fresh memory is
 // faulted in one page at a time, and in 4 kB pages that costs more than a pass over it (more
 // still in a virtual machine); rows visited all over a large block also miss the address cache
-// at nearly every row in small pages. Called before the memory is first touched; does nothing
-// for less than a few pages.
+// at nearly every row in small pages. Called before the memory is first touched; only whole large
+// pages within the range are advised.
 void adviseLargePages(void* data, qint64 bytes);
 
 // Room for n elements, in large pages where offered: to be filled by resize or push_back.

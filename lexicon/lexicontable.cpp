@@ -319,7 +319,7 @@ qint64 LexiconTable::HeldRows::heldBytes() const {
 
 LexiconTable::LexiconTable(QObject* parent)
     : QAbstractTableModel(parent),
-      m_blocks(1), m_rows(std::make_shared<LexiconRowArray>()), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
+      m_blocks(1), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
                               QStringLiteral("Art"), QStringLiteral("englisch")} {}
 
 int LexiconTable::rowCount(const QModelIndex& parent) const {
@@ -442,7 +442,8 @@ bool LexiconTable::moveRows(const QModelIndex& sourceParent, int sourceRow, int 
         return false;
     if (!beginMoveRows({}, sourceRow, sourceRow + count - 1, {}, destinationChild))
         return false;
-    std::vector<Row>& stored = editRows();
+    const auto stored = m_rows.edit(std::min(sourceRow, destinationChild),
+                                    std::max(sourceRow + count, destinationChild));
     auto first = stored.begin() + sourceRow;
     auto last = first + count;
     if (destinationChild < sourceRow)
@@ -631,7 +632,8 @@ void LexiconTable::compactIfWasteful() {
         sparse[b] = block.edits && !block.single && block.live * 2 < block.bytes.size();
     }
     startChunk();
-    for (Row& row : editRows()) {
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        const Row row = m_rows[r];
         if (row.block >= sparse.size() || !sparse[row.block])
             continue;
         std::array<QByteArrayView, 4> cells;
@@ -644,7 +646,7 @@ void LexiconTable::compactIfWasteful() {
         const Row moved = writeRow(cells);
         addRef(moved);
         dropRef(row);
-        row = moved;
+        m_rows.edit(r) = moved;
     }
 }
 
@@ -757,7 +759,7 @@ bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64
 
 void LexiconTable::putRow(qint64 row, int column, const Row& written) {
     addRef(written);
-    Row& stored = editRows()[row];
+    Row& stored = m_rows.edit(row);
     dropRef(stored);
     stored = written;
     compactIfWasteful();
@@ -771,11 +773,10 @@ void LexiconTable::appendRow(const QString& term) {
     const int at = static_cast<int>(count());
     // Everything that needs memory happens before the row is announced: running out of it then
     // leaves the model and its views as they were.
-    std::vector<Row>& stored = editRows();
-    stored.reserve(stored.size() + 1 > stored.capacity() ? stored.capacity() * 2 + 1 : 0);
+    m_rows.reserve(m_rows.size() + 1);
     beginInsertRows({}, at, at);
     addRef(row);
-    stored.push_back(row);
+    m_rows.push_back(row);
     endInsertRows();
 }
 
@@ -785,7 +786,7 @@ void LexiconTable::removeRow(qint64 row) {
 }
 
 void LexiconTable::clearStorage() {
-    setRows({});
+    m_rows.clear();
     m_blocks.assign(1, Block());
     m_chunk = -1;
     m_editBytes = 0;
@@ -835,16 +836,14 @@ LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
     HeldRows held = hold(std::move(rows));
     if (ranges.empty())
         return held;
-    std::vector<Row>& stored = editRows();
     if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
         // Highest first, so that the earlier positions stay valid.
         for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
             beginRemoveRows({}, static_cast<int>(it->first),
                             static_cast<int>(it->first + it->second - 1));
-            const auto from = stored.begin() + it->first;
-            for (auto r = from; r != from + it->second; ++r)
-                dropRef(*r);
-            stored.erase(from, from + it->second);
+            for (qint64 r = it->first; r != it->first + it->second; ++r)
+                dropRef(m_rows[r]);
+            m_rows.erase(it->first, it->first + it->second);
             endRemoveRows();
         }
         return held;
@@ -852,8 +851,9 @@ LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
     // Many scattered rows: one compacting pass instead of moving the tail once per range.
     beginResetModel();
     auto next = ranges.begin();
-    qint64 kept = 0;
-    for (qint64 r = 0; r < count(); ++r) {
+    qint64 kept = ranges.front().first;
+    const auto stored = m_rows.edit(kept, m_rows.size());
+    for (qint64 r = kept; r < count(); ++r) {
         if (next != ranges.end() && r >= next->first) {
             dropRef(stored[r]);
             if (r == next->first + next->second - 1)
@@ -862,7 +862,7 @@ LexiconTable::HeldRows LexiconTable::takeRows(const LexiconRowRanges& ranges) {
         }
         stored[kept++] = stored[r];
     }
-    stored.resize(kept);
+    m_rows.resize(kept);
     endResetModel();
     return held;
 }
@@ -881,13 +881,12 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
     const std::vector<Row> rows = place(held);
     for (const Row& row : rows)
         addRef(row);
-    std::vector<Row>& stored = editRows();
     if (static_cast<qsizetype>(ranges.size()) <= maxRangesRemovedOneByOne) {
         // Lowest first: each range's positions already count the ranges before it.
-        auto from = rows.begin();
+        const Row* from = rows.data();
         for (const auto& [first, n] : ranges) {
             beginInsertRows({}, static_cast<int>(first), static_cast<int>(first + n - 1));
-            stored.insert(stored.begin() + first, from, from + n);
+            m_rows.insert(first, from, from + n);
             from += n;
             endInsertRows();
         }
@@ -896,7 +895,8 @@ void LexiconTable::insertRows(const LexiconRowRanges& ranges, const HeldRows& he
     // One pass from the end, moving each row once: the rows between two ranges as one block.
     beginResetModel();
     qint64 source = count(); // the old rows before this have not moved yet
-    stored.resize(stored.size() + rows.size());
+    m_rows.resize(m_rows.size() + rows.size());
+    const auto stored = m_rows.edit(ranges.front().first, m_rows.size());
     qint64 target = count(); // the positions before this are not filled yet
     qint64 taken = total;
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
@@ -920,7 +920,7 @@ LexiconTable::HeldRows LexiconTable::exchangeRow(qint64 row, const HeldRows& ver
     HeldRows previous = hold({rows()[row]});
     const Row placed = place(version).front();
     addRef(placed);
-    Row& stored = editRows()[row];
+    Row& stored = m_rows.edit(row);
     dropRef(stored);
     stored = placed;
     emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), ColumnCount - 1),
@@ -943,32 +943,24 @@ std::vector<quint32> LexiconTable::inverseOrder(const std::vector<quint32>& orde
 
 void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    if (rowsShared()) {
-        // A snapshot holds the rows: the new order goes into a new array right away.
-        std::vector<Row> ordered = roomForRows();
-        for (const quint32 from : order)
-            ordered.push_back(rows()[from]);
-        setRows(std::move(ordered));
-    } else {
-        // In place, one cycle at a time (no second row array): row `to` takes the row that
-        // stood at order[to].
-        std::vector<Row>& stored = editRows();
-        std::vector<bool> placed(order.size());
-        for (size_t start = 0; start < order.size(); ++start) {
-            if (placed[start])
-                continue;
-            const Row first = stored[start];
-            size_t to = start;
-            for (;;) {
-                placed[to] = true;
-                const auto from = static_cast<size_t>(order[to]);
-                if (from == start) {
-                    stored[to] = first;
-                    break;
-                }
-                stored[to] = stored[from];
-                to = from;
+    // In place, one cycle at a time (no second row array): row `to` takes the row that stood at
+    // order[to].
+    const auto stored = m_rows.edit(0, m_rows.size());
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const Row first = stored[start];
+        size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const auto from = static_cast<size_t>(order[to]);
+            if (from == start) {
+                stored[to] = first;
+                break;
             }
+            stored[to] = stored[from];
+            to = from;
         }
     }
 
@@ -1044,8 +1036,8 @@ qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind, LexiconRowRanges* 
 void LexiconTable::replaceAll(LexiconBlock&& block) {
     // The new rows are built before the model says it changes: running out of memory here leaves
     // the table and its views as they were.
-    std::vector<Row> rows;
-    reserveLarge(rows, block.rows.size());
+    RowStore rows;
+    rows.reserve(block.rows.size());
     for (const LexiconRowSpan& span : block.rows) {
         Row row{1, span.length, span.offset};
         if (rowBytes(row) == 0)
@@ -1059,7 +1051,7 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
     m_blocks.push_back(std::move(file));
     for (const Row& row : rows)
         addRef(row);
-    setRows(std::move(rows));
+    m_rows = std::move(rows);
     if (block.headings)
         m_headings = *block.headings;
     endResetModel();
@@ -1070,8 +1062,7 @@ void LexiconTable::replaceAll(LexiconBlock&& block) {
 qint64 LexiconTable::appendBlock(LexiconBlock&& block) {
     const auto blockIndex = static_cast<quint32>(m_blocks.size());
     // Memory first, then the change (see replaceAll).
-    std::vector<Row>& stored = editRows();
-    stored.reserve(stored.size() + block.rows.size());
+    m_rows.reserve(m_rows.size() + block.rows.size());
     m_blocks.reserve(m_blocks.size() + 1);
     beginResetModel();
     Block file;
@@ -1082,7 +1073,7 @@ qint64 LexiconTable::appendBlock(LexiconBlock&& block) {
         if (rowBytes(row) == 0)
             row = Row{};
         addRef(row);
-        stored.push_back(row);
+        m_rows.push_back(row);
     }
     endResetModel();
     return static_cast<qint64>(block.rows.size());
@@ -1100,40 +1091,10 @@ void LexiconTable::setHeadingList(const QStringList& headings) {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-LexiconSnapshot LexiconTable::snapshot() const {
+LexiconSnapshot LexiconTable::snapshot() {
     // The blocks' bytes are shared, not copied.
     std::vector<QByteArray> blocks(m_blocks.size());
     std::transform(m_blocks.begin(), m_blocks.end(), blocks.begin(),
                    [](const Block& block) { return block.bytes; });
-    return LexiconSnapshot(std::move(blocks), m_rows);
-}
-
-bool LexiconTable::rowsShared() const {
-    return m_rows->readers.load(std::memory_order_acquire) > 0;
-}
-
-std::vector<LexiconTable::Row> LexiconTable::roomForRows() const {
-    std::vector<Row> room;
-    {
-        const std::lock_guard<std::mutex> lock(m_rows->spareLock);
-        room.swap(m_rows->spare);
-    }
-    reserveLarge(room, rows().size());
-    room.clear();
-    return room;
-}
-
-std::vector<LexiconTable::Row>& LexiconTable::editRows() {
-    if (rowsShared()) {
-        std::vector<Row> copy = roomForRows();
-        copy.assign(rows().begin(), rows().end());
-        setRows(std::move(copy));
-    }
-    return m_rows->rows;
-}
-
-void LexiconTable::setRows(std::vector<Row>&& rows) {
-    auto fresh = std::make_shared<LexiconRowArray>();
-    fresh->rows = std::move(rows);
-    m_rows = std::move(fresh);
+    return LexiconSnapshot(std::move(blocks), m_rows.share());
 }

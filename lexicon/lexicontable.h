@@ -101,7 +101,7 @@ public:
 
     // The lexicon's own operations. Row and column arguments out of range throw
     // std::out_of_range.
-    qint64 count() const { return static_cast<qint64>(m_rows->rows.size()); }
+    qint64 count() const { return static_cast<qint64>(m_rows.size()); }
     qint64 lastIndex() const { return count() - 1; }
     QString cell(qint64 row, int column) const;
     QByteArrayView cellUtf8(qint64 row, int column) const;
@@ -160,7 +160,7 @@ public:
     // The rows as they are now, for writing them on another thread (the recovery file). Nothing
     // is copied: the table copies its rows when it changes them while a snapshot still holds
     // them.
-    LexiconSnapshot snapshot() const;
+    LexiconSnapshot snapshot();
 
     QStringList headings() const { return m_headings; }
     // Sets the four headings from one text of four tab-separated headings.
@@ -201,17 +201,10 @@ private:
     void applyPermutation(const std::vector<quint32>& order);
     void findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& rows) const;
 
-    const std::vector<Row>& rows() const { return m_rows->rows; }
-    // The rows to change in place: copied first when a snapshot holds them.
-    std::vector<Row>& editRows();
-    bool rowsShared() const;
-    // Empty memory for a copy of the rows (made ready by the snapshot's reader where it could).
-    std::vector<Row> roomForRows() const;
-    // Gives the table new rows (the ones before stay with the snapshots that hold them).
-    void setRows(std::vector<Row>&& rows);
+    const RowStore& rows() const { return m_rows; }
 
     std::vector<Block> m_blocks; // block 0 is empty: rows without any bytes
-    std::shared_ptr<LexiconRowArray> m_rows;
+    RowStore m_rows;
     qint64 m_chunk = -1;    // the edit chunk small rows are written to
     qint64 m_editBytes = 0; // bytes of edit blocks held
     qint64 m_editLive = 0;  // of those, bytes table rows refer to

@@ -85,7 +85,6 @@ void RecoveryFile::writeInBackground(LexiconSnapshot rows, const QString& lexico
     wait();
     m_rows = std::move(rows);
     m_writer = std::thread([this, path = m_path, lexiconFile] {
-        m_rows.prepareCopy();
         writeFile(path, m_rows, lexiconFile);
         m_rows.release();
     });

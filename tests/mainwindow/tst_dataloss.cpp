@@ -64,6 +64,20 @@ void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
 void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    if (size >= failAllocationsFrom.load(std::memory_order_relaxed))
+        throw std::bad_alloc();
+    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 void operator delete[](void* p) noexcept {
     std::free(p);
 }
@@ -519,9 +533,11 @@ void TestDataLoss::runningOutOfMemoryIsReported_data() {
 void TestDataLoss::runningOutOfMemoryIsReported() {
     QFETCH(QString, command);
     QFETCH(QString, label);
-    // A table whose row list is full, so that one more row needs a large allocation.
-    WindowFixture f(largeLexicon(200000));
-    QCOMPARE(f.window->table().count(), 200000);
+    // A table whose row list is full (whole chunks of 65,536 rows), so that one more row needs
+    // a large allocation.
+    constexpr int rows = 3 * 65536;
+    WindowFixture f(largeLexicon(rows));
+    QCOMPARE(f.window->table().count(), rows);
     writeFile(f.path("mehr.lex"), largeLexicon(1000));
     f.prompts->openAnswers.enqueue(f.path("mehr.lex"));
     {
@@ -536,14 +552,14 @@ void TestDataLoss::runningOutOfMemoryIsReported() {
     QCOMPARE(f.prompts->failures(),
              QStringList{failurePrefix + label + "(Fehlermeldung: OutOfMemoryException)"});
     // The table and its view are whole, and the program goes on: the same command now works.
-    QCOMPARE(f.window->table().count(), 200000);
-    QCOMPARE(ui::ListBox1(*f.window)->model()->rowCount(), 200000);
+    QCOMPARE(f.window->table().count(), rows);
+    QCOMPARE(ui::ListBox1(*f.window)->model()->rowCount(), rows);
     f.prompts->openAnswers.enqueue(f.path("mehr.lex"));
     if (command == "merge")
         f.window->mergeLexicon();
     else
         f.window->neu_Action();
-    QCOMPARE(f.window->table().count(), command == "merge" ? 200000 : 200001);
+    QCOMPARE(f.window->table().count(), command == "merge" ? rows : rows + 1);
     QVERIFY(f.window->LexChanged());
     QCOMPARE(f.prompts->failures().size(), 1);
 }

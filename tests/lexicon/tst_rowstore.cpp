@@ -1,0 +1,135 @@
+#include "lexicon/lexiconsnapshot.h"
+#include "lexicon/rowstore.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+using Row = LexiconStoredRow;
+constexpr size_t chunk = RowStore::chunkRows;
+
+Row rowNumbered(size_t n) {
+    Row row;
+    row.offset = n;
+    row.length[0] = static_cast<quint32>(n % 97);
+    return row;
+}
+
+std::vector<quint64> offsetsOf(const RowStore& store) {
+    std::vector<quint64> offsets;
+    for (const Row& row : store)
+        offsets.push_back(row.offset);
+    return offsets;
+}
+
+std::vector<quint64> offsetsOf(const std::vector<Row>& rows) {
+    std::vector<quint64> offsets;
+    for (const Row& row : rows)
+        offsets.push_back(row.offset);
+    return offsets;
+}
+
+std::vector<quint64> offsetsOf(const RowStore::Shared& shared) {
+    std::vector<quint64> offsets;
+    for (size_t i = 0; i < shared.count; ++i)
+        offsets.push_back(shared.chunks[i >> RowStore::chunkShift][i & (chunk - 1)].offset);
+    return offsets;
+}
+} // namespace
+
+class TestRowStore : public QObject {
+    Q_OBJECT
+private slots:
+    void changesWhileShared_data();
+    void changesWhileShared();
+};
+
+void TestRowStore::changesWhileShared_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("shared");
+    const char* names[] = {"one row edited",         "rows erased across chunks",
+                           "rows inserted",          "grown and shrunk",
+                           "all rows reversed",      "rows appended into a new chunk",
+                           "cleared and refilled"};
+    for (int change = 0; change < int(std::size(names)); ++change) {
+        QTest::addRow("%s, a snapshot holds the rows", names[change]) << change << true;
+        QTest::addRow("%s, no snapshot", names[change]) << change << false;
+    }
+}
+
+// Rows over several chunks, changed in every way the table changes them, against a plain array:
+// the store ends up with the same rows, and a snapshot taken before still reads the old ones.
+void TestRowStore::changesWhileShared() {
+    QFETCH(int, change);
+    QFETCH(bool, shared);
+    const size_t n = 2 * chunk + 1000;
+    RowStore store;
+    std::vector<Row> model;
+    for (size_t i = 0; i < n; ++i) {
+        store.push_back(rowNumbered(i));
+        model.push_back(rowNumbered(i));
+    }
+    const std::vector<quint64> before = offsetsOf(model);
+    RowStore::Shared snapshot;
+    if (shared)
+        snapshot = store.share();
+    switch (change) {
+    case 0:
+        store.edit(chunk + 5).offset = 1'000'000;
+        model[chunk + 5].offset = 1'000'000;
+        break;
+    case 1:
+        store.erase(chunk - 10, chunk + 20);
+        model.erase(model.begin() + (chunk - 10), model.begin() + (chunk + 20));
+        break;
+    case 2: {
+        const std::vector<Row> added{rowNumbered(7'000'001), rowNumbered(7'000'002)};
+        store.insert(chunk - 1, added.data(), added.data() + added.size());
+        model.insert(model.begin() + (chunk - 1), added.begin(), added.end());
+        break;
+    }
+    case 3:
+        store.resize(n + chunk);
+        model.resize(n + chunk);
+        store.resize(chunk / 2);
+        model.resize(chunk / 2);
+        break;
+    case 4: {
+        const auto rows = store.edit(0, store.size());
+        std::reverse(rows.begin(), rows.end());
+        std::reverse(model.begin(), model.end());
+        break;
+    }
+    case 5:
+        for (size_t i = 0; i < chunk; ++i) {
+            store.push_back(rowNumbered(9'000'000 + i));
+            model.push_back(rowNumbered(9'000'000 + i));
+        }
+        break;
+    case 6:
+        store.clear();
+        model.clear();
+        for (size_t i = 0; i < 10; ++i) {
+            store.push_back(rowNumbered(5'000'000 + i));
+            model.push_back(rowNumbered(5'000'000 + i));
+        }
+        break;
+    }
+    QCOMPARE(store.size(), model.size());
+    QVERIFY(offsetsOf(store) == offsetsOf(model));
+    if (shared) {
+        QCOMPARE(snapshot.count, n);
+        QVERIFY(offsetsOf(snapshot) == before);
+        // Let go, and the store changes in place again: the rows stay right.
+        snapshot.readers->fetch_sub(1, std::memory_order_release);
+        snapshot = {};
+        store.edit(0).offset = 42;
+        model[0].offset = 42;
+        QVERIFY(offsetsOf(store) == offsetsOf(model));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRowStore)
+#include "tst_rowstore.moc"
