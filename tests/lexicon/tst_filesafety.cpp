@@ -71,6 +71,7 @@ private slots:
     void changesOnDiskAreNoticed_data();
     void changesOnDiskAreNoticed();
     void recoveryFilesOfRunningProgramsAreNotLeftBehind();
+    void recoveryFileHoldsTheRowsOfItsSnapshot();
 };
 
 void TestFileSafety::cellsLongerThanTheTableHoldsAreRefused_data() {
@@ -211,6 +212,38 @@ void TestFileSafety::changesOnDiskAreNoticed() {
         QVERIFY(::utimensat(AT_FDCWD, name.constData(), times, 0) == 0);
     }
     QCOMPARE(fileChangedSince(path, read.identity), noticed);
+}
+
+// The table goes on changing while its recovery file is written on another thread: the file
+// holds the rows as they were when the snapshot was taken.
+void TestFileSafety::recoveryFileHoldsTheRowsOfItsSnapshot() {
+    QTemporaryDir folder;
+    LexiconTable table;
+    QByteArray bytes;
+    LexiconBlock block;
+    const int rows = 150000; // rows in more than two of the table's chunks
+    for (int r = 0; r < rows; ++r) {
+        const QByteArray term = "Begriff " + QByteArray::number(r);
+        block.rows.push_back({quint64(bytes.size()), {quint32(term.size()), 4, 0, 0}});
+        bytes += term + "Erkl";
+    }
+    block.bytes = bytes;
+    table.replaceAll(std::move(block));
+    RecoveryFile recovery(folder.path());
+    recovery.writeInBackground(table.snapshot(), QString());
+    for (int r = 0; r < rows; r += 997)
+        table.setCell(r, 0, QStringLiteral("geändert"));
+    table.sortByColumn(0, Qt::DescendingOrder);
+    table.removeRowSet({0, 70000, 140000});
+    recovery.wait();
+    const auto contents = RecoveryFile::load(recovery.path());
+    QVERIFY(contents.has_value());
+    QCOMPARE(contents->read.block.rows.size(), size_t(rows));
+    LexiconTable restored;
+    restored.replaceAll(LexiconBlock(contents->read.block));
+    for (int r = 0; r < rows; r += 4999)
+        QCOMPARE(restored.cell(r, 0), QStringLiteral("Begriff %1").arg(r));
+    QCOMPARE(restored.cell(rows - 1, 1), QStringLiteral("Erkl"));
 }
 
 void TestFileSafety::recoveryFilesOfRunningProgramsAreNotLeftBehind() {
