@@ -943,26 +943,7 @@ std::vector<quint32> LexiconTable::inverseOrder(const std::vector<quint32>& orde
 
 void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // In place, one cycle at a time (no second row array): row `to` takes the row that stood at
-    // order[to].
-    const auto stored = m_rows.edit(0, m_rows.size());
-    std::vector<bool> placed(order.size());
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        const Row first = stored[start];
-        size_t to = start;
-        for (;;) {
-            placed[to] = true;
-            const auto from = static_cast<size_t>(order[to]);
-            if (from == start) {
-                stored[to] = first;
-                break;
-            }
-            stored[to] = stored[from];
-            to = from;
-        }
-    }
+    m_rows.permute(order);
 
     const QModelIndexList before = persistentIndexList();
     if (!before.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 namespace {
 constexpr size_t chunkBytes = RowStore::chunkRows * sizeof(LexiconStoredRow);
@@ -103,6 +104,73 @@ void RowStore::insert(size_t at, const Row* first, const Row* last) {
     std::move_backward(rows.begin() + static_cast<std::ptrdiff_t>(at),
                        rows.begin() + static_cast<std::ptrdiff_t>(before), rows.end());
     std::copy(first, last, rows.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+namespace {
+void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+} // namespace
+
+void RowStore::permute(const std::vector<quint32>& order) {
+    const size_t n = order.size();
+    const Editing rows = edit(0, n);
+    // The rows move along the cycles of the order: a place takes the row of the place it names,
+    // which then takes the row of the place that one names, and so on. Following one cycle
+    // waits for memory at every row, so several walks go at once, each from a place of its
+    // own, with the memory of their next step asked for ahead. A walk ends where the next
+    // place is one where a walk started: that place's first row was kept aside for it.
+    std::vector<bool> claimed(n); // a walk started there, or has passed
+    std::unordered_map<quint32, Row> firstRows; // of the places walks started at, until taken
+    struct Walk {
+        size_t to = 0;   // the place that takes a row in the next step
+        size_t from = 0; // order[to]
+        bool going = false;
+    };
+    std::array<Walk, 16> walks;
+    size_t unclaimed = 0; // no place before it is left for a new walk
+    const auto begin = [&](Walk& walk) {
+        while (unclaimed < n && claimed[unclaimed])
+            ++unclaimed;
+        walk.going = unclaimed < n;
+        if (!walk.going)
+            return;
+        claimed[unclaimed] = true;
+        firstRows.emplace(static_cast<quint32>(unclaimed), rows[unclaimed]);
+        walk.to = unclaimed;
+        walk.from = order[unclaimed];
+        prefetch(&rows[walk.from]);
+        prefetch(&order[walk.from]);
+    };
+    size_t going = 0;
+    for (Walk& walk : walks) {
+        begin(walk);
+        going += walk.going;
+    }
+    while (going > 0) {
+        for (Walk& walk : walks) {
+            if (!walk.going)
+                continue;
+            if (claimed[walk.from]) {
+                const auto first = firstRows.find(static_cast<quint32>(walk.from));
+                rows[walk.to] = first->second;
+                firstRows.erase(first);
+                begin(walk);
+                going -= !walk.going;
+                continue;
+            }
+            rows[walk.to] = rows[walk.from];
+            claimed[walk.from] = true;
+            walk.to = walk.from;
+            walk.from = order[walk.to];
+            prefetch(&rows[walk.from]);
+            prefetch(&order[walk.from]);
+        }
+    }
 }
 
 RowStore::Shared RowStore::share() {

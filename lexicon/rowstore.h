@@ -110,6 +110,8 @@ public:
     void clear();
     void erase(size_t first, size_t last);
     void insert(size_t at, const Row* first, const Row* last);
+    // Row i takes the row that stood at order[i] (order holds every row once), in place.
+    void permute(const std::vector<quint32>& order);
 
     // The rows as they are now, for reading on any thread while the store goes on changing.
     Shared share();

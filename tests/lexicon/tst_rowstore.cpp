@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -44,6 +46,8 @@ class TestRowStore : public QObject {
 private slots:
     void changesWhileShared_data();
     void changesWhileShared();
+    void permuting_data();
+    void permuting();
 };
 
 void TestRowStore::changesWhileShared_data() {
@@ -129,6 +133,48 @@ void TestRowStore::changesWhileShared() {
         model[0].offset = 42;
         QVERIFY(offsetsOf(store) == offsetsOf(model));
     }
+}
+
+void TestRowStore::permuting_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("rows");
+    for (const char* kind : {"identity", "reversed", "pairs swapped", "one long cycle", "random"}) {
+        QTest::addRow("%s, one row", kind) << QString::fromLatin1(kind) << 1;
+        QTest::addRow("%s, 20 rows", kind) << QString::fromLatin1(kind) << 20;
+        QTest::addRow("%s, over three chunks", kind) << QString::fromLatin1(kind)
+                                                      << int(2 * chunk + 777);
+    }
+}
+
+// Every shape of order (fixed places, short cycles, one cycle through all rows, a random mix)
+// moves every row to its place, and a snapshot taken before keeps the rows as they were.
+void TestRowStore::permuting() {
+    QFETCH(QString, kind);
+    QFETCH(int, rows);
+    const auto n = static_cast<size_t>(rows);
+    std::vector<quint32> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    if (kind == "reversed") {
+        std::reverse(order.begin(), order.end());
+    } else if (kind == "pairs swapped") {
+        for (size_t i = 0; i + 1 < n; i += 2)
+            std::swap(order[i], order[i + 1]);
+    } else if (kind == "one long cycle") {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<quint32>((i + 1) % n);
+    } else if (kind == "random") {
+        std::shuffle(order.begin(), order.end(), std::mt19937(n));
+    }
+    RowStore store;
+    for (size_t i = 0; i < n; ++i)
+        store.push_back(rowNumbered(i));
+    RowStore::Shared snapshot = store.share();
+    store.permute(order);
+    for (size_t i = 0; i < n; ++i)
+        QCOMPARE(store[i].offset, quint64(order[i]));
+    for (size_t i = 0; i < n; ++i)
+        QCOMPARE(snapshot.chunks[i >> RowStore::chunkShift][i & (chunk - 1)].offset, quint64(i));
+    snapshot.readers->fetch_sub(1, std::memory_order_release);
 }
 
 QTEST_GUILESS_MAIN(TestRowStore)
