@@ -11,6 +11,16 @@
 // pages within the range are advised.
 void adviseLargePages(void* data, qint64 bytes);
 
+// Asks for the memory at address ahead of its use, so that passes over rows that lie all over
+// their blocks overlap their waits for memory instead of waiting at every row.
+inline void prefetchMemory(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
 // Room for n elements, in large pages where offered: to be filled by resize or push_back.
 template <class T> void reserveLarge(std::vector<T>& v, size_t n) {
     if (v.capacity() >= n)

@@ -31,14 +31,6 @@ constexpr qsizetype maxRangesRemovedOneByOne = 16;
 // How many rows ahead a pass over all rows asks for their bytes.
 constexpr qint64 prefetchDistance = 16;
 
-void prefetch(const void* bytes) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(bytes);
-#else
-    Q_UNUSED(bytes);
-#endif
-}
-
 // A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
 // big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
 // follow that depth, 17 standing for "more than 16".
@@ -187,7 +179,7 @@ private:
             for (qint64 row = 0; row < m_rowCount; ++row) {
                 if (row + prefetchDistance < m_rowCount &&
                     entryOf[row + prefetchDistance] != none)
-                    prefetch(first + entryOf[row + prefetchDistance]);
+                    prefetchMemory(first + entryOf[row + prefetchDistance]);
                 if (entryOf[row] != none)
                     fill(first[entryOf[row]], depth);
             }
@@ -201,7 +193,7 @@ private:
             if (++aheadAt == ahead->second && ++ahead != runs.end())
                 aheadAt = ahead->first;
             if (ahead != runs.end())
-                prefetch(m_cellOf(first[aheadAt].row).data());
+                prefetchMemory(m_cellOf(first[aheadAt].row).data());
         };
         for (qint64 i = 0; i < prefetchDistance; ++i)
             advanceAhead();
@@ -972,7 +964,7 @@ std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order)
     std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
     for (qint64 r = 0; r < n; ++r) {
         if (r + prefetchDistance < n)
-            prefetch(cellOf(static_cast<quint32>(r + prefetchDistance)).data());
+            prefetchMemory(cellOf(static_cast<quint32>(r + prefetchDistance)).data());
         entries[r].row = static_cast<quint32>(r);
         sorter.fill(entries[r], 0);
     }
@@ -996,7 +988,7 @@ void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& d
         // After a sort the rows lie all over their blocks: asking for a row's bytes a few rows
         // ahead lets the memory fetches overlap instead of waiting for each in turn.
         if (r + prefetchDistance < n)
-            prefetch(rowData(rows()[r + prefetchDistance]));
+            prefetchMemory(rowData(rows()[r + prefetchDistance]));
         const bool equal = kind == Duplicate::Term
                                ? sameTextUtf8(cellUtf8(r, 0), cellUtf8(r - 1, 0))
                                : sameTextUtf8(rowUtf8(r), rowUtf8(r - 1));

@@ -106,16 +106,6 @@ void RowStore::insert(size_t at, const Row* first, const Row* last) {
     std::copy(first, last, rows.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-namespace {
-void prefetch(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    Q_UNUSED(address);
-#endif
-}
-} // namespace
-
 void RowStore::permute(const std::vector<quint32>& order) {
     const size_t n = order.size();
     const Editing rows = edit(0, n);
@@ -143,8 +133,8 @@ void RowStore::permute(const std::vector<quint32>& order) {
         firstRows.emplace(static_cast<quint32>(unclaimed), rows[unclaimed]);
         walk.to = unclaimed;
         walk.from = order[unclaimed];
-        prefetch(&rows[walk.from]);
-        prefetch(&order[walk.from]);
+        prefetchMemory(&rows[walk.from]);
+        prefetchMemory(&order[walk.from]);
     };
     size_t going = 0;
     for (Walk& walk : walks) {
@@ -167,8 +157,8 @@ void RowStore::permute(const std::vector<quint32>& order) {
             claimed[walk.from] = true;
             walk.to = walk.from;
             walk.from = order[walk.to];
-            prefetch(&rows[walk.from]);
-            prefetch(&order[walk.from]);
+            prefetchMemory(&rows[walk.from]);
+            prefetchMemory(&order[walk.from]);
         }
     }
 }

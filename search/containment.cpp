@@ -1,5 +1,6 @@
 #include "search/containment.h"
 
+#include "lexicon/largememory.h"
 #include "lexicon/lexicontable.h"
 
 #include <algorithm>
@@ -18,14 +19,6 @@ bool isAscii(QByteArrayView bytes) {
 
 bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-void prefetch(const char* address) {
-#if defined(__GNUC__)
-    __builtin_prefetch(address);
-#else
-    (void)address;
-#endif
 }
 
 } // namespace
@@ -91,7 +84,7 @@ qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text)
     constexpr qint64 lookAhead = 16;
     for (qint64 row = std::max<qint64>(0, start); row < count; ++row) {
         if (row + lookAhead < count)
-            prefetch(table.cellUtf8(row + lookAhead, 0).data());
+            prefetchMemory(table.cellUtf8(row + lookAhead, 0).data());
         if (matcher.occursIn(table.cellUtf8(row, 0)))
             return row;
     }
