@@ -1,15 +1,26 @@
 #include "search/containment.h"
 
-#include "lexicon/largememory.h"
 #include "lexicon/lexicontable.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <bit>
+#include <array>
 #include <cstring>
 
 namespace {
 
 constexpr unsigned char lowerAscii(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+constexpr quint64 ones = 0x0101010101010101ULL;
+
+// Bit 7 set in every byte of v that is zero, and perhaps in a byte above a zero one, never
+// missing one: a filter whose places are checked.
+constexpr quint64 zeroBytes(quint64 v) {
+    return (v - ones) & ~v & (ones * 0x80);
 }
 
 bool isAscii(QByteArrayView bytes) {
@@ -61,17 +72,43 @@ bool ContainmentMatcher::occursInAscii(QByteArrayView utf8) const {
     // In UTF-8 an ASCII byte is always an ASCII character, so a byte match is a character match.
     const auto* hay = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* needle = reinterpret_cast<const unsigned char*>(m_lowerAscii.constData());
-    const unsigned char first = needle[0];
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        if (lowerAscii(hay[i]) != first)
-            continue;
-        qsizetype k = 1;
-        while (k < m && lowerAscii(hay[i + k]) == needle[k])
-            ++k;
-        if (k == m)
-            return true;
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype k = 0; k < m; ++k) {
+            if (lowerAscii(hay[at + k]) != needle[k])
+                return false;
+        }
+        return true;
+    };
+    const qsizetype lastStart = n - m;
+    if (lastStart < 8) {
+        for (qsizetype at = 0; at <= lastStart; ++at) {
+            if (matchesAt(at))
+                return true;
+        }
+        return false;
     }
-    return false;
+    // Eight places at a time: those whose first and last byte match the text's, a byte taken in
+    // lower case by setting bit 0x20 where the text has a letter there. Only they are compared
+    // in full. The last eight places are taken once more from the end.
+    const auto caseBit = [](unsigned char c) -> unsigned char {
+        return (c >= 'a' && c <= 'z') ? 0x20 : 0;
+    };
+    const quint64 first = ones * needle[0];
+    const quint64 firstCase = ones * caseBit(needle[0]);
+    const quint64 last = ones * needle[m - 1];
+    const quint64 lastCase = ones * caseBit(needle[m - 1]);
+    for (qsizetype at = 0;; at += 8) {
+        at = std::min(at, lastStart - 7);
+        const quint64 candidates =
+            zeroBytes((qFromLittleEndian<quint64>(hay + at) | firstCase) ^ first) &
+            zeroBytes((qFromLittleEndian<quint64>(hay + at + m - 1) | lastCase) ^ last);
+        for (quint64 bits = candidates; bits != 0; bits &= bits - 1) {
+            if (matchesAt(at + std::countr_zero(bits) / 8))
+                return true;
+        }
+        if (at == lastStart - 7)
+            return false;
+    }
 }
 
 qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text) {
@@ -79,14 +116,29 @@ qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text)
         return -1;
     ContainmentMatcher matcher(text);
     const qint64 count = table.count();
-    // After a sort the rows point all over their blocks; asking for a cell's bytes some rows
-    // ahead lets the memory work while the search compares.
-    constexpr qint64 lookAhead = 16;
-    for (qint64 row = std::max<qint64>(0, start); row < count; ++row) {
-        if (row + lookAhead < count)
-            prefetchMemory(table.cellUtf8(row + lookAhead, 0).data());
-        if (matcher.occursIn(table.cellUtf8(row, 0)))
-            return row;
+    // The rows are compared in batches. After a sort their cells lie all over their blocks, and
+    // over a lexicon of several GB each one costs a page lookup and a wait for memory. A loop
+    // that does nothing but read the first and last byte of every cell of a batch has those waits
+    // overlap
+    // (asking for the memory ahead of the compares did not, at that size); the compares then
+    // find the batch's cells in the cache.
+    constexpr qint64 batchRows = 512;
+    std::array<QByteArrayView, batchRows> cells;
+    for (qint64 first = std::max<qint64>(0, start); first < count; first += batchRows) {
+        const qint64 size = std::min(count - first, batchRows);
+        unsigned char touched = 0;
+        for (qint64 i = 0; i < size; ++i)
+            cells[i] = table.cellUtf8(first + i, 0);
+        for (qint64 i = 0; i < size; ++i) {
+            if (!cells[i].isEmpty())
+                touched |= static_cast<unsigned char>(cells[i].front() | cells[i].back());
+        }
+        volatile unsigned char keepTheReads = touched;
+        Q_UNUSED(keepTheReads);
+        for (qint64 i = 0; i < size; ++i) {
+            if (matcher.occursIn(cells[i]))
+                return first + i;
+        }
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "lexicon/lexicontable.h"
 #include "search/containment.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TstContainment : public QObject {
@@ -8,6 +9,7 @@ class TstContainment : public QObject {
 private slots:
     void occursIn_data();
     void occursIn();
+    void occursInAgreesWithPlainSearch();
     void findContaining_data();
     void findContaining();
 };
@@ -47,6 +49,36 @@ void TstContainment::occursIn() {
     QCOMPARE(matcher.occursIn(cell.toUtf8()), expected);
 }
 
+// Cells and texts of letters in both cases, bytes that differ from a letter in bit 0x20 only,
+// and an umlaut, of every length up to well past the eight places compared at once; checked
+// against a plain search of the cell with A to Z taken as a to z.
+void TstContainment::occursInAgreesWithPlainSearch() {
+    const QStringList pieces{u"a"_qs, u"A"_qs, u"b"_qs, u"B"_qs, u"@"_qs, u"`"_qs, u"["_qs,
+                             u"{"_qs, u"ä"_qs};
+    const auto lowered = [](QByteArray bytes) {
+        for (char& c : bytes) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return bytes;
+    };
+    QRandomGenerator random(15);
+    const auto randomText = [&](int length, qsizetype pieceCount) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += pieces[random.bounded(pieceCount)];
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString cell = randomText(random.bounded(41), pieces.size());
+        const QString text = randomText(1 + random.bounded(6), pieces.size() - 1); // ASCII
+        const bool expected = lowered(cell.toUtf8()).contains(lowered(text.toUtf8()));
+        ContainmentMatcher matcher(text);
+        if (matcher.occursIn(cell.toUtf8()) != expected)
+            QFAIL(qPrintable(u"\"%1\" in \"%2\": expected %3"_qs.arg(text, cell).arg(expected)));
+    }
+}
+
 void TstContainment::findContaining_data() {
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<qint64>("start");
@@ -70,6 +102,13 @@ void TstContainment::findContaining_data() {
     QTest::newRow("umlaut text passes ASCII rows")
         << QStringList{u"Mueller"_qs, u"Abend"_qs, u"Müller"_qs} << qint64(0) << u"MÜ"_qs
         << qint64(2);
+    QStringList many(1500, u"Abend"_qs);
+    many[1100] = u"Zinsacker"_qs;
+    many[1300] = QString();
+    QTest::newRow("match beyond the first thousand rows")
+        << many << qint64(0) << u"ZINS"_qs << qint64(1100);
+    QTest::newRow("start beyond the match, empty term below")
+        << many << qint64(1101) << u"zins"_qs << qint64(-1);
 }
 
 void TstContainment::findContaining() {
