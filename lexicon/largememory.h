@@ -21,6 +21,19 @@ inline void prefetchMemory(const void* address) {
 #endif
 }
 
+// Reads byteOf(i) for every i below count in a loop that does nothing else, so that the
+// processor waits for all their memory at once; the work that follows on a batch of rows then
+// finds it in the cache. Over a block of several GB, where nearly every row also costs a page
+// lookup, this overlaps the waits where prefetchMemory from a loop with more work per row does
+// not (measured in a virtual machine: 2 to 3 times faster on rows all over 4.5 GB).
+template <class ByteOf> void readTogether(qint64 count, ByteOf byteOf) {
+    unsigned char read = 0;
+    for (qint64 i = 0; i < count; ++i)
+        read |= static_cast<unsigned char>(byteOf(i));
+    // Keeps the reads from being left out as unused.
+    [[maybe_unused]] volatile unsigned char kept = read;
+}
+
 // Room for n elements, in large pages where offered: to be filled by resize or push_back.
 template <class T> void reserveLarge(std::vector<T>& v, size_t n) {
     if (v.capacity() >= n)

@@ -28,8 +28,9 @@ constexpr quint32 ownBytes = std::numeric_limits<quint32>::max();
 
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
-// How many rows ahead a pass over all rows asks for their bytes.
-constexpr qint64 prefetchDistance = 16;
+// How many rows a pass over rows that lie all over their blocks reads at once (readTogether):
+// their memory fits in the cache.
+constexpr qint64 batchRows = 512;
 
 // A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
 // big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
@@ -137,6 +138,27 @@ public:
         entry.rest = static_cast<quint32>(std::min(available, keyChunk + 1));
     }
 
+    // Bytes of a row's cell where fill reads them from depth on, for readTogether.
+    unsigned char keyBytes(quint32 row, qsizetype depth) const {
+        const QByteArrayView cell = m_cellOf(row);
+        if (cell.isEmpty())
+            return 0;
+        return static_cast<unsigned char>(
+            cell.front() | cell[std::min<qsizetype>(cell.size() - 1, depth + keyChunk)]);
+    }
+
+    // Fills the chunks at depth 0 of the entries of all rows, in the order of the rows.
+    void fillAll(SortEntry* entries) const {
+        for (qint64 from = 0; from < m_rowCount; from += batchRows) {
+            const qint64 size = std::min(batchRows, m_rowCount - from);
+            readTogether(size, [&](qint64 i) { return keyBytes(quint32(from + i), 0); });
+            for (qint64 row = from; row < from + size; ++row) {
+                entries[row].row = static_cast<quint32>(row);
+                fill(entries[row], 0);
+            }
+        }
+    }
+
     // Sorts entries whose keys agree before depth and whose chunks at depth are filled in.
     void sortRange(SortEntry* first, SortEntry* last, qsizetype depth) {
         sortByChunk(first, last, 0);
@@ -162,9 +184,8 @@ public:
 
 private:
     // Fills the chunks at depth of the entries in runs. Sorted, they lie all over the rows'
-    // blocks, where every row would be a wait for memory: when they are many, they are filled
-    // in the order of their rows instead, which reads the blocks front to back; when they are
-    // few, the bytes of the entry some places ahead are asked for, so that the fetches overlap.
+    // blocks: when they are many, they are filled in the order of their rows instead, which
+    // reads the blocks front to back; either way in batches whose memory is read first.
     void fillRuns(SortEntry* first, const std::vector<std::pair<quint32, quint32>>& runs,
                   qsizetype depth) {
         qint64 members = 0;
@@ -176,32 +197,36 @@ private:
             for (const auto& [from, to] : runs)
                 for (quint32 e = from; e != to; ++e)
                     entryOf[first[e].row] = e;
-            for (qint64 row = 0; row < m_rowCount; ++row) {
-                if (row + prefetchDistance < m_rowCount &&
-                    entryOf[row + prefetchDistance] != none)
-                    prefetchMemory(first + entryOf[row + prefetchDistance]);
-                if (entryOf[row] != none)
-                    fill(first[entryOf[row]], depth);
+            for (qint64 from = 0; from < m_rowCount; from += batchRows) {
+                const qint64 size = std::min(batchRows, m_rowCount - from);
+                const quint32* entries = entryOf.data() + from;
+                readTogether(size, [&](qint64 i) {
+                    return entries[i] == none
+                               ? 0
+                               : first[entries[i]].rest | keyBytes(quint32(from + i), depth);
+                });
+                for (qint64 i = 0; i < size; ++i)
+                    if (entries[i] != none)
+                        fill(first[entries[i]], depth);
             }
             return;
         }
-        auto ahead = runs.begin();
-        quint32 aheadAt = ahead != runs.end() ? ahead->first : 0;
-        const auto advanceAhead = [&] {
-            if (ahead == runs.end())
-                return;
-            if (++aheadAt == ahead->second && ++ahead != runs.end())
-                aheadAt = ahead->first;
-            if (ahead != runs.end())
-                prefetchMemory(m_cellOf(first[aheadAt].row).data());
+        std::vector<quint32> batch;
+        batch.reserve(batchRows);
+        const auto fillBatch = [&] {
+            readTogether(qint64(batch.size()),
+                         [&](qint64 i) { return keyBytes(first[batch[i]].row, depth); });
+            for (quint32 e : batch)
+                fill(first[e], depth);
+            batch.clear();
         };
-        for (qint64 i = 0; i < prefetchDistance; ++i)
-            advanceAhead();
         for (const auto& [from, to] : runs)
             for (quint32 e = from; e != to; ++e) {
-                fill(first[e], depth);
-                advanceAhead();
+                batch.push_back(e);
+                if (qint64(batch.size()) == batchRows)
+                    fillBatch();
             }
+        fillBatch();
     }
 
     static bool sameChunk(const SortEntry& a, const SortEntry& b) {
@@ -962,12 +987,7 @@ std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order)
     };
     ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
     std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
-    for (qint64 r = 0; r < n; ++r) {
-        if (r + prefetchDistance < n)
-            prefetchMemory(cellOf(static_cast<quint32>(r + prefetchDistance)).data());
-        entries[r].row = static_cast<quint32>(r);
-        sorter.fill(entries[r], 0);
-    }
+    sorter.fillAll(entries.data());
     sorter.sortRange(entries.data(), entries.data() + n, 0);
     std::vector<quint32> permutation = largeVector<quint32>(static_cast<size_t>(n));
     bool moved = false;
@@ -984,16 +1004,20 @@ std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order)
 
 void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& duplicates) const {
     const qint64 n = count();
-    for (qint64 r = 1; r < n; ++r) {
-        // After a sort the rows lie all over their blocks: asking for a row's bytes a few rows
-        // ahead lets the memory fetches overlap instead of waiting for each in turn.
-        if (r + prefetchDistance < n)
-            prefetchMemory(rowData(rows()[r + prefetchDistance]));
-        const bool equal = kind == Duplicate::Term
-                               ? sameTextUtf8(cellUtf8(r, 0), cellUtf8(r - 1, 0))
-                               : sameTextUtf8(rowUtf8(r), rowUtf8(r - 1));
-        if (equal)
-            duplicates.push_back(r);
+    const auto compared = [&](qint64 r) {
+        return kind == Duplicate::Term ? cellUtf8(r, 0) : rowUtf8(r);
+    };
+    // After a sort the rows lie all over their blocks: they are compared in batches whose
+    // bytes are read first.
+    for (qint64 from = 1; from < n; from += batchRows) {
+        const qint64 size = std::min(batchRows, n - from);
+        readTogether(size, [&](qint64 i) {
+            const QByteArrayView bytes = compared(from + i);
+            return bytes.isEmpty() ? 0 : bytes.front() | bytes.back();
+        });
+        for (qint64 r = from; r < from + size; ++r)
+            if (sameTextUtf8(compared(r), compared(r - 1)))
+                duplicates.push_back(r);
     }
 }
 

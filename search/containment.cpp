@@ -1,5 +1,6 @@
 #include "search/containment.h"
 
+#include "lexicon/largememory.h"
 #include "lexicon/lexicontable.h"
 
 #include <QtEndian>
@@ -116,25 +117,17 @@ qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text)
         return -1;
     ContainmentMatcher matcher(text);
     const qint64 count = table.count();
-    // The rows are compared in batches. After a sort their cells lie all over their blocks, and
-    // over a lexicon of several GB each one costs a page lookup and a wait for memory. A loop
-    // that does nothing but read the first and last byte of every cell of a batch has those waits
-    // overlap
-    // (asking for the memory ahead of the compares did not, at that size); the compares then
-    // find the batch's cells in the cache.
+    // The rows are compared in batches whose bytes are read first (readTogether): after a sort
+    // their cells lie all over their blocks.
     constexpr qint64 batchRows = 512;
     std::array<QByteArrayView, batchRows> cells;
     for (qint64 first = std::max<qint64>(0, start); first < count; first += batchRows) {
         const qint64 size = std::min(count - first, batchRows);
-        unsigned char touched = 0;
         for (qint64 i = 0; i < size; ++i)
             cells[i] = table.cellUtf8(first + i, 0);
-        for (qint64 i = 0; i < size; ++i) {
-            if (!cells[i].isEmpty())
-                touched |= static_cast<unsigned char>(cells[i].front() | cells[i].back());
-        }
-        volatile unsigned char keepTheReads = touched;
-        Q_UNUSED(keepTheReads);
+        readTogether(size, [&](qint64 i) {
+            return cells[i].isEmpty() ? 0 : cells[i].front() | cells[i].back();
+        });
         for (qint64 i = 0; i < size; ++i) {
             if (matcher.occursIn(cells[i]))
                 return first + i;
