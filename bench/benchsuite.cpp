@@ -247,15 +247,19 @@ int childSession(const SessionOptions& o) {
         QTemporaryDir folder;
         const QString saved = folder.filePath(QStringLiteral("saved.lex"));
         const QString copied = folder.filePath(QStringLiteral("copied.lex"));
-        for (int run = 0; run < o.runs; ++run) {
+        // Each write starts with nothing of the one before still waiting for the disk: a file of
+        // gigabytes would otherwise slow the next write down by its own flushing. The save and
+        // its baseline take turns at going first: in a virtual machine whichever first writes
+        // into memory the system has not used yet pays for it, at a gigabyte and more.
+        const auto save = [&] {
             w.setLexikonDatei(saved);
             bool written = false;
-            // Each write starts with nothing of the one before still waiting for the disk: a
-            // file of gigabytes would otherwise slow the next write down by its own flushing.
             ::sync();
             measure(QStringLiteral("save"), [&] { written = w.LexikonSichern(); });
             check(written, QStringLiteral("save failed"));
-            const QByteArray bytes = readWhole(saved);
+        };
+        const auto copy = [&] {
+            const QByteArray bytes = readWhole(saved); // written by the first save
             ::sync();
             measure(QStringLiteral("save-base"), [&] {
                 QSaveFile file(copied);
@@ -263,6 +267,15 @@ int childSession(const SessionOptions& o) {
                 file.write(bytes);
                 file.commit();
             });
+        };
+        for (int run = 0; run < o.runs; ++run) {
+            if (run % 2 == 0) {
+                save();
+                copy();
+            } else {
+                copy();
+                save();
+            }
         }
         check(QFileInfo(saved).size() > QFileInfo(o.path).size() / 2,
               QStringLiteral("saved file too small"));
