@@ -5,6 +5,10 @@
 
 #include <QtEndian>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <array>
@@ -88,12 +92,36 @@ bool ContainmentMatcher::occursInAscii(QByteArrayView utf8) const {
         }
         return false;
     }
-    // Eight places at a time: those whose first and last byte match the text's, a byte taken in
-    // lower case by setting bit 0x20 where the text has a letter there. Only they are compared
-    // in full. The last eight places are taken once more from the end.
+    // Eight or sixteen places at a time: those whose first and last byte match the text's, a
+    // byte taken in lower case by setting bit 0x20 where the text has a letter there. Only they
+    // are compared in full. The last places are taken once more from the end.
     const auto caseBit = [](unsigned char c) -> unsigned char {
         return (c >= 'a' && c <= 'z') ? 0x20 : 0;
     };
+#ifdef __SSE2__
+    if (lastStart >= 15) {
+        const __m128i first = _mm_set1_epi8(static_cast<char>(needle[0]));
+        const __m128i firstCase = _mm_set1_epi8(static_cast<char>(caseBit(needle[0])));
+        const __m128i last = _mm_set1_epi8(static_cast<char>(needle[m - 1]));
+        const __m128i lastCase = _mm_set1_epi8(static_cast<char>(caseBit(needle[m - 1])));
+        for (qsizetype at = 0;; at += 16) {
+            at = std::min(at, lastStart - 15);
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at));
+            const __m128i ends =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at + m - 1));
+            const __m128i both =
+                _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(starts, firstCase), first),
+                              _mm_cmpeq_epi8(_mm_or_si128(ends, lastCase), last));
+            for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(both)); bits != 0;
+                 bits &= bits - 1) {
+                if (matchesAt(at + std::countr_zero(bits)))
+                    return true;
+            }
+            if (at == lastStart - 15)
+                return false;
+        }
+    }
+#endif
     const quint64 first = ones * needle[0];
     const quint64 firstCase = ones * caseBit(needle[0]);
     const quint64 last = ones * needle[m - 1];
