@@ -21,6 +21,10 @@ inline void prefetchMemory(const void* address) {
 #endif
 }
 
+// How many rows a pass over rows that lie all over their blocks takes at once: their memory,
+// read by readTogether, fits in the cache.
+inline constexpr qint64 readTogetherRows = 512;
+
 // Reads byteOf(i) for every i below count in a loop that does nothing else, so that the
 // processor waits for all their memory at once; the work that follows on a batch of rows then
 // finds it in the cache. Over a block of several GB, where nearly every row also costs a page

@@ -28,9 +28,6 @@ constexpr quint32 ownBytes = std::numeric_limits<quint32>::max();
 
 const QString rowsMimeType = QStringLiteral("application/x-veltra-lexicon-rows");
 constexpr qsizetype maxRangesRemovedOneByOne = 16;
-// How many rows a pass over rows that lie all over their blocks reads at once (readTogether):
-// their memory fits in the cache.
-constexpr qint64 batchRows = 512;
 
 // A row while a column is sorted: 16 bytes of its comparison key from some depth on, as two
 // big-endian words (zero-padded, so that they compare as the bytes do), and how many key bytes
@@ -149,8 +146,8 @@ public:
 
     // Fills the chunks at depth 0 of the entries of all rows, in the order of the rows.
     void fillAll(SortEntry* entries) const {
-        for (qint64 from = 0; from < m_rowCount; from += batchRows) {
-            const qint64 size = std::min(batchRows, m_rowCount - from);
+        for (qint64 from = 0; from < m_rowCount; from += readTogetherRows) {
+            const qint64 size = std::min(readTogetherRows, m_rowCount - from);
             readTogether(size, [&](qint64 i) { return keyBytes(quint32(from + i), 0); });
             for (qint64 row = from; row < from + size; ++row) {
                 entries[row].row = static_cast<quint32>(row);
@@ -197,8 +194,8 @@ private:
             for (const auto& [from, to] : runs)
                 for (quint32 e = from; e != to; ++e)
                     entryOf[first[e].row] = e;
-            for (qint64 from = 0; from < m_rowCount; from += batchRows) {
-                const qint64 size = std::min(batchRows, m_rowCount - from);
+            for (qint64 from = 0; from < m_rowCount; from += readTogetherRows) {
+                const qint64 size = std::min(readTogetherRows, m_rowCount - from);
                 const quint32* entries = entryOf.data() + from;
                 readTogether(size, [&](qint64 i) {
                     return entries[i] == none
@@ -212,7 +209,7 @@ private:
             return;
         }
         std::vector<quint32> batch;
-        batch.reserve(batchRows);
+        batch.reserve(readTogetherRows);
         const auto fillBatch = [&] {
             readTogether(qint64(batch.size()),
                          [&](qint64 i) { return keyBytes(first[batch[i]].row, depth); });
@@ -223,7 +220,7 @@ private:
         for (const auto& [from, to] : runs)
             for (quint32 e = from; e != to; ++e) {
                 batch.push_back(e);
-                if (qint64(batch.size()) == batchRows)
+                if (qint64(batch.size()) == readTogetherRows)
                     fillBatch();
             }
         fillBatch();
@@ -1009,8 +1006,8 @@ void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& d
     };
     // After a sort the rows lie all over their blocks: they are compared in batches whose
     // bytes are read first.
-    for (qint64 from = 1; from < n; from += batchRows) {
-        const qint64 size = std::min(batchRows, n - from);
+    for (qint64 from = 1; from < n; from += readTogetherRows) {
+        const qint64 size = std::min(readTogetherRows, n - from);
         readTogether(size, [&](qint64 i) {
             const QByteArrayView bytes = compared(from + i);
             return bytes.isEmpty() ? 0 : bytes.front() | bytes.back();

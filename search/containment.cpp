@@ -10,9 +10,8 @@
 #endif
 
 #include <algorithm>
-#include <bit>
 #include <array>
-#include <cstring>
+#include <bit>
 
 namespace {
 
@@ -98,46 +97,44 @@ bool ContainmentMatcher::occursInAscii(QByteArrayView utf8) const {
     const auto caseBit = [](unsigned char c) -> unsigned char {
         return (c >= 'a' && c <= 'z') ? 0x20 : 0;
     };
+    // candidatesAt(at) has a bit set per place from at on to compare, bitsPerPlace bits each.
+    const auto scan = [&](qsizetype width, int bitsPerPlace, auto candidatesAt) {
+        const qsizetype lastWindow = lastStart - (width - 1);
+        for (qsizetype at = 0;; at += width) {
+            at = std::min(at, lastWindow);
+            for (auto bits = candidatesAt(at); bits != 0; bits &= bits - 1) {
+                if (matchesAt(at + std::countr_zero(bits) / bitsPerPlace))
+                    return true;
+            }
+            if (at == lastWindow)
+                return false;
+        }
+    };
 #ifdef __SSE2__
     if (lastStart >= 15) {
         const __m128i first = _mm_set1_epi8(static_cast<char>(needle[0]));
         const __m128i firstCase = _mm_set1_epi8(static_cast<char>(caseBit(needle[0])));
         const __m128i last = _mm_set1_epi8(static_cast<char>(needle[m - 1]));
         const __m128i lastCase = _mm_set1_epi8(static_cast<char>(caseBit(needle[m - 1])));
-        for (qsizetype at = 0;; at += 16) {
-            at = std::min(at, lastStart - 15);
+        return scan(16, 1, [&](qsizetype at) {
             const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at));
             const __m128i ends =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at + m - 1));
             const __m128i both =
                 _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(starts, firstCase), first),
                               _mm_cmpeq_epi8(_mm_or_si128(ends, lastCase), last));
-            for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(both)); bits != 0;
-                 bits &= bits - 1) {
-                if (matchesAt(at + std::countr_zero(bits)))
-                    return true;
-            }
-            if (at == lastStart - 15)
-                return false;
-        }
+            return static_cast<unsigned>(_mm_movemask_epi8(both));
+        });
     }
 #endif
     const quint64 first = ones * needle[0];
     const quint64 firstCase = ones * caseBit(needle[0]);
     const quint64 last = ones * needle[m - 1];
     const quint64 lastCase = ones * caseBit(needle[m - 1]);
-    for (qsizetype at = 0;; at += 8) {
-        at = std::min(at, lastStart - 7);
-        const quint64 candidates =
-            zeroBytes((qFromLittleEndian<quint64>(hay + at) | firstCase) ^ first) &
-            zeroBytes((qFromLittleEndian<quint64>(hay + at + m - 1) | lastCase) ^ last);
-        for (quint64 bits = candidates; bits != 0; bits &= bits - 1) {
-            if (matchesAt(at + std::countr_zero(bits) / 8))
-                return true;
-        }
-        if (at == lastStart - 7)
-            return false;
-    }
+    return scan(8, 8, [&](qsizetype at) {
+        return zeroBytes((qFromLittleEndian<quint64>(hay + at) | firstCase) ^ first) &
+               zeroBytes((qFromLittleEndian<quint64>(hay + at + m - 1) | lastCase) ^ last);
+    });
 }
 
 qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text) {
@@ -147,10 +144,9 @@ qint64 findContaining(const LexiconTable& table, qint64 start, QStringView text)
     const qint64 count = table.count();
     // The rows are compared in batches whose bytes are read first (readTogether): after a sort
     // their cells lie all over their blocks.
-    constexpr qint64 batchRows = 512;
-    std::array<QByteArrayView, batchRows> cells;
-    for (qint64 first = std::max<qint64>(0, start); first < count; first += batchRows) {
-        const qint64 size = std::min(count - first, batchRows);
+    std::array<QByteArrayView, readTogetherRows> cells;
+    for (qint64 first = std::max<qint64>(0, start); first < count; first += readTogetherRows) {
+        const qint64 size = std::min(count - first, readTogetherRows);
         for (qint64 i = 0; i < size; ++i)
             cells[i] = table.cellUtf8(first + i, 0);
         readTogether(size, [&](qint64 i) {
