@@ -248,33 +248,47 @@ int childSession(const SessionOptions& o) {
         const QString saved = folder.filePath(QStringLiteral("saved.lex"));
         const QString copied = folder.filePath(QStringLiteral("copied.lex"));
         // Each write starts with nothing of the one before still waiting for the disk: a file of
-        // gigabytes would otherwise slow the next write down by its own flushing. The save and
-        // its baseline take turns at going first: in a virtual machine whichever first writes
-        // into memory the system has not used yet pays for it, at a gigabyte and more.
-        const auto save = [&] {
+        // gigabytes would otherwise slow the next write down by its own flushing. In a virtual
+        // machine whichever first writes into memory the system has not used yet pays for it,
+        // and so does the first write that replaces a file of that size. Two rounds of a save
+        // and a copy go unmeasured (without them, the baseline's first runs at 1,000,000 rows
+        // took up to 4 times as long as its later ones); then the two take turns at going first.
+        const auto save = [&](bool timed) {
             w.setLexikonDatei(saved);
             bool written = false;
             ::sync();
-            measure(QStringLiteral("save"), [&] { written = w.LexikonSichern(); });
+            const auto write = [&] { written = w.LexikonSichern(); };
+            if (timed)
+                measure(QStringLiteral("save"), write);
+            else
+                write();
             check(written, QStringLiteral("save failed"));
         };
-        const auto copy = [&] {
+        const auto copy = [&](bool timed) {
             const QByteArray bytes = readWhole(saved); // written by the first save
             ::sync();
-            measure(QStringLiteral("save-base"), [&] {
+            const auto write = [&] {
                 QSaveFile file(copied);
                 file.open(QIODevice::WriteOnly);
                 file.write(bytes);
                 file.commit();
-            });
+            };
+            if (timed)
+                measure(QStringLiteral("save-base"), write);
+            else
+                write();
         };
+        for (int round = 0; round < 2; ++round) {
+            save(false);
+            copy(false);
+        }
         for (int run = 0; run < o.runs; ++run) {
             if (run % 2 == 0) {
-                save();
-                copy();
+                save(true);
+                copy(true);
             } else {
-                copy();
-                save();
+                copy(true);
+                save(true);
             }
         }
         check(QFileInfo(saved).size() > QFileInfo(o.path).size() / 2,
