@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <sys/stat.h>
@@ -24,43 +25,54 @@ FileIdentity fromStat(const struct stat& st) {
     identity.inode = st.st_ino;
     return identity;
 }
+
+quint64 mixWord(quint64 state, quint64 word) {
+    return rotl(state ^ (word * 0x87C37B91114253D5ULL), 31) * 0x4CF5AD432745937FULL;
+}
 } // namespace
 
-void ContentHash::mix(quint64 word) {
-    m_state = rotl(m_state ^ (word * 0x87C37B91114253D5ULL), 31) * 0x4CF5AD432745937FULL;
+void ContentHash::mixBlock(const unsigned char* block) {
+    for (int lane = 0; lane < lanes; ++lane) {
+        quint64 word;
+        std::memcpy(&word, block + 8 * lane, 8);
+        m_state[lane] = mixWord(m_state[lane], word);
+    }
 }
 
 void ContentHash::add(QByteArrayView bytes) {
-    const char* p = bytes.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype n = bytes.size();
     m_length += static_cast<quint64>(n);
-    while (n > 0 && m_tailSize > 0 && m_tailSize < 8) {
-        m_tail[m_tailSize++] = static_cast<unsigned char>(*p++);
-        --n;
-        if (m_tailSize == 8) {
-            quint64 word;
-            std::memcpy(&word, m_tail, 8);
-            mix(word);
-            m_tailSize = 0;
-        }
+    if (m_tailSize > 0) {
+        const qsizetype taken = std::min<qsizetype>(n, blockSize - m_tailSize);
+        std::memcpy(m_tail + m_tailSize, p, static_cast<size_t>(taken));
+        m_tailSize += static_cast<int>(taken);
+        p += taken;
+        n -= taken;
+        if (m_tailSize < blockSize)
+            return;
+        mixBlock(m_tail);
+        m_tailSize = 0;
     }
-    while (n >= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        mix(word);
-        p += 8;
-        n -= 8;
-    }
-    while (n > 0) {
-        m_tail[m_tailSize++] = static_cast<unsigned char>(*p++);
-        --n;
-    }
+    for (; n >= blockSize; p += blockSize, n -= blockSize)
+        mixBlock(p);
+    std::memcpy(m_tail, p, static_cast<size_t>(n));
+    m_tailSize = static_cast<int>(n);
 }
 
 quint64 ContentHash::value() const {
-    quint64 word = 0;
-    std::memcpy(&word, m_tail, static_cast<size_t>(m_tailSize));
-    quint64 h = m_state ^ (word * 0x87C37B91114253D5ULL) ^ m_length;
+    // The lanes one after the other, then the bytes short of a block (zeros after them; the
+    // length tells "ab" from "ab\0").
+    quint64 h = m_length;
+    for (quint64 lane : m_state)
+        h = mixWord(h, lane);
+    unsigned char rest[blockSize] = {};
+    std::memcpy(rest, m_tail, static_cast<size_t>(m_tailSize));
+    for (int at = 0; at < m_tailSize; at += 8) {
+        quint64 word;
+        std::memcpy(&word, rest + at, 8);
+        h = mixWord(h, word);
+    }
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDULL;
     h ^= h >> 33;

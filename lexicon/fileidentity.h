@@ -6,18 +6,23 @@
 #include <optional>
 
 // A hash of a file's bytes, fed piece by piece: the same bytes give the same value however they
-// are cut. Not for security: it only has to tell a changed file from the one written.
+// are cut. Not for security: it only has to tell a changed file from the one written. Four
+// words are taken in at a time, each into a state of its own, so that the processor works on
+// the four at once: a save hashes every byte it writes, and the next save reads them back.
 class ContentHash {
 public:
     void add(QByteArrayView bytes);
     quint64 value() const;
 
 private:
-    quint64 m_state = 0x9E3779B97F4A7C15ULL;
+    static constexpr int lanes = 4;
+    static constexpr int blockSize = lanes * 8;
+    quint64 m_state[lanes] = {0x9E3779B97F4A7C15ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                              0x85EBCA77C2B2AE63ULL};
     quint64 m_length = 0;
-    unsigned char m_tail[8] = {};
+    unsigned char m_tail[blockSize] = {};
     int m_tailSize = 0;
-    void mix(quint64 word);
+    void mixBlock(const unsigned char* block);
 };
 
 // What a file was when the program last read or wrote it: enough to notice that another program

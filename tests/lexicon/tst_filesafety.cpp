@@ -7,8 +7,11 @@
 #include "lexicon/lexicontable.h"
 #include "lexicon/recoveryfile.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -70,6 +73,7 @@ private slots:
     void saveKeepsOwnershipAclAndAttributes();
     void changesOnDiskAreNoticed_data();
     void changesOnDiskAreNoticed();
+    void contentHashDependsOnTheBytesAlone();
     void recoveryFilesOfRunningProgramsAreNotLeftBehind();
     void recoveryFileHoldsTheRowsOfItsSnapshot();
 };
@@ -212,6 +216,42 @@ void TestFileSafety::changesOnDiskAreNoticed() {
         QVERIFY(::utimensat(AT_FDCWD, name.constData(), times, 0) == 0);
     }
     QCOMPARE(fileChangedSince(path, read.identity), noticed);
+}
+
+// The hash that tells a file changed within the clock's step: the same whatever pieces the bytes
+// come in, and different after a change of any one byte, in its blocks of words or in the bytes
+// short of a block, or of the length alone.
+void TestFileSafety::contentHashDependsOnTheBytesAlone() {
+    const auto hashOf = [](QByteArrayView bytes, QList<qsizetype> cuts) {
+        ContentHash hash;
+        qsizetype from = 0;
+        for (qsizetype cut : cuts) {
+            hash.add(bytes.sliced(from, cut - from));
+            from = cut;
+        }
+        hash.add(bytes.sliced(from));
+        return hash.value();
+    };
+    QRandomGenerator random(7);
+    for (qsizetype size : {0, 1, 7, 8, 31, 32, 33, 70, 1000}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        const quint64 whole = hashOf(bytes, {});
+        for (int trial = 0; trial < 20; ++trial) {
+            QList<qsizetype> cuts;
+            for (int k = 0; k < 4; ++k)
+                cuts.append(random.bounded(int(size) + 1));
+            std::sort(cuts.begin(), cuts.end());
+            QCOMPARE(hashOf(bytes, cuts), whole);
+        }
+        for (qsizetype at = 0; at < size; ++at) {
+            QByteArray changed = bytes;
+            changed[at] = char(changed[at] ^ (1 << (at % 8)));
+            QVERIFY2(hashOf(changed, {}) != whole, qPrintable(QString::number(at)));
+        }
+        QVERIFY(hashOf(bytes + '\0', {}) != whole);
+    }
 }
 
 // The table goes on changing while its recovery file is written on another thread: the file
