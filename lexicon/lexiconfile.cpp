@@ -297,27 +297,50 @@ void writeAll(QIODevice& device, const QByteArray& bytes, ContentHash* hash) {
             QStringLiteral("Schreibfehler: %1").arg(device.errorString()).toStdString());
 }
 
+#ifdef __SSE2__
+// The end of the valid UTF-8 from `from` on that is made of ASCII and two-byte sequences only
+// (every letter of German and of the other Latin scripts), 16 bytes at a time; the byte by byte
+// check goes on from there. A chunk passes when each of its bytes is ASCII, a lead byte of two
+// (C2-DF) or a continuation byte (80-BF), and the continuation bytes are exactly those that follow
+// a lead byte.
+qsizetype endOfAsciiAndTwoByteRun(const unsigned char* p, qsizetype from, qsizetype n) {
+    const __m128i continuationAbove = _mm_set1_epi8(-64); // 0xC0: continuation bytes lie below
+    const __m128i leadAbove = _mm_set1_epi8(-63);         // 0xC1
+    const __m128i leadBelow = _mm_set1_epi8(-32);         // 0xE0
+    qsizetype i = from;
+    unsigned leadBefore = 0; // whether the byte before the chunk is a lead byte
+    while (i + 16 <= n) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // No shortcut for chunks of ASCII alone: in German text about half the chunks have an
+        // umlaut, and a branch on that would be mispredicted every other time.
+        const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+        const auto continuation =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, continuationAbove)));
+        const auto lead = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(chunk, leadAbove), _mm_cmplt_epi8(chunk, leadBelow))));
+        if ((continuation | lead) != nonAscii ||
+            continuation != (((lead << 1) | leadBefore) & 0xFFFF))
+            break;
+        leadBefore = lead >> 15;
+        i += 16;
+    }
+    // A lead byte at the end of the last chunk that passed is checked again with what follows.
+    return i - leadBefore;
+}
+#endif
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
-    // Every file is checked before it is parsed, so this runs over every byte of a lexicon: ASCII
-    // runs are skipped 16 or 8 bytes at a time, and each multi-byte sequence is checked by its
-    // lead byte.
+    // Every file is checked before it is parsed, so this runs over every byte of a lexicon: runs of
+    // ASCII and two-byte sequences are checked 16 bytes at a time, ASCII alone 8 at a time, and
+    // every other sequence by its lead byte.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     const auto continuation = [&](qsizetype at) { return (p[at] & 0xC0) == 0x80; };
     qsizetype i = 0;
     while (i < n) {
 #ifdef __SSE2__
-        while (i + 16 <= n) {
-            const int high =
-                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-            if (high != 0) {
-                i += std::countr_zero(static_cast<unsigned>(high)); // the first non-ASCII byte
-                break;
-            }
-            i += 16;
-        }
+        i = endOfAsciiAndTwoByteRun(p, i, n);
 #endif
         while (i + 8 <= n && p[i] < 0x80) {
             quint64 word;

@@ -4,6 +4,7 @@
 #include "support/files.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +71,7 @@ private slots:
     void headerCheck();
     void encodings_data();
     void encodings();
+    void utf8CheckAgreesWithItsDefinition();
     void writing_data();
     void writing();
     void roundTrip();
@@ -204,6 +206,77 @@ void TestLexiconFile::encodings() {
     // Written back as UTF-8, it reads the same.
     std::unique_ptr<LexiconTable> again(tableFrom(written(*table)));
     QCOMPARE(rowsOf(*again), rowsOf(*table));
+}
+
+// Whether a file is UTF-8 decides whether it is read as such or as Windows-1252: the fast check
+// against the definition of well-formed UTF-8 (lead bytes and the ranges of their second byte),
+// on random texts of letters in one to four bytes and broken pieces, long enough to cross the
+// check's 16-byte chunks at every place.
+void TestLexiconFile::utf8CheckAgreesWithItsDefinition() {
+    const auto wellFormed = [](QByteArrayView text) {
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const auto c = static_cast<uchar>(text[i]);
+            if (c < 0x80) {
+                ++i;
+                continue;
+            }
+            int length = 0;
+            uchar low = 0x80, high = 0xBF; // the second byte's range
+            if (c >= 0xC2 && c <= 0xDF)
+                length = 2;
+            else if (c >= 0xE0 && c <= 0xEF)
+                length = 3;
+            else if (c >= 0xF0 && c <= 0xF4)
+                length = 4;
+            else
+                return false;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+            else if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+            if (i + length > text.size())
+                return false;
+            const auto second = static_cast<uchar>(text[i + 1]);
+            if (second < low || second > high)
+                return false;
+            for (int k = 2; k < length; ++k)
+                if ((static_cast<uchar>(text[i + k]) & 0xC0) != 0x80)
+                    return false;
+            i += length;
+        }
+        return true;
+    };
+    const QList<QByteArray> letters = {"a", "Z", " ", "#", "\xC3\xA4", "\xC3\x9F", "\xC2\x80",
+                                       "\xDF\xBF", "\xE2\x82\xAC", "\xED\x9F\xBF",
+                                       "\xF0\x9D\x84\x9E", "\xF4\x8F\xBF\xBF"};
+    const QList<QByteArray> broken = {"\x80", "\xBF", "\xC0\x80", "\xC1\xBF", "\xC3",
+                                      "\xC3\xC3", "\xE0\x80\x80", "\xED\xA0\x80", "\xE2\x82",
+                                      "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80",
+                                      "\xFF"};
+    QRandomGenerator random(11);
+    int valid = 0;
+    for (int trial = 0; trial < 30000; ++trial) {
+        QByteArray text;
+        const int pieces = random.bounded(100);
+        for (int k = 0; k < pieces; ++k) {
+            const int pick = random.bounded(1000);
+            if (pick < 500)
+                text += letters.at(random.bounded(4));
+            else if (pick < 992)
+                text += letters.at(random.bounded(letters.size()));
+            else
+                text += broken.at(random.bounded(broken.size()));
+        }
+        const bool expected = wellFormed(text);
+        valid += expected;
+        QVERIFY2(isValidUtf8(text) == expected, text.toHex(' ').constData());
+    }
+    QVERIFY(valid > 5000 && valid < 25000); // both outcomes well represented
 }
 
 void TestLexiconFile::writing_data() {
