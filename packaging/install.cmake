@@ -29,21 +29,24 @@ foreach(size 16 22 24 32 48 64 128 256 512)
           RENAME ${VELTRA_APP_ID}.png)
 endforeach()
 
-# The package's documentation: the copyright, the changelog and the manual page, compressed as Debian wants it.
+# The package's documentation: the copyright, the changelog and the manual pages, compressed as Debian wants it.
 set(VELTRA_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${VELTRA_CHANGELOG_GZ}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
                    COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog
                            > ${VELTRA_CHANGELOG_GZ}
                    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog VERBATIM)
-set(VELTRA_MANPAGE_GZ ${CMAKE_CURRENT_BINARY_DIR}/packaging/veltra.1.gz)
-add_custom_command(OUTPUT ${VELTRA_MANPAGE_GZ}
-                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-                   COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/veltra.1
-                           > ${VELTRA_MANPAGE_GZ}
-                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/veltra.1 VERBATIM)
-add_custom_target(veltra_package_docs ALL DEPENDS ${VELTRA_CHANGELOG_GZ} ${VELTRA_MANPAGE_GZ})
-install(FILES ${VELTRA_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(VELTRA_MANPAGES_GZ)
+foreach(page veltra.1 veltra-kalender.1)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/${page}.gz)
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+                     COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page} > ${gz}
+                     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page} VERBATIM)
+  list(APPEND VELTRA_MANPAGES_GZ ${gz})
+endforeach()
+add_custom_target(veltra_package_docs ALL DEPENDS ${VELTRA_CHANGELOG_GZ} ${VELTRA_MANPAGES_GZ})
+install(FILES ${VELTRA_MANPAGES_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${VELTRA_CHANGELOG_GZ}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veltra)
 

@@ -49,6 +49,7 @@ expected_files=(
   share/mime/packages/veltra-lexikon.xml
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/veltra.1.gz
+  share/man/man1/veltra-kalender.1.gz
   share/doc/veltra/copyright
   share/doc/veltra/changelog.gz
 )
