@@ -1062,10 +1062,12 @@ int runSuite(const Options& o) {
                             QStringLiteral("startup"), QStringLiteral("startup-base"),
                             QStringLiteral("empty start-up"), -1, 500});
     }
-    // The largest lexicon against the next smaller one: the cost per row of each operation
-    // that scans, sorts or writes the rows; and its ratio to its baseline against that ratio at
-    // the smaller size (the baseline takes in what the machine does with more memory: a sort's
-    // n log n, memory beyond the caches, a file beyond the page cache).
+    // The largest lexicon against the next smaller one, for each operation that scans, sorts or
+    // writes the rows: its ratio to its baseline against that ratio at the smaller size, the
+    // goal (the baseline takes in what the machine does with more memory: a sort's n log n,
+    // memory beyond the caches, a file beyond the page cache); and beside it, for information,
+    // the cost per row, which holds all of that too (n log n alone grows 1.19 times from
+    // 1,000,000 to 13,500,000 rows).
     if (timedRuns.size() >= 2) {
         const auto& [large, largeSamples] = timedRuns[timedRuns.size() - 1];
         const auto& [small, smallSamples] = timedRuns[timedRuns.size() - 2];
@@ -1090,7 +1092,7 @@ int runSuite(const Options& o) {
                          QStringLiteral("\"Entferne Doppelte Begriffe\""), readall},
               std::tuple{QStringLiteral("dedupe-entry-cmd"),
                          QStringLiteral("\"Entferne doppelte Einträge\""), readall}}) {
-            Row row{QStringLiteral("per row: ") + name, large, largeSamples, op, op, base, 1.3};
+            Row row{QStringLiteral("per row: ") + name, large, largeSamples, op, op, base};
             row.baseSamples = smallSamples;
             row.baseScale = scale;
             rows.push_back(row);
