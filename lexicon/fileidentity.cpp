@@ -40,6 +40,8 @@ void ContentHash::mixBlock(const unsigned char* block) {
 }
 
 void ContentHash::add(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return; // an empty view may have no data at all, which memcpy must not be given
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype n = bytes.size();
     m_length += static_cast<quint64>(n);

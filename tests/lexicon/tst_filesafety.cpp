@@ -232,6 +232,9 @@ void TestFileSafety::contentHashDependsOnTheBytesAlone() {
         hash.add(bytes.sliced(from));
         return hash.value();
     };
+    ContentHash nothing;
+    nothing.add(QByteArrayView()); // no data at all, as an empty file's read gives it
+    QCOMPARE(nothing.value(), ContentHash().value());
     QRandomGenerator random(7);
     for (qsizetype size : {0, 1, 7, 8, 31, 32, 33, 70, 1000}) {
         QByteArray bytes(size, Qt::Uninitialized);
