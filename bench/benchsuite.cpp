@@ -277,6 +277,10 @@ int childSession(const SessionOptions& o) {
                 measure(QStringLiteral("save-base"), write);
             else
                 write();
+            // The copy goes at once, and with it its pages in memory: at gigabytes they would
+            // otherwise push the saved file out of the page cache, and the next save, which reads
+            // it back to see whether another program changed it, would read it from the disk.
+            QFile::remove(copied);
         };
         for (int round = 0; round < 2; ++round) {
             save(false);
