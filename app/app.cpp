@@ -1,9 +1,9 @@
 #include "app/app.h"
 
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 
 #include "app/aboutme.h"
-#include "app/kirchenkalender.h"
+#include "windows/kirchenkalender.h"
 #include "app/sessionend.h"
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"

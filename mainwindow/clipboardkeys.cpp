@@ -2,7 +2,7 @@
 
 #include "lexicon/celltext.h"
 #include "lexicon/lexiconfile.h"
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/keys.h"
 #include "mainwindow/windowreporter.h"
 

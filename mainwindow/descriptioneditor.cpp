@@ -4,7 +4,7 @@
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/windowreporter.h"
 
 #include <QAbstractItemModel>

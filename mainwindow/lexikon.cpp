@@ -7,7 +7,7 @@
 #include "lexicon/recoveryfile.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/canvas.h"
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/pictures.h"

@@ -7,7 +7,7 @@
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/prompts.h"

@@ -6,6 +6,7 @@
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/recoveryfile.h"
+#include "support/files.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,11 +25,6 @@ namespace {
 
 const QByteArray header = "Quarzlindhain - Lexikondatei\n";
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray attribute(const QByteArray& path, const char* name) {
     QByteArray value(4096, '\0');

@@ -1,4 +1,5 @@
 #include "lexicon/startlexicon.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,15 +10,10 @@ namespace {
 const QByteArray starterBytes = "Quarzlindhain - Lexikondatei\n\nHufe#Bauernland#Recht#hide\n";
 const QByteArray ownBytes = "Quarzlindhain - Lexikondatei\n\nEigener Begriff#selbst#Beruf#\n";
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+// Writes the file, making its folder first (the user data folder does not exist yet).
+void writeFileAndFolder(const QString& path, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    writeFile(path, bytes);
 }
 
 // A program folder laid out as a build folder (only the program) or as an installed prefix
@@ -33,7 +29,7 @@ struct Layout {
         QDir().mkpath(programFolder);
         starter = root.filePath(QStringLiteral("prefix/share/veltra/Lexikon.LEX"));
         if (installed)
-            writeFile(starter, starterBytes);
+            writeFileAndFolder(starter, starterBytes);
         userData = root.filePath(QStringLiteral("home/.local/share/Veltra"));
     }
     QString own() const { return QDir(userData).filePath(QStringLiteral("Lexikon.LEX")); }
@@ -75,13 +71,13 @@ void TestStartLexicon::installedProgramCopiesTheStarterOnFirstStart() {
 
 void TestStartLexicon::installedProgramKeepsTheUsersOwnLexicon() {
     Layout layout(true);
-    QVERIFY(writeFile(layout.own(), ownBytes));
+    writeFileAndFolder(layout.own(), ownBytes);
     QCOMPARE(StartLexicons::prepareDefaultLexicon(layout.programFolder, layout.userData),
              layout.own());
     QCOMPARE(readFile(layout.own()), ownBytes);
 
     // An empty own lexicon is the user's too: saved empty on purpose, never refilled.
-    QVERIFY(writeFile(layout.own(), {}));
+    writeFileAndFolder(layout.own(), {});
     StartLexicons::prepareDefaultLexicon(layout.programFolder, layout.userData);
     QCOMPARE(readFile(layout.own()), QByteArray());
 }
@@ -113,7 +109,7 @@ void TestStartLexicon::starterInTheWrongPlaceIsNotAnInstallation() {
     if (asFolder)
         QVERIFY(QDir().mkpath(path));
     else
-        QVERIFY(writeFile(path, starterBytes));
+        writeFileAndFolder(path, starterBytes);
     if (QFileInfo::exists(layout.starter) && !asFolder)
         QSKIP("this file system ignores letter case");
     QCOMPARE(StartLexicons::installedStarter(layout.programFolder), QString());
@@ -125,7 +121,7 @@ void TestStartLexicon::starterInTheWrongPlaceIsNotAnInstallation() {
 void TestStartLexicon::userFolderThatCannotBeCreatedLeavesThePath() {
     Layout layout(true);
     // A plain file where the user's data folder would go.
-    QVERIFY(writeFile(layout.userData, "no folder"));
+    writeFileAndFolder(layout.userData, "no folder");
     QCOMPARE(StartLexicons::prepareDefaultLexicon(layout.programFolder, layout.userData),
              layout.own());
     QVERIFY(!QFileInfo::exists(layout.own()));

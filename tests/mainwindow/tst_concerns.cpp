@@ -6,7 +6,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/lexiconview.h"

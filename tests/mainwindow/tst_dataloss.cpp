@@ -9,6 +9,7 @@
 #include "lexicon/programfolder.h"
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
@@ -93,16 +94,6 @@ namespace {
 const QByteArray header = "Quarzlindhain - Lexikondatei\n";
 const QString failurePrefix = QStringLiteral("Fehler in der Routine >");
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList terms(Lexikon& window) {
     QStringList result;

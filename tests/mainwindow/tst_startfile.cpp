@@ -1,6 +1,7 @@
 #include "lexicon/lexicontable.h"
 #include "lexicon/startlexicon.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
 #include "support/scriptedprompts.h"
 
 #include <QDir>
@@ -15,10 +16,6 @@ const QByteArray lexicon = "Quarzlindhain - Lexikondatei\n\n"
 const QByteArray emptyLexicon = "Quarzlindhain - Lexikondatei\n\n";
 const QString wrongData = QStringLiteral("Falsche Daten");
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 } // namespace
 
 // The lexicon a window opens at start-up when the user named a file on the command line.

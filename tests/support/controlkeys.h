@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 
 #include <QLineEdit>
 #include <QString>

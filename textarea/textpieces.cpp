@@ -1,6 +1,6 @@
-#include "mainwindow/textpieces.h"
+#include "textarea/textpieces.h"
 
-#include "lexicon/styledtext.h"
+#include "textarea/styledtext.h"
 
 #include <QFontMetricsF>
 #include <QStringView>

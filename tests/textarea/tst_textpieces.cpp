@@ -1,5 +1,5 @@
-#include "lexicon/styledtext.h"
-#include "mainwindow/textpieces.h"
+#include "textarea/styledtext.h"
+#include "textarea/textpieces.h"
 
 #include <QTextLayout>
 #include <QtTest>

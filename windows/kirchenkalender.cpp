@@ -1,4 +1,4 @@
-#include "app/kirchenkalender.h"
+#include "windows/kirchenkalender.h"
 
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"

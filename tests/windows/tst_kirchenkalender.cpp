@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/kirchenkalender.h"
+#include "windows/kirchenkalender.h"
 #include "mainwindow/lexikon.h"
 #include "support/scriptedprompts.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/descriptionarea.h"
+#include "textarea/descriptionarea.h"
 
 #include <QApplication>
 #include <QClipboard>

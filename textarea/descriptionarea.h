@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lexicon/styledtext.h"
-#include "mainwindow/textpieces.h"
+#include "textarea/styledtext.h"
+#include "textarea/textpieces.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

@@ -1,4 +1,4 @@
-#include "lexicon/styledtext.h"
+#include "textarea/styledtext.h"
 
 #include <QtTest>
 
