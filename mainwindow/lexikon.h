@@ -65,6 +65,9 @@ public:
     // changed are selected and shown, the description shows the selected entry.
     void undoStep();
     void redoStep();
+    // Shows the entry of a term for another window: the list positions to it and selects it,
+    // the window comes to the front. False when the lexicon has no such term.
+    bool showTerm(const QString& term);
     const QString& programFolder() const { return m_programFolder; }
 
     // --- The window's properties, read under their known names; the setters are for the

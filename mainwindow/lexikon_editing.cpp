@@ -3,6 +3,7 @@
 #include "lexicon/celltext.h"
 #include "lexicon/duplicates.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/termlookup.h"
 #include "lexicon/textfold.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/keys.h"
@@ -404,6 +405,20 @@ void Lexikon::nextDuplicateTerm() {
     ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
     ListBox1->scrollTo(index);
+}
+
+bool Lexikon::showTerm(const QString& term) {
+    const qint64 row = rowOfTerm(*m_table, term);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_table->index(static_cast<int>(row), 0);
+    ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+    ListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    show();
+    raise();
+    activateWindow();
+    return true;
 }
 
 void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
