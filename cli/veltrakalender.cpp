@@ -1,6 +1,7 @@
 // veltra-kalender: the church calendar's answers for scripts.
 //
 //   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
+//   veltra-kalender --pdf FILE [--stil …] JAHR
 //
 // TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
 // ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
@@ -8,18 +9,28 @@
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
+#include "calendar/yearsheet.h"
+#include "printing/yearsheetpainter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 const QString usage = QStringLiteral(
     "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT\n"
     "TEXT ist ein Tag wie \"Mittwoch nach Oculi 1750\", ein Datum wie \"12.3.1724\" oder ein "
-    "Jahr wie \"1750\".");
+    "Jahr wie \"1750\".\n"
+    "       veltra-kalender --pdf DATEI [--stil …] JAHR\n"
+    "schreibt das Jahr als Kalender zum Drucken in die PDF-Datei, ohne --stil einen Kalender je "
+    "Stil, den das Jahr hat.");
+const QString pdfNeedsYearMessage =
+    QStringLiteral("Mit --pdf wird ein Jahr erwartet, etwa \"1750\".");
 const QString unknownStilMessage =
     QStringLiteral("Unbekannter Stil „%1“: gregorianisch, julianisch oder evangelisch.");
 const QString unknownOptionMessage = QStringLiteral("Unbekannte Option „%1“.");
@@ -57,21 +68,64 @@ QString tsvYearLine(const DayDescription& d, const NamedDay& named) {
                        d.weekday, name}
         .join(QLatin1Char('\t'));
 }
+// Writing a PDF needs fonts, which the toolkit's GUI part provides: on the offscreen platform, so
+// that no display is needed.
+bool asksForPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0)
+            return true;
+    }
+    return false;
+}
+
+int writePdf(const QString& path, const RecordPhrase& phrase, const QList<Stil>& reckonings,
+             QTextStream& err) {
+    if (!phrase.isYear()) {
+        err << pdfNeedsYearMessage << '\n';
+        return exitNotRead;
+    }
+    QList<YearSheet> sheets;
+    for (const Stil stil : reckonings)
+        sheets.append(yearSheet(stil, phrase.year()));
+    const QString failure = writeYearSheetsPdf(path, sheets);
+    if (!failure.isEmpty()) {
+        err << failure << '\n';
+        return exitNotRead;
+    }
+    return exitAnswered;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (asksForPdf(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     std::optional<Stil> chosen;
     bool tsv = false;
+    std::optional<QString> pdfPath;
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--tsv")) {
             tsv = true;
+        } else if (argument == QLatin1String("--pdf") ||
+                   argument.startsWith(QLatin1String("--pdf="))) {
+            pdfPath = argument.contains(QLatin1Char('=')) ? argument.section(QLatin1Char('='), 1)
+                                                          : arguments.value(++i);
+            if (pdfPath->isEmpty()) {
+                err << usage << '\n';
+                return exitNotRead;
+            }
         } else if (argument == QLatin1String("--stil") ||
                    argument.startsWith(QLatin1String("--stil="))) {
             const QString name = argument.contains(QLatin1Char('='))
@@ -104,6 +158,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QList<Stil> reckonings = reckoningsFor(chosen, phrase.year());
+    if (pdfPath)
+        return writePdf(*pdfPath, phrase, reckonings, err);
     if (phrase.isYear()) {
         for (const Stil stil : reckonings) {
             if (!tsv)

@@ -3,10 +3,20 @@
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
+#include "calendar/yearsheet.h"
+#include "printing/yearsheetpainter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +37,13 @@ const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLitera
                                   QStringLiteral("evangelisch (1700–1775)")};
 const QStringList columnCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
                                     QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")};
+const QString printCaption = QStringLiteral("Drucken...");
+const QString savePdfCaption = QStringLiteral("Als PDF sichern...");
+const QString savePdfTitle = QStringLiteral("Als PDF sichern");
+const QString pdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
+const QString pdfSuffix = QStringLiteral(".pdf");
+// "1750 gregorianisch.pdf"
+const QString proposedPdfName = QStringLiteral("%1 %2.pdf");
 constexpr int sortRole = Qt::UserRole + 1;
 constexpr int gregorianColumn = 0;
 constexpr QSize windowSize(680, 560);
@@ -77,6 +94,37 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_table->sortByColumn(gregorianColumn, Qt::AscendingOrder);
     m_table->hide();
 
+    m_print = new QPushButton(printCaption, this);
+    m_print->setObjectName(QStringLiteral("KalenderDrucken"));
+    m_savePdf = new QPushButton(savePdfCaption, this);
+    m_savePdf->setObjectName(QStringLiteral("KalenderAlsPdf"));
+    m_printButtons = new QWidget(this);
+    auto* buttons = new QHBoxLayout(m_printButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
+    buttons->addStretch(1);
+    m_printButtons->hide();
+    connect(m_print, &QPushButton::clicked, this, &Kirchenkalender::printYear);
+    connect(m_savePdf, &QPushButton::clicked, this, &Kirchenkalender::saveYearAsPdf);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, [this] {
+        if (m_shownYear)
+            printYear();
+    });
+    m_printDialogs = {
+        [](QWidget* parent, const QString& proposed) {
+            return QFileDialog::getSaveFileName(parent, savePdfTitle,
+                                                QDir::home().filePath(proposed), pdfFilter);
+        },
+        [](QWidget* parent, QPrinter& printer) {
+            QPrintDialog dialog(&printer, parent);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        [](QWidget* parent, const QString& message) {
+            QMessageBox::warning(parent, savePdfTitle, message);
+        }};
+
     auto* form = new QFormLayout;
     form->addRow(inputCaption, m_input);
     form->addRow(stilCaption, m_stil);
@@ -84,6 +132,7 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addLayout(form);
     layout->addWidget(m_answer);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_printButtons);
     layout->addStretch(0);
 
     connect(m_input, &QLineEdit::textChanged, this, &Kirchenkalender::answer);
@@ -95,6 +144,8 @@ void Kirchenkalender::answer() {
     const QString text = m_input->text();
     const Stil stil = Stil(qMax(0, m_stil->currentIndex()));
     m_table->hide();
+    m_printButtons->hide();
+    m_shownYear.reset();
     m_answer->show();
     if (text.trimmed().isEmpty()) {
         m_answer->clear();
@@ -138,6 +189,33 @@ void Kirchenkalender::showYear(qint64 year) {
     m_table->sortByColumn(sortColumn, order);
     m_table->resizeColumnsToContents();
     m_table->show();
+    m_shownYear = {stil, year};
+    m_printButtons->show();
+}
+
+void Kirchenkalender::printYear() {
+    if (!m_shownYear)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF());
+    if (!m_printDialogs.print(this, printer))
+        return;
+    paintYearSheets(printer, {yearSheet(m_shownYear->first, m_shownYear->second)});
+}
+
+void Kirchenkalender::saveYearAsPdf() {
+    if (!m_shownYear)
+        return;
+    const auto [stil, year] = *m_shownYear;
+    QString path = m_printDialogs.pdfFileName(this, proposedPdfName.arg(year).arg(stilName(stil)));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(pdfSuffix, Qt::CaseInsensitive))
+        path += pdfSuffix;
+    const QString failure = writeYearSheetsPdf(path, {yearSheet(stil, year)});
+    if (!failure.isEmpty())
+        m_printDialogs.failure(this, failure);
 }
 
 QString Kirchenkalender::selectedRowsText() const {

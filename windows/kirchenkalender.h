@@ -1,8 +1,15 @@
 #pragma once
 
+#include "calendar/reckoning.h"
+
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
+class QPrinter;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QStandardItemModel;
@@ -20,6 +27,20 @@ public:
     // The selected rows of the table as tab-separated lines, in the table's current order.
     QString selectedRowsText() const;
 
+    // The dialogs of printing and of saving a PDF; tests replace them so that nothing blocks.
+    struct PrintDialogs {
+        // The file to write, proposed as given; empty when the user cancelled.
+        std::function<QString(QWidget* parent, const QString& proposed)> pdfFileName;
+        // Runs the print dialog for the printer; false when the user cancelled.
+        std::function<bool(QWidget* parent, QPrinter& printer)> print;
+        // Tells the user that the PDF could not be written.
+        std::function<void(QWidget* parent, const QString& message)> failure;
+    };
+    void setPrintDialogs(PrintDialogs dialogs) { m_printDialogs = std::move(dialogs); }
+    // The year shown as a calendar on paper: "Drucken..." and "Als PDF sichern...".
+    void printYear();
+    void saveYearAsPdf();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,4 +53,10 @@ private:
     QLabel* m_answer = nullptr;
     QTableView* m_table = nullptr;
     QStandardItemModel* m_model = nullptr;
+    QWidget* m_printButtons = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_savePdf = nullptr;
+    // The year the table shows, in its reckoning.
+    std::optional<std::pair<Stil, qint64>> m_shownYear;
+    PrintDialogs m_printDialogs;
 };

@@ -2,10 +2,11 @@
 # veltra-kalender as a script calls it: its tab-separated lines, its readable German, its exit
 # status and its message on standard error.
 #
-# Usage: run-veltra-kalender.sh <path to the built veltra-kalender>
+# Usage: run-veltra-kalender.sh <path to the built veltra-kalender> [artifacts folder]
 set -uo pipefail
 
 program=${1:?program path}
+artifacts=${2:-}
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -58,6 +59,37 @@ rm -f "${TMPDIR:-/tmp}/veltra-kalender-err.$$"
 [ -z "$output" ] || fail "an unreadable phrase printed: $output"
 [ "$message" = "Das Wort „Okuli“ wurde nicht verstanden." ] || fail "the message was: $message"
 expect 2 "" --stil römisch "Oculi 1750"
+
+# A year as a calendar on paper, written without a display: the PDF holds the year, the month
+# names and the named days as text; 1700 of the Protestant reckoning says which days it leaves out.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/1750.pdf" \
+  --stil gregorianisch 1750 || fail "--pdf 1750 ended with $?"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/1700.pdf" 1700 ||
+  fail "--pdf 1700 ended with $?"
+expect 2 "" --pdf "$work/phrase.pdf" "Oculi 1750"
+[ ! -e "$work/phrase.pdf" ] || fail "--pdf with a phrase wrote a file"
+if command -v pdftotext >/dev/null; then
+  text=$(pdftotext -enc UTF-8 "$work/1750.pdf" -)
+  for wanted in "Kirchenkalender 1750 (gregorianisch)" Januar März Dezember Oculi "26. p. Trin." \
+    "Ostern: 29. März 1750" "01.03.1750" "Mittwoch"; do
+    printf '%s\n' "$text" | grep -qF -- "$wanted" || fail "the PDF of 1750 lacks „$wanted“"
+  done
+  text=$(pdftotext -enc UTF-8 "$work/1700.pdf" -)
+  for wanted in "Kirchenkalender 1700 (gregorianisch)" "Kirchenkalender 1700 (julianisch)" \
+    "Kirchenkalender 1700 (evangelisch)" "19.–29. Februar ausgelassen (Kalenderwechsel)"; do
+    printf '%s\n' "$text" | grep -qF -- "$wanted" || fail "the PDF of 1700 lacks „$wanted“"
+  done
+  # The first page as a picture, to be looked at.
+  if [ -n "$artifacts" ] && command -v pdftoppm >/dev/null; then
+    mkdir -p "$artifacts"
+    pdftoppm -png -r 110 -f 1 -l 1 -singlefile "$work/1750.pdf" "$artifacts/kalender-1750-seite-1" ||
+      fail "pdftoppm could not render the PDF"
+  fi
+else
+  echo "SKIP: pdftotext is not installed; the PDF's text was not checked"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: veltra-kalender"
