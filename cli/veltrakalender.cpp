@@ -1,6 +1,7 @@
 // veltra-kalender: the church calendar's answers for scripts.
 //
 //   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
+//   veltra-kalender [--stil …] [--tsv] --alter DATUM ALTER | --zwischen DATUM DATUM
 //
 // TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
 // ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
@@ -8,6 +9,7 @@
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
+#include "cli/agequestions.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
 
     std::optional<Stil> chosen;
     bool tsv = false;
+    QList<AgeQuestion> ageQuestions;
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -83,8 +86,10 @@ int main(int argc, char* argv[]) {
                 return exitNotRead;
             }
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            out << usage << '\n';
+            out << usage << '\n' << ageUsage() << '\n';
             return exitAnswered;
+        } else if (const auto question = ageQuestionOf(argument)) {
+            ageQuestions.append(*question);
         } else if (argument.startsWith(QLatin1String("--"))) {
             err << unknownOptionMessage.arg(argument) << '\n' << usage << '\n';
             return exitNotRead;
@@ -92,6 +97,9 @@ int main(int argc, char* argv[]) {
             words.append(argument);
         }
     }
+    if (!ageQuestions.isEmpty())
+        return answerAgeQuestion(ageQuestions, words, chosen, tsv, out, err,
+                                 usage + QLatin1Char('\n') + ageUsage());
     if (words.isEmpty()) {
         err << usage << '\n';
         return exitNotRead;
