@@ -3,6 +3,7 @@
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
+#include "windows/agepage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,6 +29,8 @@ const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLitera
                                   QStringLiteral("evangelisch (1700–1775)")};
 const QStringList columnCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
                                     QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")};
+const QString dayPageCaption = QStringLiteral("Tag und Jahr");
+const QString agePageCaption = QStringLiteral("Lebensalter");
 constexpr int sortRole = Qt::UserRole + 1;
 constexpr int gregorianColumn = 0;
 constexpr QSize windowSize(680, 560);
@@ -80,11 +84,19 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* form = new QFormLayout;
     form->addRow(inputCaption, m_input);
     form->addRow(stilCaption, m_stil);
-    auto* layout = new QVBoxLayout(this);
+    auto* dayPage = new QWidget;
+    auto* layout = new QVBoxLayout(dayPage);
     layout->addLayout(form);
     layout->addWidget(m_answer);
     layout->addWidget(m_table, 1);
     layout->addStretch(0);
+    // The page above is "Tag und Jahr"; ages are reckoned on a page of their own.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("KalenderSeiten"));
+    pages->addTab(dayPage, dayPageCaption);
+    pages->addTab(new AgePage(pages), agePageCaption);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(pages);
 
     connect(m_input, &QLineEdit::textChanged, this, &Kirchenkalender::answer);
     connect(m_stil, &QComboBox::currentIndexChanged, this, &Kirchenkalender::answer);
