@@ -33,6 +33,8 @@ const QString laterPlaceholder = QStringLiteral("z. B. 15.3.1750");
 const QString birthAnswerName = QStringLiteral("Geburt");
 const QString spanAnswerName = QStringLiteral("Alter zwischen den Tagen");
 
+constexpr int answerLines = 5;
+
 QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder,
                  const QString& accessibleName) {
     auto* edit = new QLineEdit(parent);
@@ -52,6 +54,8 @@ QLabel* answerLabel(QWidget* parent, const char* name, const QString& accessible
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
+    // Room for an answer with its notes, so that the fields below do not move while typing.
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * answerLines);
     return label;
 }
 
