@@ -289,6 +289,7 @@ private:
             m_number->ordinal = true;
             m_number->text += t.text;
         } else if (fillerWords.contains(t.key)) {
+            // Read past: it changes nothing.
         } else if (yearOfLifeWords.contains(t.key)) {
             m_yearOfLifeWords = true;
         } else if (approximateWords.contains(t.key)) {
