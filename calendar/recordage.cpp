@@ -32,10 +32,10 @@ const QString yearOfLifeAloneMessage = QStringLiteral(
     "„im %1. Lebensjahr“ lässt sich nicht mit Monaten, Wochen oder Tagen verbinden.");
 const QString yearOfLifeZeroMessage =
     QStringLiteral("Das erste Lebensjahr ist das 1.; ein 0. Lebensjahr gibt es nicht.");
-const QString halfAndMonthsMessage =
-    QStringLiteral("Ein halbes Jahr und Monate zugleich: bitte die Monate zusammen angeben.");
-const QString halfOnlyYearsMessage =
-    QStringLiteral("„½“ gilt nur für Jahre (ein halbes Jahr sind 6 Monate), nicht für „%1“.");
+const QString fractionAndMonthsMessage = QStringLiteral(
+    "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
+const QString fractionOnlyYearsMessage =
+    QStringLiteral("„%1“ gilt nur für Jahre (½ Jahr sind 6 Monate), nicht für „%2“.");
 const QString ordinalYearMessage =
     QStringLiteral("Ist „%1“ das Lebensjahr? Dann „im %1 Lebensjahr“, sonst ohne Punkt „%2 "
                    "Jahre“.");
@@ -54,7 +54,7 @@ QString normalized(const QString& word) {
     return key;
 }
 
-enum class Unit { Years, YearOfLife, Months, Weeks, Days };
+enum class Unit { Years, YearOfLife, QuarterYears, Months, Weeks, Days };
 
 struct UnitWord {
     Unit unit;
@@ -76,6 +76,8 @@ const QHash<QString, UnitWord>& unitWords() {
         add(Unit::YearOfLife, true, {"lebensjahr", "lebensjahre", "lebensjahres", "lebensjahrs"});
         // "aetatis suae anno 63": in the 63rd year of his age.
         add(Unit::YearOfLife, false, {"anno"});
+        add(Unit::QuarterYears, true,
+            {"vierteljahr", "vierteljahre", "vierteljahren", "vierteljahres"});
         add(Unit::Months, true,
             {"monat", "monate", "monaten", "monats", "mon", "mo", "mt", "mte", "m"});
         add(Unit::Months, false, {"mensium", "menses", "mensis", "mensibus", "mensem", "mens"});
@@ -109,9 +111,15 @@ const QSet<QString> approximateWords = {QStringLiteral("ungefaehr"), QStringLite
                                         QStringLiteral("etwa"),      QStringLiteral("ca"),
                                         QStringLiteral("circa"),     QStringLiteral("zirka"),
                                         QStringLiteral("circiter"),  QStringLiteral("fere")};
-const QSet<QString> halfWords = {QStringLiteral("halb"), QStringLiteral("halbe"),
-                                 QStringLiteral("halbes"), QStringLiteral("halben"),
-                                 QStringLiteral("halber")};
+// Parts of a year in quarters: "½ Jahr", "¾ Jahr", "ein halbes Jahr", "ein viertel Jahr",
+// "dreiviertel Jahr".
+const QHash<QString, int> fractionSigns = {
+    {QStringLiteral("¼"), 1}, {QStringLiteral("½"), 2}, {QStringLiteral("¾"), 3}};
+const QHash<QString, int> fractionWords = {
+    {QStringLiteral("halb"), 2},       {QStringLiteral("halbe"), 2},
+    {QStringLiteral("halbes"), 2},     {QStringLiteral("halben"), 2},
+    {QStringLiteral("halber"), 2},     {QStringLiteral("viertel"), 1},
+    {QStringLiteral("dreiviertel"), 3}};
 const QSet<QString> ordinalEndings = {QStringLiteral("ten"), QStringLiteral("sten"),
                                       QStringLiteral("te"),  QStringLiteral("ste"),
                                       QStringLiteral("tem"), QStringLiteral("stem")};
@@ -207,10 +215,14 @@ struct Token {
 };
 
 QList<Token> tokens(QString text) {
-    // "1/2" is the half of "1/2 Jahr" and "63 1/2 Jahre".
-    static const QRegularExpression slashHalf(QStringLiteral("(?<![0-9])1\\s*/\\s*2(?![0-9])"));
-    text.replace(slashHalf, QStringLiteral("½"));
-    static const QRegularExpression word(QStringLiteral("[0-9]+\\.?|½|\\p{L}+\\.?"),
+    // "1/2 Jahr", "63 1/2 Jahre", "3/4 Jahr" as the signs.
+    static const QRegularExpression half(QStringLiteral("(?<![0-9])1\\s*/\\s*2(?![0-9])"));
+    static const QRegularExpression quarter(QStringLiteral("(?<![0-9])1\\s*/\\s*4(?![0-9])"));
+    static const QRegularExpression threeQuarters(QStringLiteral("(?<![0-9])3\\s*/\\s*4(?![0-9])"));
+    text.replace(half, QStringLiteral("½"));
+    text.replace(quarter, QStringLiteral("¼"));
+    text.replace(threeQuarters, QStringLiteral("¾"));
+    static const QRegularExpression word(QStringLiteral("[0-9]+\\.?|[¼½¾]|\\p{L}+\\.?"),
                                          QRegularExpression::UseUnicodePropertiesOption);
     QList<Token> list;
     for (auto it = word.globalMatch(text); it.hasNext();) {
@@ -224,7 +236,8 @@ QList<Token> tokens(QString text) {
 
 struct Number {
     int value = 0;
-    bool half = false;
+    // Quarters of a year added to the number ("63½" is 63 and 2 quarters).
+    int quarters = 0;
     bool ordinal = false;
     bool article = false;
     QString text;
@@ -269,20 +282,13 @@ private:
         if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
             unitWord(t, *unit);
         } else if (t.digits) {
-            number({t.key.size() > 6 ? 999999 : t.key.toInt(), false, t.dotted, false, t.text});
-        } else if (t.key == QStringLiteral("½")) {
-            half(t);
+            number({t.key.size() > 6 ? 999999 : t.key.toInt(), 0, t.dotted, false, t.text});
+        } else if (fractionSigns.contains(t.key)) {
+            fraction(t, fractionSigns.value(t.key));
         } else if (t.key == QLatin1String("anderthalb")) {
-            number({1, true, false, false, t.text});
-        } else if (halfWords.contains(t.key)) {
-            // Only "ein halbes Jahr", and "halbes Jahr" without the article.
-            if (m_number && m_number->article && !m_number->half && m_number->value == 1)
-                m_number =
-                    Number{0, true, false, false, m_number->text + QLatin1Char(' ') + t.text};
-            else if (!m_number)
-                number({0, true, false, false, t.text});
-            else
-                fail(unknownWordMessage.arg(t.text));
+            number({1, 2, false, false, t.text});
+        } else if (fractionWords.contains(t.key)) {
+            fractionWord(t, fractionWords.value(t.key));
         } else if (ordinalEndings.contains(t.key) && m_lastWasDigits && m_number &&
                    !m_number->ordinal) {
             // "im 63sten Jahr"
@@ -295,9 +301,9 @@ private:
         } else if (approximateWords.contains(t.key)) {
             m_age.m_approximate = true;
         } else if (const auto word = numberWords().constFind(t.key); word != numberWords().cend()) {
-            number({word->value, false, word->ordinal, word->article, t.text});
+            number({word->value, 0, word->ordinal, word->article, t.text});
         } else if (const auto roman = romanValue(t.key)) {
-            number({*roman, false, t.dotted, false, t.text});
+            number({*roman, 0, t.dotted, false, t.text});
         } else {
             fail(unknownWordMessage.arg(t.text));
         }
@@ -316,15 +322,32 @@ private:
         m_number = n;
     }
 
-    void half(const Token& t) {
-        if (m_number && !m_number->half && !m_number->ordinal) {
-            m_number->half = true;
+    // "63½", "½".
+    void fraction(const Token& t, int quarters) {
+        if (m_number && m_number->quarters == 0 && !m_number->ordinal) {
+            m_number->quarters = quarters;
             m_number->text += t.text;
         } else if (!m_number) {
-            number({0, true, false, false, t.text});
+            number({0, quarters, false, false, t.text});
         } else {
             fail(unknownWordMessage.arg(t.text));
         }
+    }
+
+    // "ein halbes Jahr", "halbes Jahr", "ein viertel Jahr", "drei viertel Jahr", "dreiviertel
+    // Jahr".
+    void fractionWord(const Token& t, int quarters) {
+        const bool article = m_number && m_number->article && m_number->quarters == 0;
+        const bool quartersCounted = quarters == 1 && m_number && !m_number->ordinal &&
+                                     m_number->quarters == 0 && m_number->value >= 1 &&
+                                     m_number->value <= 3;
+        if (article || quartersCounted)
+            m_number = Number{0, quarters * m_number->value, false, false,
+                              m_number->text + QLatin1Char(' ') + t.text};
+        else if (!m_number)
+            number({0, quarters, false, false, t.text});
+        else
+            fail(unknownWordMessage.arg(t.text));
     }
 
     void unitWord(const Token& t, const UnitWord& unit) {
@@ -358,8 +381,8 @@ private:
         m_unitWaiting = false;
         Unit unit = m_unit.unit;
         const QString unitText = m_unitToken.text;
-        if (n.half && unit != Unit::Years)
-            return fail(halfOnlyYearsMessage.arg(unitText));
+        if (n.quarters > 0 && unit != Unit::Years)
+            return fail(fractionOnlyYearsMessage.arg(n.text, unitText));
         // After the number ("an. 63. m. 4.") a full stop is only punctuation.
         const bool ordinal = n.ordinal && !m_unitFirst && m_unit.german;
         if (ordinal && unit == Unit::Years) {
@@ -378,13 +401,17 @@ private:
         case Unit::Years:
             once(m_years, QStringLiteral("Jahre"));
             m_age.m_years = n.value;
-            m_half = n.half;
+            m_quarters = n.quarters;
             break;
         case Unit::YearOfLife:
             if (m_yearOfLife)
                 fail(yearOfLifeTwiceMessage);
             m_yearOfLife = true;
             m_age.m_yearOfLife = n.value;
+            break;
+        case Unit::QuarterYears:
+            once(m_quarterYears, QStringLiteral("Vierteljahre"));
+            m_quarters += n.value;
             break;
         case Unit::Months:
             once(m_months, QStringLiteral("Monate"));
@@ -404,10 +431,10 @@ private:
     // What the parts say together.
     void check() {
         RecordAge& a = m_age;
-        if (!m_years && !m_yearOfLife && !m_months && !m_weeks && !m_days)
+        if (!m_years && !m_quarterYears && !m_yearOfLife && !m_months && !m_weeks && !m_days)
             return fail(noUnitMessage);
         if (m_yearOfLife) {
-            if (m_years || m_months || m_weeks || m_days)
+            if (m_years || m_quarterYears || m_months || m_weeks || m_days)
                 return fail(yearOfLifeAloneMessage.arg(a.m_yearOfLife));
             if (a.m_yearOfLife == 0)
                 return fail(yearOfLifeZeroMessage);
@@ -424,10 +451,11 @@ private:
             if (value > limit)
                 fail(tooManyPartsMessage.arg(beside).arg(limit).arg(plural).arg(value));
         };
-        if (m_half) {
+        const bool fractionGiven = m_quarters > 0 || m_quarterYears;
+        if (fractionGiven) {
             if (m_months)
-                return fail(halfAndMonthsMessage);
-            a.m_months = 6;
+                return fail(fractionAndMonthsMessage);
+            a.m_months = m_quarters * 3;
         }
         const QString jahren = QStringLiteral("Jahren");
         const QString monaten = QStringLiteral("Monaten");
@@ -441,7 +469,7 @@ private:
             atMost(a.m_weeks, 52, jahren, wochen);
         if (m_weeks)
             atMost(a.m_days, 6, wochen, tage);
-        else if (m_months || m_half)
+        else if (m_months || fractionGiven)
             atMost(a.m_days, 30, monaten, tage);
         else if (m_years)
             atMost(a.m_days, 365, jahren, tage);
@@ -452,10 +480,10 @@ private:
             qint64(a.m_years) * 365 + qint64(a.m_months) * 30 + qint64(a.m_weeks) * 7 + a.m_days;
         if (roughDays > qint64(maximumYears) * 366)
             return fail(tooOldMessage.arg(maximumYears));
-        a.m_unit = m_days                 ? RecordAge::Unit::Day
-                   : m_weeks              ? RecordAge::Unit::Week
-                   : (m_months || m_half) ? RecordAge::Unit::Month
-                                          : RecordAge::Unit::Year;
+        a.m_unit = m_days                        ? RecordAge::Unit::Day
+                   : m_weeks                     ? RecordAge::Unit::Week
+                   : (m_months || fractionGiven) ? RecordAge::Unit::Month
+                                                 : RecordAge::Unit::Year;
     }
 
     RecordAge& m_age;
@@ -469,7 +497,8 @@ private:
     UnitWord m_unit{Unit::Years, true};
     Token m_unitToken;
     bool m_years = false;
-    bool m_half = false;
+    bool m_quarterYears = false;
+    int m_quarters = 0;
     bool m_yearOfLife = false;
     bool m_months = false;
     bool m_weeks = false;

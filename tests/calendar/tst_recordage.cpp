@@ -38,6 +38,14 @@ private slots:
         row("ein halbes Jahr", 0, 6, 0, 0, U::Month);
         row("63½ Jahre", 63, 6, 0, 0, U::Month);
         row("anderthalb Jahre", 1, 6, 0, 0, U::Month);
+        row("¾ Jahr", 0, 9, 0, 0, U::Month);
+        row("3/4 Jahr", 0, 9, 0, 0, U::Month);
+        row("1¼ Jahre", 1, 3, 0, 0, U::Month);
+        row("ein viertel Jahr", 0, 3, 0, 0, U::Month);
+        row("drei viertel Jahr", 0, 9, 0, 0, U::Month);
+        row("dreiviertel Jahr", 0, 9, 0, 0, U::Month);
+        row("ein Vierteljahr", 0, 3, 0, 0, U::Month);
+        row("5 Vierteljahre 2 Tage", 0, 15, 0, 2, U::Day);
         row("12 Tage", 0, 0, 0, 12, U::Day);
         row("0 Tage", 0, 0, 0, 0, U::Day);
         row("18 Monate", 0, 18, 0, 0, U::Month);
@@ -137,9 +145,15 @@ private slots:
         row("ordinal with months", "im 3. Monat",
             "Eine Ordnungszahl wie „3.“ passt nur zum Lebensjahr, nicht zu „Monat“.");
         row("half a month", "½ Monat",
-            "„½“ gilt nur für Jahre (ein halbes Jahr sind 6 Monate), nicht für „Monat“.");
+            "„½“ gilt nur für Jahre (½ Jahr sind 6 Monate), nicht für „Monat“.");
+        row("a week and a half", "1½ Wochen",
+            "„1½“ gilt nur für Jahre (½ Jahr sind 6 Monate), nicht für „Wochen“.");
         row("half a year and months", "½ Jahr 2 Monate",
-            "Ein halbes Jahr und Monate zugleich: bitte die Monate zusammen angeben.");
+            "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
+        row("a quarter year and months", "ein Vierteljahr 2 Monate",
+            "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
+        row("quarter years beside years", "2 Jahre 5 Vierteljahre",
+            "Neben Jahren sind höchstens 11 Monate möglich, nicht 15.");
     }
     void refusesWithMessage() {
         QFETCH(QString, text);
