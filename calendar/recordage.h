@@ -3,11 +3,10 @@
 #include <QString>
 
 // An age as church records give it ("63 Jahre 4 Monate 12 Tage", "63 J. 4 M.", "im 63.
-// Lebensjahr", "3 Wochen 2 Tage", "ein halbes Jahr", "¾ Jahr", "ein Vierteljahr",
-// "annorum 63 mensium 4 dierum 12",
-// "an. 63 m. 4 d. 12", "aetatis suae anno 63"), read once. Numbers may be digits, German
-// number words or Roman numerals; letter case does not matter, abbreviations may have their
-// dots or not.
+// Lebensjahr", "3 Wochen 2 Tage", "ein halbes Jahr", "¾ Jahr", "ein Vierteljahr", "annorum 63
+// mensium 4 dierum 12", "an. 63 m. 4 d. 12", "aetatis suae anno 63"), read once. Numbers may be
+// digits, German number words or Roman numerals; letter case does not matter, abbreviations
+// may have their dots or not.
 class RecordAge {
 public:
     // The smallest unit the age names: unless it is days, the age stands for every day up to
