@@ -1,5 +1,6 @@
 #include "calendar/recordage.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(RecordAge::Unit)
@@ -161,6 +162,38 @@ private slots:
         const RecordAge age = RecordAge::read(text);
         QVERIFY(!age.isValid());
         QCOMPARE(age.error(), message);
+    }
+
+    // Any mixture of the words registers use gives an age within the limits or a reason.
+    void mixturesGiveAgeOrReason() {
+        const QStringList words = {
+            QStringLiteral("63"),     QStringLiteral("4."),      QStringLiteral("0"),
+            QStringLiteral("½"),      QStringLiteral("¾"),       QStringLiteral("1/2"),
+            QStringLiteral("ein"),    QStringLiteral("halbes"),  QStringLiteral("viertel"),
+            QStringLiteral("drei"),   QStringLiteral("ersten"),  QStringLiteral("LXIII"),
+            QStringLiteral("Jahre"),  QStringLiteral("J."),      QStringLiteral("Lebensjahr"),
+            QStringLiteral("anno"),   QStringLiteral("annorum"), QStringLiteral("Monate"),
+            QStringLiteral("m."),     QStringLiteral("Wochen"),  QStringLiteral("Tage"),
+            QStringLiteral("d."),     QStringLiteral("im"),      QStringLiteral("alt"),
+            QStringLiteral("ca."),    QStringLiteral("sten"),    QStringLiteral("Vierteljahr"),
+            QStringLiteral("999999"), QStringLiteral(","),       QStringLiteral("und")};
+        QRandomGenerator random(63);
+        int read = 0;
+        for (int i = 0; i < 20000; ++i) {
+            QStringList picked;
+            for (int n = random.bounded(1, 7); n > 0; --n)
+                picked.append(words.at(random.bounded(int(words.size()))));
+            const RecordAge age = RecordAge::read(picked.join(QLatin1Char(' ')));
+            if (!age.isValid()) {
+                QVERIFY(!age.error().isEmpty());
+                continue;
+            }
+            ++read;
+            QVERIFY2(age.years() >= 0 && age.years() <= 150, qPrintable(picked.join(' ')));
+            QVERIFY(age.months() >= 0 && age.weeks() >= 0 && age.days() >= 0);
+            QVERIFY(!age.text().isEmpty());
+        }
+        QVERIFY(read > 0);
     }
 
     void writesAges_data() {
