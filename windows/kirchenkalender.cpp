@@ -97,6 +97,8 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     pages->addTab(new AgePage(pages), agePageCaption);
     auto* windowLayout = new QVBoxLayout(this);
     windowLayout->addWidget(pages);
+    // Typing goes to the phrase field when the window opens, not to the tab bar.
+    m_input->setFocus();
 
     connect(m_input, &QLineEdit::textChanged, this, &Kirchenkalender::answer);
     connect(m_stil, &QComboBox::currentIndexChanged, this, &Kirchenkalender::answer);

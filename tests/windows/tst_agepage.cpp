@@ -31,9 +31,11 @@ private slots:
         QCOMPARE(pages->count(), 2);
         QCOMPARE(pages->tabText(0), QStringLiteral("Tag und Jahr"));
         QCOMPARE(pages->tabText(1), QStringLiteral("Lebensalter"));
-        // The first page keeps its controls.
+        // The first page keeps its controls, and typing goes to its field at once.
         QCOMPARE(pages->currentIndex(), 0);
-        QVERIFY(pages->widget(0)->findChild<QLineEdit*>(QStringLiteral("KalenderEingabe")));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(),
+                 pages->widget(0)->findChild<QLineEdit*>(QStringLiteral("KalenderEingabe")));
         pages->setCurrentIndex(1);
         auto* page = qobject_cast<AgePage*>(pages->currentWidget());
         QVERIFY(page);
