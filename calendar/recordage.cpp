@@ -42,7 +42,7 @@ const QString ordinalYearMessage =
 const QString ordinalElsewhereMessage =
     QStringLiteral("Eine Ordnungszahl wie „%1“ passt nur zum Lebensjahr, nicht zu „%2“.");
 
-// Registers exaggerate the ages of the very old, but not beyond this; a larger number is a slip.
+// A larger number of years is taken for a slip of the pen, not for an age.
 constexpr int maximumYears = 150;
 
 QString normalized(const QString& word) {
