@@ -2,6 +2,7 @@
 //
 //   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
 //   veltra-kalender --pdf FILE [--stil …] JAHR
+//   veltra-kalender [--stil …] [--tsv] --alter DATUM ALTER | --zwischen DATUM DATUM
 //
 // TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
 // ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
@@ -11,6 +12,7 @@
 #include "calendar/recordphrase.h"
 #include "calendar/yearsheet.h"
 #include "printing/yearsheetpainter.h"
+#include "cli/agequestions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,6 +114,7 @@ int main(int argc, char* argv[]) {
     std::optional<Stil> chosen;
     bool tsv = false;
     std::optional<QString> pdfPath;
+    QList<AgeQuestion> ageQuestions;
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -137,8 +140,10 @@ int main(int argc, char* argv[]) {
                 return exitNotRead;
             }
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            out << usage << '\n';
+            out << usage << '\n' << ageUsage() << '\n';
             return exitAnswered;
+        } else if (const auto question = ageQuestionOf(argument)) {
+            ageQuestions.append(*question);
         } else if (argument.startsWith(QLatin1String("--"))) {
             err << unknownOptionMessage.arg(argument) << '\n' << usage << '\n';
             return exitNotRead;
@@ -146,6 +151,9 @@ int main(int argc, char* argv[]) {
             words.append(argument);
         }
     }
+    if (!ageQuestions.isEmpty())
+        return answerAgeQuestion(ageQuestions, words, chosen, tsv, out, err,
+                                 usage + QLatin1Char('\n') + ageUsage());
     if (words.isEmpty()) {
         err << usage << '\n';
         return exitNotRead;

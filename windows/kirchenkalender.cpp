@@ -5,6 +5,7 @@
 #include "calendar/recordphrase.h"
 #include "calendar/yearsheet.h"
 #include "printing/yearsheetpainter.h"
+#include "windows/agepage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -44,6 +46,8 @@ const QString pdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 const QString pdfSuffix = QStringLiteral(".pdf");
 // "1750 gregorianisch.pdf"
 const QString proposedPdfName = QStringLiteral("%1 %2.pdf");
+const QString dayPageCaption = QStringLiteral("Tag und Jahr");
+const QString agePageCaption = QStringLiteral("Lebensalter");
 constexpr int sortRole = Qt::UserRole + 1;
 constexpr int gregorianColumn = 0;
 constexpr QSize windowSize(680, 560);
@@ -128,12 +132,22 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* form = new QFormLayout;
     form->addRow(inputCaption, m_input);
     form->addRow(stilCaption, m_stil);
-    auto* layout = new QVBoxLayout(this);
+    auto* dayPage = new QWidget;
+    auto* layout = new QVBoxLayout(dayPage);
     layout->addLayout(form);
     layout->addWidget(m_answer);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_printButtons);
     layout->addStretch(0);
+    // The page above is "Tag und Jahr"; ages are reckoned on a page of their own.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("KalenderSeiten"));
+    pages->addTab(dayPage, dayPageCaption);
+    pages->addTab(new AgePage(pages), agePageCaption);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(pages);
+    // Typing goes to the phrase field when the window opens, not to the tab bar.
+    m_input->setFocus();
 
     connect(m_input, &QLineEdit::textChanged, this, &Kirchenkalender::answer);
     connect(m_stil, &QComboBox::currentIndexChanged, this, &Kirchenkalender::answer);

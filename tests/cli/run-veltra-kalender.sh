@@ -90,6 +90,59 @@ if command -v pdftotext >/dev/null; then
 else
   echo "SKIP: pdftotext is not installed; the PDF's text was not checked"
 fi
+# Ages: the birth from an age on a day, one day or a range, in each reckoning; the Protestant
+# reckoning counts the Julian date before 1700 as the person kept it.
+expect 0 "gregorianisch${tab}1686-11-03${tab}1686-11-03${tab}1686-11-03${tab}1686-11-03${tab}geboren am Sonntag, 3. November 1686
+julianisch${tab}1686-11-03${tab}1686-11-03${tab}1686-11-13${tab}1686-11-13${tab}geboren am Mittwoch, 3. November 1686
+evangelisch${tab}1686-11-03${tab}1686-11-03${tab}1686-11-13${tab}1686-11-13${tab}geboren am Mittwoch, 3. November 1686" \
+  --tsv --alter 15.3.1750 "63 Jahre 4 Monate 12 Tage"
+expect 0 "gregorianisch: geboren zwischen dem 2. März 1687 und dem 1. März 1688
+  im julianischen Kalender: zwischen dem 20. Februar 1687 und dem 20. Februar 1688
+  im 63. Lebensjahr: 62 vollendete Jahre" --stil gregorianisch --alter "Dominica Oculi 1750" "im 63. Lebensjahr"
+expect 0 "evangelisch${tab}1700-01-26${tab}1700-02-18${tab}1700-02-05${tab}1700-02-28${tab}geboren zwischen dem 26. Januar 1700 und dem 18. Februar 1700; Den 25. Februar 1700 gibt es im Stil evangelisch nicht: gerechnet mit dem letzten Tag davor, dem 18. Februar 1700." \
+  --stil evangelisch --tsv --alter 25.3.1700 "mensis 1"
+# The age between two days, and the days in all by day number.
+expect 0 "gregorianisch${tab}63${tab}4${tab}12${tab}23142
+julianisch${tab}63${tab}4${tab}12${tab}23143
+evangelisch${tab}63${tab}4${tab}12${tab}23132" --tsv --zwischen 3.11.1686 15.3.1750
+expect 0 "gregorianisch: 1 Monat; insgesamt 31 Tage
+  vom Samstag, 28. Februar 1750 bis Dienstag, 31. März 1750
+  im julianischen Kalender: vom 17. Februar 1750 bis 20. März 1750
+  Den 31. Februar 1750 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem 28. Februar 1750." \
+  --stil gregorianisch --zwischen 28.2.1750 31.3.1750
+# Before 1700 alone the Protestant reckoning is the Julian one and is left out.
+[ "$("$program" --tsv --zwischen 1.1.1650 1.1.1660 | cut -f 1 | tr '\n' ' ')" = "gregorianisch julianisch " ] ||
+  fail "the reckonings of a span before 1700"
+
+# Anything but one question with two arguments is the usage; input it cannot read its message.
+expect_message() {
+  local expected_message=$1 output status message
+  shift
+  output=$("$program" "$@" 2>"${TMPDIR:-/tmp}/veltra-kalender-err.$$")
+  status=$?
+  message=$(cat "${TMPDIR:-/tmp}/veltra-kalender-err.$$")
+  rm -f "${TMPDIR:-/tmp}/veltra-kalender-err.$$"
+  [ "$status" -eq 2 ] || fail "veltra-kalender $* ended with $status"
+  [ -z "$output" ] || fail "veltra-kalender $* printed: $output"
+  case "$message" in
+  "$expected_message"*) ;;
+  *) fail "veltra-kalender $*: the message was: $message" ;;
+  esac
+}
+expect_message "Aufruf: veltra-kalender" --alter 15.3.1750 63 Jahre
+expect_message "Aufruf: veltra-kalender" --zwischen 15.3.1750
+expect_message "Aufruf: veltra-kalender" --alter --zwischen 15.3.1750 "63 Jahre"
+expect_message "Ein Alter von 200 Jahren ist nicht glaubhaft; höchstens 150 Jahre." --alter 15.3.1750 "200 Jahre"
+expect_message "Neben Jahren sind höchstens 11 Monate möglich, nicht 40." --alter 15.3.1750 "63 Jahre 40 Monate"
+expect_message "Den 31. Februar 1750 gibt es nicht." --stil julianisch --alter 31.2.1750 "63 Jahre"
+expect_message "Für ein Alter ist ein Tag nötig, nicht nur das Jahr 1686." --zwischen 1686 1750
+expect_message "Der erste Tag (15. März 1750) liegt nach dem zweiten (3. November 1686)" \
+  --stil gregorianisch --zwischen 15.3.1750 3.11.1686
+help=$("$program" --help)
+case "$help" in
+*'--alter 15.3.1750 "63 Jahre 4 Monate 12 Tage"'*'--zwischen 3.11.1686 15.3.1750'*) ;;
+*) fail "--help shows no example of the ages: $help" ;;
+esac
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: veltra-kalender"

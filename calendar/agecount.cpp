@@ -1,0 +1,270 @@
+#include "calendar/agecount.h"
+
+#include "calendar/recordage.h"
+#include "calendar/recordphrase.h"
+
+namespace {
+const QString exactText = QStringLiteral("geboren am %1, %2");
+const QString rangeText = QStringLiteral("geboren zwischen dem %1 und dem %2");
+const QString otherExactText = QStringLiteral("  im %1 Kalender: %2");
+const QString otherRangeText = QStringLiteral("  im %1 Kalender: zwischen dem %2 und dem %3");
+const QString spanText = QStringLiteral("%1; insgesamt %2 %3");
+const QString spanDatesText = QStringLiteral("  vom %1, %2 bis %3, %4");
+const QString otherSpanText = QStringLiteral("  im %1 Kalender: vom %2 bis %3");
+const QString gregorianCalendar = QStringLiteral("gregorianischen");
+const QString julianCalendar = QStringLiteral("julianischen");
+const QString approximateNote = QStringLiteral("ungefähre Angabe");
+const QString yearOfLifeNote = QStringLiteral("im %1. Lebensjahr: %2 vollendete Jahre");
+const QString monthEndNote =
+    QStringLiteral("Den %1 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem %2.");
+const QString protestantGapNote = QStringLiteral(
+    "Den %1 gibt es im Stil evangelisch nicht: gerechnet mit dem letzten Tag davor, dem %2.");
+const QString cutAtYearOneNote =
+    QStringLiteral("Der Kalender beginnt mit dem 1. Januar 1; früher ist nicht gerechnet.");
+const QString beforeYearOneMessage =
+    QStringLiteral("Die Geburt fiele vor das Jahr %1: so weit reicht der Kalender nicht.");
+const QString yearOnlyMessage =
+    QStringLiteral("Für ein Alter ist ein Tag nötig, nicht nur das Jahr %1.");
+const QString laterFirstMessage = QStringLiteral(
+    "Der erste Tag (%1) liegt nach dem zweiten (%2): zuerst den früheren Tag, etwa die "
+    "Geburt, dann den späteren.");
+
+qint64 floorDiv(qint64 a, qint64 b) {
+    const qint64 q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+QString iso(Stil stil, qint64 day) {
+    return Calendars::isoText(Calendars::ownDate(stil, day));
+}
+
+QString longDate(const CalendarDate& date) {
+    return Calendars::longText(date);
+}
+
+QString weekday(qint64 day) {
+    return Calendars::weekdayName(Calendars::dayOfWeek(day));
+}
+
+QString monthEndText(Stil stil, const MonthsBack& step) {
+    const CalendarDate& w = step.wanted;
+    const bool gap = stil == Stil::Evangelisch && w.year == 1700 && w.month == 2;
+    return (gap ? protestantGapNote : monthEndNote).arg(longDate(w), longDate(step.taken));
+}
+
+// The phrase's day in the reckoning, or the message why there is none.
+std::optional<qint64> dayOf(Stil stil, const RecordPhrase& phrase, QString& message) {
+    if (!phrase.isValid()) {
+        message = phrase.error();
+        return std::nullopt;
+    }
+    if (phrase.isYear()) {
+        message = yearOnlyMessage.arg(phrase.year());
+        return std::nullopt;
+    }
+    const RecordPhrase::Day day = phrase.dayIn(stil);
+    if (!day.dayNumber)
+        message = day.message;
+    return day.dayNumber;
+}
+} // namespace
+
+std::optional<MonthsBack> monthsBack(Stil stil, qint64 dayNumber, qint64 months) {
+    const CalendarDate from = Calendars::ownDate(stil, dayNumber);
+    const qint64 index = from.year * 12 + (from.month - 1) - months;
+    const qint64 year = floorDiv(index, 12);
+    const int month = int(index - year * 12) + 1;
+    const CalendarDate wanted{year, month, from.day};
+    // The Protestant February 1700 ended on the 18th.
+    for (int day = from.day; day >= 1; --day) {
+        const CalendarDate taken{year, month, day};
+        if (const auto number = Calendars::existingDay(stil, taken))
+            return MonthsBack{*number, wanted, taken};
+    }
+    return std::nullopt;
+}
+
+BirthRange birthFromAge(Stil stil, qint64 dayNumber, const RecordAge& age) {
+    BirthRange birth;
+    birth.stil = stil;
+    const qint64 months = qint64(age.years()) * 12 + age.months();
+    const qint64 days = qint64(age.weeks()) * 7 + age.days();
+    const auto step = monthsBack(stil, dayNumber, months);
+    // One unit more than the age names, and a day later: the first day it could have been.
+    std::optional<qint64> before;
+    switch (age.smallestUnit()) {
+    case RecordAge::Unit::Day:
+        break;
+    case RecordAge::Unit::Week:
+        if (step)
+            before = step->dayNumber - days - 7;
+        break;
+    case RecordAge::Unit::Month:
+    case RecordAge::Unit::Year: {
+        const qint64 more = age.smallestUnit() == RecordAge::Unit::Month ? 1 : 12;
+        // Before the year 1 the range is cut there.
+        const auto further = monthsBack(stil, dayNumber, months + more);
+        before = further ? further->dayNumber
+                         : Calendars::firstDayOfYear(stil, Calendars::firstYear) - 2;
+        break;
+    }
+    }
+    if (!step || Calendars::ownDate(stil, step->dayNumber - days).year < Calendars::firstYear) {
+        birth.message = beforeYearOneMessage.arg(Calendars::firstYear);
+        return birth;
+    }
+    birth.last = step->dayNumber - days;
+    birth.exact = !before;
+    birth.first = before ? *before + 1 : birth.last;
+    const qint64 firstDay = Calendars::firstDayOfYear(stil, Calendars::firstYear);
+    const bool cut = birth.first < firstDay;
+    birth.first = qMax(birth.first, firstDay);
+    if (age.yearOfLife() > 0)
+        birth.notes.append(yearOfLifeNote.arg(age.yearOfLife()).arg(age.yearOfLife() - 1));
+    if (step->clamped())
+        birth.notes.append(monthEndText(stil, *step));
+    if (cut)
+        birth.notes.append(cutAtYearOneNote);
+    if (age.isApproximate())
+        birth.notes.append(approximateNote);
+    return birth;
+}
+
+BirthRange birthFromAge(Stil stil, const RecordPhrase& day, const RecordAge& age) {
+    QString message;
+    const auto dayNumber = dayOf(stil, day, message);
+    if (!dayNumber) {
+        BirthRange birth;
+        birth.stil = stil;
+        birth.message = message;
+        return birth;
+    }
+    if (!age.isValid()) {
+        BirthRange birth;
+        birth.stil = stil;
+        birth.message = age.error();
+        return birth;
+    }
+    return birthFromAge(stil, *dayNumber, age);
+}
+
+QString BirthRange::text() const {
+    if (exact)
+        return exactText.arg(weekday(first), longDate(Calendars::ownDate(stil, first)));
+    return rangeText.arg(longDate(Calendars::ownDate(stil, first)),
+                         longDate(Calendars::ownDate(stil, last)));
+}
+
+QString BirthRange::readable() const {
+    const bool julianFirst = Calendars::isJulianDay(stil, first);
+    const bool julianLast = Calendars::isJulianDay(stil, last);
+    QStringList lines{stilName(stil) + QStringLiteral(": ") + text()};
+    if (exact) {
+        lines.append(otherExactText.arg(julianFirst ? gregorianCalendar : julianCalendar,
+                                        longDate(Calendars::otherDate(stil, first))));
+    } else if (julianFirst == julianLast) {
+        lines.append(otherRangeText.arg(julianFirst ? gregorianCalendar : julianCalendar,
+                                        longDate(Calendars::otherDate(stil, first)),
+                                        longDate(Calendars::otherDate(stil, last))));
+    } else {
+        // A range across the change of calendar: its ends in one calendar.
+        lines.append(otherRangeText.arg(gregorianCalendar,
+                                        longDate(Calendars::gregorianDate(first)),
+                                        longDate(Calendars::gregorianDate(last))));
+    }
+    for (const QString& note : notes)
+        lines.append(QStringLiteral("  ") + note);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString BirthRange::tsvLine() const {
+    return QStringList{stilName(stil),
+                       iso(stil, first),
+                       iso(stil, last),
+                       Calendars::isoText(Calendars::gregorianDate(first)),
+                       Calendars::isoText(Calendars::gregorianDate(last)),
+                       (QStringList{text()} + notes).join(QStringLiteral("; "))}
+        .join(QLatin1Char('\t'));
+}
+
+AgeSpan ageBetween(Stil stil, qint64 earlier, qint64 later) {
+    AgeSpan span;
+    span.stil = stil;
+    span.earlier = earlier;
+    span.later = later;
+    if (earlier > later) {
+        span.message = laterFirstMessage.arg(longDate(Calendars::ownDate(stil, earlier)),
+                                             longDate(Calendars::ownDate(stil, later)));
+        return span;
+    }
+    span.totalDays = later - earlier;
+    const CalendarDate from = Calendars::ownDate(stil, earlier);
+    const CalendarDate to = Calendars::ownDate(stil, later);
+    // The months between the two month numbers, or one fewer; counting back is monotonic, so the
+    // guess is corrected a step at a time.
+    qint64 months = (to.year * 12 + to.month) - (from.year * 12 + from.month);
+    std::optional<MonthsBack> step = monthsBack(stil, later, months);
+    while (months > 0 && (!step || step->dayNumber < earlier))
+        step = monthsBack(stil, later, --months);
+    for (auto next = monthsBack(stil, later, months + 1); next && next->dayNumber >= earlier;
+         next = monthsBack(stil, later, months + 1)) {
+        ++months;
+        step = next;
+    }
+    span.years = int(months / 12);
+    span.months = int(months % 12);
+    span.days = int(step->dayNumber - earlier);
+    if (step->clamped())
+        span.monthEnd = step;
+    return span;
+}
+
+AgeSpan ageBetween(Stil stil, const RecordPhrase& earlier, const RecordPhrase& later) {
+    QString message;
+    const auto first = dayOf(stil, earlier, message);
+    const auto second = first ? dayOf(stil, later, message) : std::nullopt;
+    if (!first || !second) {
+        AgeSpan span;
+        span.stil = stil;
+        span.message = message;
+        return span;
+    }
+    return ageBetween(stil, *first, *second);
+}
+
+QString AgeSpan::text() const {
+    return ageText(years, months, 0, days);
+}
+
+QString AgeSpan::readable() const {
+    const bool julianEarlier = Calendars::isJulianDay(stil, earlier);
+    const bool julianLater = Calendars::isJulianDay(stil, later);
+    // Across the change of calendar both ends are shown in the Gregorian calendar as well.
+    const bool otherJulian = !julianEarlier && !julianLater;
+    const auto other = [&](qint64 day) {
+        return longDate(julianEarlier != julianLater ? Calendars::gregorianDate(day)
+                                                     : Calendars::otherDate(stil, day));
+    };
+    QStringList lines{
+        stilName(stil) + QStringLiteral(": ") +
+            spanText.arg(text()).arg(totalDays).arg(totalDays == 1 ? QStringLiteral("Tag")
+                                                                   : QStringLiteral("Tage")),
+        spanDatesText.arg(weekday(earlier), longDate(Calendars::ownDate(stil, earlier)),
+                          weekday(later), longDate(Calendars::ownDate(stil, later))),
+        otherSpanText.arg(otherJulian ? julianCalendar : gregorianCalendar, other(earlier),
+                          other(later))};
+    if (monthEnd)
+        lines.append(QStringLiteral("  ") + monthEndText(stil, *monthEnd));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AgeSpan::tsvLine() const {
+    return QStringList{stilName(stil), QString::number(years), QString::number(months),
+                       QString::number(days), QString::number(totalDays)}
+        .join(QLatin1Char('\t'));
+}
+
+bool touchesProtestantYears(qint64 first, qint64 last) {
+    return first <= Calendars::lastDayOfYear(Stil::Julianisch, Calendars::lastProtestantYear) &&
+           last >= Calendars::firstDayOfYear(Stil::Julianisch, Calendars::firstProtestantYear);
+}

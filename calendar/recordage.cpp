@@ -1,0 +1,537 @@
+#include "calendar/recordage.h"
+
+#include "calendar/romannumerals.h"
+
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <array>
+#include <optional>
+
+namespace {
+const QString emptyMessage =
+    QStringLiteral("Bitte ein Alter eingeben, zum Beispiel „63 Jahre 4 Monate 12 Tage“.");
+const QString unknownWordMessage = QStringLiteral("Das Wort „%1“ wurde nicht verstanden.");
+const QString missingUnitMessage =
+    QStringLiteral("Bei der Zahl „%1“ fehlt, ob Jahre, Monate, Wochen oder Tage gemeint sind.");
+const QString missingNumberBeforeMessage = QStringLiteral("Vor „%1“ fehlt die Zahl.");
+const QString missingNumberAfterMessage = QStringLiteral("Nach „%1“ fehlt die Zahl.");
+const QString twiceMessage = QStringLiteral("Die %1 sind zweimal angegeben.");
+const QString yearOfLifeTwiceMessage = QStringLiteral("Das Lebensjahr ist zweimal angegeben.");
+const QString noUnitMessage =
+    QStringLiteral("Das Alter nennt keine Jahre, Monate, Wochen oder Tage.");
+const QString tooManyYearsMessage =
+    QStringLiteral("Ein Alter von %1 Jahren ist nicht glaubhaft; höchstens %2 Jahre.");
+const QString tooOldMessage =
+    QStringLiteral("Ein Alter von mehr als %1 Jahren ist nicht glaubhaft.");
+const QString tooManyPartsMessage =
+    QStringLiteral("Neben %1 sind höchstens %2 %3 möglich, nicht %4.");
+const QString yearOfLifeAloneMessage = QStringLiteral(
+    "„im %1. Lebensjahr“ lässt sich nicht mit Monaten, Wochen oder Tagen verbinden.");
+const QString yearOfLifeZeroMessage =
+    QStringLiteral("Das erste Lebensjahr ist das 1.; ein 0. Lebensjahr gibt es nicht.");
+const QString fractionAndMonthsMessage = QStringLiteral(
+    "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
+const QString fractionOnlyYearsMessage =
+    QStringLiteral("„%1“ gilt nur für Jahre (½ Jahr sind 6 Monate), nicht für „%2“.");
+const QString ordinalYearMessage =
+    QStringLiteral("Ist „%1“ das Lebensjahr? Dann „im %1 Lebensjahr“, sonst ohne Punkt „%2 "
+                   "Jahre“.");
+const QString ordinalElsewhereMessage =
+    QStringLiteral("Eine Ordnungszahl wie „%1“ passt nur zum Lebensjahr, nicht zu „%2“.");
+
+// A larger number of years is taken for a slip of the pen, not for an age.
+constexpr int maximumYears = 150;
+
+QString normalized(const QString& word) {
+    QString key = word.toLower();
+    key.replace(QChar(0xe4), QLatin1String("ae"));
+    key.replace(QChar(0xf6), QLatin1String("oe"));
+    key.replace(QChar(0xfc), QLatin1String("ue"));
+    key.replace(QChar(0xdf), QLatin1String("ss"));
+    return key;
+}
+
+enum class Unit { Years, YearOfLife, QuarterYears, Months, Weeks, Days };
+
+struct UnitWord {
+    Unit unit;
+    // German words for years take a number with a full stop as the year of life ("im 63. Jahr");
+    // in Latin the stop after a number is only punctuation ("an. 63. m. 4.").
+    bool german;
+};
+
+const QHash<QString, UnitWord>& unitWords() {
+    static const QHash<QString, UnitWord> table = [] {
+        QHash<QString, UnitWord> t;
+        const auto add = [&t](Unit unit, bool german, std::initializer_list<const char*> words) {
+            for (const char* word : words)
+                t.insert(QString::fromLatin1(word), {unit, german});
+        };
+        add(Unit::Years, true, {"jahr", "jahre", "jahren", "jahres", "jahrs", "j", "jr", "jhr"});
+        add(Unit::Years, false,
+            {"annorum", "anni", "annos", "annis", "annus", "annum", "an", "ann", "annor"});
+        add(Unit::YearOfLife, true, {"lebensjahr", "lebensjahre", "lebensjahres", "lebensjahrs"});
+        // "aetatis suae anno 63": in the 63rd year of his age.
+        add(Unit::YearOfLife, false, {"anno"});
+        add(Unit::QuarterYears, true,
+            {"vierteljahr", "vierteljahre", "vierteljahren", "vierteljahres"});
+        add(Unit::Months, true,
+            {"monat", "monate", "monaten", "monats", "mon", "mo", "mt", "mte", "m"});
+        add(Unit::Months, false, {"mensium", "menses", "mensis", "mensibus", "mensem", "mens"});
+        add(Unit::Weeks, true, {"woche", "wochen", "wo", "w", "wch"});
+        add(Unit::Weeks, false,
+            {"hebdomadarum", "hebdomadum", "hebdomadas", "hebdomades", "hebdomadis", "hebdomada",
+             "hebd", "hebdom", "septimanarum", "septimanas", "septimanis", "septimana"});
+        add(Unit::Days, true, {"tag", "tage", "tagen", "tages", "t", "tg", "tge"});
+        add(Unit::Days, false, {"dierum", "dies", "diebus", "diem", "d"});
+        return t;
+    }();
+    return table;
+}
+
+// Words around the numbers that change nothing: "alt", "im Alter von", "seines Alters",
+// "aetatis suae", "natus", "vixit".
+const QSet<QString> fillerWords = {
+    QStringLiteral("alt"),   QStringLiteral("alter"),    QStringLiteral("alters"),
+    QStringLiteral("von"),   QStringLiteral("seines"),   QStringLiteral("ihres"),
+    QStringLiteral("und"),   QStringLiteral("u"),        QStringLiteral("aetatis"),
+    QStringLiteral("aet"),   QStringLiteral("aetat"),    QStringLiteral("suae"),
+    QStringLiteral("natus"), QStringLiteral("nata"),     QStringLiteral("vixit"),
+    QStringLiteral("et"),    QStringLiteral("geworden"), QStringLiteral("gewesen")};
+// The words before "63. Jahr" that make it the year of life.
+const QSet<QString> yearOfLifeWords = {QStringLiteral("im"), QStringLiteral("in"),
+                                       QStringLiteral("seinem"), QStringLiteral("ihrem")};
+// The singular forms that follow an ordinal: "im 63. Jahr", "im 63. Jahre".
+const QSet<QString> yearOfLifeForms = {QStringLiteral("jahr"), QStringLiteral("jahre"),
+                                       QStringLiteral("jahres"), QStringLiteral("j")};
+const QSet<QString> approximateWords = {QStringLiteral("ungefaehr"), QStringLiteral("ungef"),
+                                        QStringLiteral("etwa"),      QStringLiteral("ca"),
+                                        QStringLiteral("circa"),     QStringLiteral("zirka"),
+                                        QStringLiteral("circiter"),  QStringLiteral("fere")};
+// Parts of a year in quarters: "½ Jahr", "¾ Jahr", "ein halbes Jahr", "ein viertel Jahr",
+// "dreiviertel Jahr".
+const QHash<QString, int> fractionSigns = {
+    {QStringLiteral("¼"), 1}, {QStringLiteral("½"), 2}, {QStringLiteral("¾"), 3}};
+const QHash<QString, int> fractionWords = {
+    {QStringLiteral("halb"), 2},       {QStringLiteral("halbe"), 2},
+    {QStringLiteral("halbes"), 2},     {QStringLiteral("halben"), 2},
+    {QStringLiteral("halber"), 2},     {QStringLiteral("viertel"), 1},
+    {QStringLiteral("dreiviertel"), 3}};
+const QSet<QString> ordinalEndings = {QStringLiteral("ten"), QStringLiteral("sten"),
+                                      QStringLiteral("te"),  QStringLiteral("ste"),
+                                      QStringLiteral("tem"), QStringLiteral("stem")};
+
+// German number words from 1 to the highest age, cardinal ("dreiundsechzig", "eins", "einem")
+// and ordinal with their endings ("dreiundsechzigsten", "dritten"), normalized as the tokens are.
+struct NumberWord {
+    int value;
+    bool ordinal;
+    // "ein", "eine", …: also the article of "ein halbes Jahr".
+    bool article;
+};
+
+const QHash<QString, NumberWord>& numberWords() {
+    static const QHash<QString, NumberWord> table = [] {
+        const std::array<const char*, 10> units = {"",      "ein",   "zwei",   "drei", "vier",
+                                                   "fuenf", "sechs", "sieben", "acht", "neun"};
+        const std::array<const char*, 10> teens = {"zehn",     "elf",       "zwoelf",   "dreizehn",
+                                                   "vierzehn", "fuenfzehn", "sechzehn", "siebzehn",
+                                                   "achtzehn", "neunzehn"};
+        const std::array<const char*, 10> tens = {"",        "",         "zwanzig", "dreissig",
+                                                  "vierzig", "fuenfzig", "sechzig", "siebzig",
+                                                  "achtzig", "neunzig"};
+        const auto below100 = [&](int n) {
+            if (n < 10)
+                return QString::fromLatin1(units.at(n));
+            if (n < 20)
+                return QString::fromLatin1(teens.at(n - 10));
+            const QString ten = QString::fromLatin1(tens.at(n / 10));
+            return n % 10 == 0
+                       ? ten
+                       : QString::fromLatin1(units.at(n % 10)) + QStringLiteral("und") + ten;
+        };
+        const auto ordinalStem = [&](int n) {
+            switch (n) {
+            case 1:
+                return QStringList{QStringLiteral("erst")};
+            case 3:
+                return QStringList{QStringLiteral("dritt")};
+            case 7:
+                return QStringList{QStringLiteral("siebt"), QStringLiteral("siebent")};
+            case 8:
+                return QStringList{QStringLiteral("acht")};
+            default:
+                return QStringList{below100(n) +
+                                   (n < 20 ? QStringLiteral("t") : QStringLiteral("st"))};
+            }
+        };
+        const QStringList endings = {QStringLiteral("e"), QStringLiteral("en"),
+                                     QStringLiteral("em"), QStringLiteral("er"),
+                                     QStringLiteral("es")};
+        const QStringList hundreds = {QStringLiteral("hundert"), QStringLiteral("einhundert"),
+                                      QStringLiteral("hundertund"),
+                                      QStringLiteral("einhundertund")};
+        QHash<QString, NumberWord> t;
+        for (int n = 1; n <= maximumYears; ++n) {
+            QStringList cardinals;
+            QStringList stems;
+            if (n < 100) {
+                cardinals = {below100(n)};
+                stems = ordinalStem(n);
+            } else {
+                for (const QString& hundred : hundreds) {
+                    if (n == 100 && hundred.endsWith(QLatin1String("und")))
+                        continue;
+                    cardinals.append(hundred + (n == 100       ? QString()
+                                                : n - 100 == 1 ? QStringLiteral("eins")
+                                                               : below100(n - 100)));
+                    for (const QString& stem :
+                         n == 100 ? QStringList{QStringLiteral("st")} : ordinalStem(n - 100))
+                        stems.append(hundred + stem);
+                }
+            }
+            for (const QString& cardinal : cardinals)
+                t.insert(cardinal, {n, false, false});
+            for (const QString& stem : stems)
+                for (const QString& ending : endings)
+                    t.insert(stem + ending, {n, true, false});
+        }
+        t.insert(QStringLiteral("eins"), {1, false, false});
+        for (const char* article : {"ein", "eine", "einem", "einen", "einer", "eines"})
+            t.insert(QString::fromLatin1(article), {1, false, true});
+        return t;
+    }();
+    return table;
+}
+
+struct Token {
+    QString text; // as typed, with its full stop
+    QString key;  // normalized, without the full stop
+    bool dotted = false;
+    bool digits = false;
+};
+
+QList<Token> tokens(QString text) {
+    // "1/2 Jahr", "63 1/2 Jahre", "3/4 Jahr" as the signs.
+    static const QRegularExpression half(QStringLiteral("(?<![0-9])1\\s*/\\s*2(?![0-9])"));
+    static const QRegularExpression quarter(QStringLiteral("(?<![0-9])1\\s*/\\s*4(?![0-9])"));
+    static const QRegularExpression threeQuarters(QStringLiteral("(?<![0-9])3\\s*/\\s*4(?![0-9])"));
+    text.replace(half, QStringLiteral("½"));
+    text.replace(quarter, QStringLiteral("¼"));
+    text.replace(threeQuarters, QStringLiteral("¾"));
+    static const QRegularExpression word(QStringLiteral("[0-9]+\\.?|[¼½¾]|\\p{L}+\\.?"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QList<Token> list;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString matched = it.next().captured();
+        const bool dotted = matched.endsWith(QLatin1Char('.'));
+        const QString bare = dotted ? matched.chopped(1) : matched;
+        list.append({matched, normalized(bare), dotted, bare.front().isDigit()});
+    }
+    return list;
+}
+
+struct Number {
+    int value = 0;
+    // Quarters of a year added to the number ("63½" is 63 and 2 quarters).
+    int quarters = 0;
+    bool ordinal = false;
+    bool article = false;
+    QString text;
+};
+} // namespace
+
+// Reads the tokens in one pass. The number may stand before its unit ("63 Jahre", "63
+// annorum") or, in Latin, after it ("annorum 63", "an. 63 m. 4"): whichever comes first in the
+// age decides for the whole of it.
+class AgeReader {
+public:
+    explicit AgeReader(RecordAge& age) : m_age(age) {}
+
+    void read(const QString& text) {
+        const QList<Token> list = tokens(text);
+        if (list.isEmpty())
+            return fail(emptyMessage);
+        for (const Token& token : list)
+            if (!m_failed)
+                take(token);
+        if (m_failed)
+            return;
+        if (m_unitFirst && m_unitWaiting) {
+            if (!m_number)
+                return fail(missingNumberAfterMessage.arg(m_unitToken.text));
+            assign();
+        } else if (m_number) {
+            return fail(missingUnitMessage.arg(m_number->text));
+        }
+        if (!m_failed)
+            check();
+    }
+
+private:
+    void fail(const QString& message) {
+        if (!m_failed)
+            m_age.m_error = message;
+        m_failed = true;
+    }
+
+    void take(const Token& t) {
+        if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
+            unitWord(t, *unit);
+        } else if (t.digits) {
+            number({t.key.size() > 6 ? 999999 : t.key.toInt(), 0, t.dotted, false, t.text});
+        } else if (fractionSigns.contains(t.key)) {
+            fraction(t, fractionSigns.value(t.key));
+        } else if (t.key == QLatin1String("anderthalb")) {
+            number({1, 2, false, false, t.text});
+        } else if (fractionWords.contains(t.key)) {
+            fractionWord(t, fractionWords.value(t.key));
+        } else if (ordinalEndings.contains(t.key) && m_lastWasDigits && m_number &&
+                   !m_number->ordinal) {
+            // "im 63sten Jahr"
+            m_number->ordinal = true;
+            m_number->text += t.text;
+        } else if (fillerWords.contains(t.key)) {
+            // Read past: it changes nothing.
+        } else if (yearOfLifeWords.contains(t.key)) {
+            m_yearOfLifeWords = true;
+        } else if (approximateWords.contains(t.key)) {
+            m_age.m_approximate = true;
+        } else if (const auto word = numberWords().constFind(t.key); word != numberWords().cend()) {
+            number({word->value, 0, word->ordinal, word->article, t.text});
+        } else if (const auto roman = romanValue(t.key)) {
+            number({*roman, 0, t.dotted, false, t.text});
+        } else {
+            fail(unknownWordMessage.arg(t.text));
+        }
+        m_lastWasDigits = t.digits && !t.dotted;
+    }
+
+    void number(const Number& n) {
+        if (!m_started) {
+            m_started = true;
+            m_unitFirst = false;
+        }
+        if (m_number)
+            return fail(missingUnitMessage.arg(m_unitFirst ? n.text : m_number->text));
+        if (m_unitFirst && !m_unitWaiting)
+            return fail(missingUnitMessage.arg(n.text));
+        m_number = n;
+    }
+
+    // "63½", "½".
+    void fraction(const Token& t, int quarters) {
+        if (m_number && m_number->quarters == 0 && !m_number->ordinal) {
+            m_number->quarters = quarters;
+            m_number->text += t.text;
+        } else if (!m_number) {
+            number({0, quarters, false, false, t.text});
+        } else {
+            fail(unknownWordMessage.arg(t.text));
+        }
+    }
+
+    // "ein halbes Jahr", "halbes Jahr", "ein viertel Jahr", "drei viertel Jahr", "dreiviertel
+    // Jahr".
+    void fractionWord(const Token& t, int quarters) {
+        const bool article = m_number && m_number->article && m_number->quarters == 0;
+        const bool quartersCounted = quarters == 1 && m_number && !m_number->ordinal &&
+                                     m_number->quarters == 0 && m_number->value >= 1 &&
+                                     m_number->value <= 3;
+        if (article || quartersCounted)
+            m_number = Number{0, quarters * m_number->value, false, false,
+                              m_number->text + QLatin1Char(' ') + t.text};
+        else if (!m_number)
+            number({0, quarters, false, false, t.text});
+        else
+            fail(unknownWordMessage.arg(t.text));
+    }
+
+    void unitWord(const Token& t, const UnitWord& unit) {
+        // German puts the number first; a Latin unit first keeps its number after it.
+        if (!m_started) {
+            m_started = true;
+            m_unitFirst = !unit.german;
+        }
+        if (m_unitFirst) {
+            if (m_unitWaiting) {
+                if (!m_number)
+                    return fail(missingNumberAfterMessage.arg(m_unitToken.text));
+                assign();
+            }
+            m_unitWaiting = true;
+            m_unit = unit;
+            m_unitToken = t;
+            return;
+        }
+        if (!m_number)
+            return fail(missingNumberBeforeMessage.arg(t.text));
+        m_unit = unit;
+        m_unitToken = t;
+        assign();
+    }
+
+    // Gives the waiting number to the waiting unit.
+    void assign() {
+        const Number n = *m_number;
+        m_number.reset();
+        m_unitWaiting = false;
+        Unit unit = m_unit.unit;
+        const QString unitText = m_unitToken.text;
+        if (n.quarters > 0 && unit != Unit::Years)
+            return fail(fractionOnlyYearsMessage.arg(n.text, unitText));
+        // After the number ("an. 63. m. 4.") a full stop is only punctuation.
+        const bool ordinal = n.ordinal && !m_unitFirst && m_unit.german;
+        if (ordinal && unit == Unit::Years) {
+            if (!m_yearOfLifeWords || !yearOfLifeForms.contains(m_unitToken.key))
+                return fail(ordinalYearMessage.arg(n.text, QString::number(n.value)));
+            unit = Unit::YearOfLife;
+        } else if (ordinal && unit != Unit::YearOfLife) {
+            return fail(ordinalElsewhereMessage.arg(n.text, unitText));
+        }
+        const auto once = [this](bool& given, const QString& plural) {
+            if (given)
+                fail(twiceMessage.arg(plural));
+            given = true;
+        };
+        switch (unit) {
+        case Unit::Years:
+            once(m_years, QStringLiteral("Jahre"));
+            m_age.m_years = n.value;
+            m_quarters = n.quarters;
+            break;
+        case Unit::YearOfLife:
+            if (m_yearOfLife)
+                fail(yearOfLifeTwiceMessage);
+            m_yearOfLife = true;
+            m_age.m_yearOfLife = n.value;
+            break;
+        case Unit::QuarterYears:
+            once(m_quarterYears, QStringLiteral("Vierteljahre"));
+            m_quarters += n.value;
+            break;
+        case Unit::Months:
+            once(m_months, QStringLiteral("Monate"));
+            m_age.m_months = n.value;
+            break;
+        case Unit::Weeks:
+            once(m_weeks, QStringLiteral("Wochen"));
+            m_age.m_weeks = n.value;
+            break;
+        case Unit::Days:
+            once(m_days, QStringLiteral("Tage"));
+            m_age.m_days = n.value;
+            break;
+        }
+    }
+
+    // What the parts say together.
+    void check() {
+        RecordAge& a = m_age;
+        if (!m_years && !m_quarterYears && !m_yearOfLife && !m_months && !m_weeks && !m_days)
+            return fail(noUnitMessage);
+        if (m_yearOfLife) {
+            if (m_years || m_quarterYears || m_months || m_weeks || m_days)
+                return fail(yearOfLifeAloneMessage.arg(a.m_yearOfLife));
+            if (a.m_yearOfLife == 0)
+                return fail(yearOfLifeZeroMessage);
+            if (a.m_yearOfLife > maximumYears)
+                return fail(tooManyYearsMessage.arg(a.m_yearOfLife).arg(maximumYears));
+            a.m_years = a.m_yearOfLife - 1;
+            a.m_unit = RecordAge::Unit::Year;
+            return;
+        }
+        if (a.m_years > maximumYears)
+            return fail(tooManyYearsMessage.arg(a.m_years).arg(maximumYears));
+        const auto atMost = [this](int value, int limit, const QString& beside,
+                                   const QString& plural) {
+            if (value > limit)
+                fail(tooManyPartsMessage.arg(beside).arg(limit).arg(plural).arg(value));
+        };
+        const bool fractionGiven = m_quarters > 0 || m_quarterYears;
+        if (fractionGiven) {
+            if (m_months)
+                return fail(fractionAndMonthsMessage);
+            a.m_months = m_quarters * 3;
+        }
+        const QString jahren = QStringLiteral("Jahren");
+        const QString monaten = QStringLiteral("Monaten");
+        const QString wochen = QStringLiteral("Wochen");
+        const QString tage = QStringLiteral("Tage");
+        if (m_years)
+            atMost(a.m_months, 11, jahren, QStringLiteral("Monate"));
+        if (m_months)
+            atMost(a.m_weeks, 4, monaten, wochen);
+        else if (m_years)
+            atMost(a.m_weeks, 52, jahren, wochen);
+        if (m_weeks)
+            atMost(a.m_days, 6, wochen, tage);
+        else if (m_months || fractionGiven)
+            atMost(a.m_days, 30, monaten, tage);
+        else if (m_years)
+            atMost(a.m_days, 365, jahren, tage);
+        if (m_failed)
+            return;
+        // Whole years first, so that the sum cannot overflow.
+        const qint64 roughDays =
+            qint64(a.m_years) * 365 + qint64(a.m_months) * 30 + qint64(a.m_weeks) * 7 + a.m_days;
+        if (roughDays > qint64(maximumYears) * 366)
+            return fail(tooOldMessage.arg(maximumYears));
+        a.m_unit = m_days                        ? RecordAge::Unit::Day
+                   : m_weeks                     ? RecordAge::Unit::Week
+                   : (m_months || fractionGiven) ? RecordAge::Unit::Month
+                                                 : RecordAge::Unit::Year;
+    }
+
+    RecordAge& m_age;
+    bool m_failed = false;
+    bool m_started = false;
+    bool m_unitFirst = false;
+    bool m_unitWaiting = false;
+    bool m_lastWasDigits = false;
+    bool m_yearOfLifeWords = false;
+    std::optional<Number> m_number;
+    UnitWord m_unit{Unit::Years, true};
+    Token m_unitToken;
+    bool m_years = false;
+    bool m_quarterYears = false;
+    int m_quarters = 0;
+    bool m_yearOfLife = false;
+    bool m_months = false;
+    bool m_weeks = false;
+    bool m_days = false;
+};
+
+RecordAge RecordAge::read(const QString& text) {
+    RecordAge age;
+    AgeReader(age).read(text);
+    if (!age.isValid()) {
+        const QString error = age.m_error;
+        age = RecordAge();
+        age.m_error = error;
+    }
+    return age;
+}
+
+QString RecordAge::text() const {
+    if (m_yearOfLife > 0)
+        return QStringLiteral("im %1. Lebensjahr").arg(m_yearOfLife);
+    return ageText(m_years, m_months, m_weeks, m_days);
+}
+
+QString ageText(int years, int months, int weeks, int days) {
+    QStringList parts;
+    const auto part = [&parts](int n, const char* one, const char* many) {
+        if (n != 0)
+            parts.append(QString::number(n) + QLatin1Char(' ') +
+                         QString::fromLatin1(n == 1 ? one : many));
+    };
+    part(years, "Jahr", "Jahre");
+    part(months, "Monat", "Monate");
+    part(weeks, "Woche", "Wochen");
+    part(days, "Tag", "Tage");
+    return parts.isEmpty() ? QStringLiteral("0 Tage") : parts.join(QStringLiteral(", "));
+}
