@@ -435,31 +435,49 @@ ReadResult parseLexicon(QByteArray bytes, ReadMode mode) {
     return result;
 }
 
-ReadResult readLexicon(QIODevice& device, ReadMode mode) {
-    // One allocation of the expected size, then whatever else the device still gives.
+namespace {
+// The device's bytes to its end. One allocation of the expected size, then whatever else the
+// device still gives; with a progress, in pieces that are counted and between which a cancel is
+// seen.
+QByteArray readToEnd(QIODevice& device, WorkProgress* progress) {
     QByteArray bytes;
     if (!device.isSequential()) {
-        bytes.reserve(std::max<qint64>(0, device.size() - device.pos()) + 1);
+        const qint64 expected = std::max<qint64>(0, device.size() - device.pos());
+        bytes.reserve(expected + 1);
         adviseLargePages(bytes.data(), bytes.capacity());
+        if (progress)
+            progress->total.store(expected, std::memory_order_relaxed);
     }
     constexpr qint64 chunk = 1 << 22;
+    constexpr qint64 countedPiece = 1 << 24;
     for (;;) {
         const qsizetype at = bytes.size();
         const qint64 room = bytes.capacity() - at;
-        const qint64 want = room > 0 ? room : chunk;
+        qint64 want = room > 0 ? room : chunk;
+        if (progress) {
+            progress->checkCancelled();
+            want = std::min(want, countedPiece);
+        }
         bytes.resize(at + want);
         const qint64 got = device.read(bytes.data() + at, want);
         if (got < 0)
             throw LexiconFileError(device.errorString().toStdString());
         bytes.resize(at + got);
+        if (progress)
+            progress->done.store(bytes.size(), std::memory_order_relaxed);
         // Only nothing at all is the end: a device may give fewer bytes than asked before it.
         if (got == 0)
             break;
     }
-    return parseLexicon(std::move(bytes), mode);
+    return bytes;
+}
+} // namespace
+
+ReadResult readLexicon(QIODevice& device, ReadMode mode, WorkProgress* progress) {
+    return parseLexicon(readToEnd(device, progress), mode);
 }
 
-ReadResult readLexiconFile(const QString& path, ReadMode mode) {
+ReadResult readLexiconFile(const QString& path, ReadMode mode, WorkProgress* progress) {
     if (!QFileInfo(path).isFile())
         throw LexiconFileError("not a plain file");
     QFile file(path);
@@ -468,11 +486,8 @@ ReadResult readLexiconFile(const QString& path, ReadMode mode) {
     // The identity of what is read, taken before reading: a change during the read is then
     // noticed at the next save.
     FileIdentity identity = FileIdentity::ofDescriptor(file.handle());
-    QByteArray bytes;
     if (identity.modificationTooRecent()) {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw LexiconFileError(file.errorString().toStdString());
+        QByteArray bytes = readToEnd(file, progress);
         ContentHash hash;
         hash.add(bytes);
         identity.hash = hash.value();
@@ -480,7 +495,7 @@ ReadResult readLexiconFile(const QString& path, ReadMode mode) {
         result.identity = identity;
         return result;
     }
-    ReadResult result = readLexicon(file, mode);
+    ReadResult result = readLexicon(file, mode, progress);
     result.identity = identity;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/fileidentity.h"
+#include "lexicon/workprogress.h"
 #include "lexicon/lexiconsnapshot.h"
 #include "lexicon/lexicontable.h"
 
@@ -61,12 +62,14 @@ void checkCellLength(quint64 bytes);
 
 // Parses a whole file's bytes. The rows point into the returned block's bytes.
 ReadResult parseLexicon(QByteArray bytes, ReadMode mode);
-// Reads the device to its end and parses it; throws LexiconFileError when reading fails.
-ReadResult readLexicon(QIODevice& device, ReadMode mode);
+// Reads the device to its end and parses it; throws LexiconFileError when reading fails. With a
+// progress, the bytes read are counted there, and a cancel asked for ends the reading with
+// WorkCancelled.
+ReadResult readLexicon(QIODevice& device, ReadMode mode, WorkProgress* progress = nullptr);
 // Reads a lexicon file. Only a regular file is read: a pipe would wait for a writer forever, and
 // a device such as /dev/zero would be read until memory runs out. Throws LexiconFileError when the
 // file is no regular file or cannot be read. The result carries the file's identity.
-ReadResult readLexiconFile(const QString& path, ReadMode mode);
+ReadResult readLexiconFile(const QString& path, ReadMode mode, WorkProgress* progress = nullptr);
 
 // How far a save got, for its failure label.
 struct SaveProgress {

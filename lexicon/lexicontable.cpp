@@ -971,28 +971,37 @@ void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void LexiconTable::runReadingWork(ReadingWork kind, const std::function<void()>& work) const {
+    if (m_readingWork)
+        m_readingWork(kind, work);
+    else
+        work();
+}
+
 std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     checkColumn(column);
     const qint64 n = count();
-    // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
-    // numbers so that sorting stays in the cache; only rows that agree on them are compared
-    // further. The keys of a whole column (as large as the column) are never built at once.
-    const auto cellOf = [this, column](quint32 row) {
-        const Row& r = rows()[row];
-        return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
-                              r.length[column]);
-    };
-    ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
-    std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
-    sorter.fillAll(entries.data());
-    sorter.sortRange(entries.data(), entries.data() + n, 0);
-    std::vector<quint32> permutation = largeVector<quint32>(static_cast<size_t>(n));
+    std::vector<quint32> permutation;
     bool moved = false;
-    for (qint64 r = 0; r < n; ++r) {
-        permutation[r] = entries[r].row;
-        moved = moved || entries[r].row != r;
-    }
-    std::vector<SortEntry>().swap(entries);
+    runReadingWork(ReadingWork::Sort, [&] {
+        // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
+        // numbers so that sorting stays in the cache; only rows that agree on them are compared
+        // further. The keys of a whole column (as large as the column) are never built at once.
+        const auto cellOf = [this, column](quint32 row) {
+            const Row& r = rows()[row];
+            return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
+                                  r.length[column]);
+        };
+        ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
+        std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
+        sorter.fillAll(entries.data());
+        sorter.sortRange(entries.data(), entries.data() + n, 0);
+        permutation = largeVector<quint32>(static_cast<size_t>(n));
+        for (qint64 r = 0; r < n; ++r) {
+            permutation[r] = entries[r].row;
+            moved = moved || entries[r].row != r;
+        }
+    });
     if (!moved)
         return {};
     applyPermutation(permutation);
@@ -1021,7 +1030,7 @@ void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& d
 qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind, LexiconRowRanges* ranges,
                                               HeldRows* removed) {
     std::vector<qint64> duplicates;
-    findAdjacentDuplicates(kind, duplicates);
+    runReadingWork(ReadingWork::Duplicates, [&] { findAdjacentDuplicates(kind, duplicates); });
     const qint64 count = static_cast<qint64>(duplicates.size());
     removeRowSet(std::move(duplicates), ranges, removed);
     return count;

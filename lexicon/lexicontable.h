@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/lexiconsnapshot.h"
+#include "lexicon/workprogress.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -128,6 +129,9 @@ public:
                       HeldRows* removed = nullptr);
     // Stable sort of all rows by a column with the row comparison. Returns the order applied
     // (row i took the row that stood at order[i]); empty when no row moved.
+    // Where the reading part of a sort or a duplicate pass runs (see ReadingWorkRunner); the
+    // change of the rows follows on the calling thread.
+    void setReadingWorkRunner(ReadingWorkRunner runner) { m_readingWork = std::move(runner); }
     std::vector<quint32> sortByColumn(int column, Qt::SortOrder order);
 
     enum class Duplicate { Term, Entry };
@@ -172,6 +176,8 @@ signals:
     void rowsReordered(const std::vector<quint32>& order);
 
 private:
+    void runReadingWork(ReadingWork kind, const std::function<void()>& work) const;
+    ReadingWorkRunner m_readingWork;
     using Row = StoredRow;
     struct Block {
         QByteArray bytes;

@@ -47,6 +47,12 @@ const QString loadCaption = QStringLiteral("Lexikon laden");
 const QString saveCaption = QStringLiteral("Lexikon sichern");
 const QString sortingCaption = QStringLiteral("Sortiere");
 const QString savingCaption = QStringLiteral("Sichern");
+// The progress dialog of long work.
+const QString openingProgressCaption = QStringLiteral("Lexikon wird geöffnet …");
+const QString mergingProgressCaption = QStringLiteral("Lexikon wird hinzugefügt …");
+const QString savingProgressCaption = QStringLiteral("Lexikon wird gesichert …");
+const QString sortingProgressCaption = QStringLiteral("Lexikon wird sortiert …");
+const QString duplicatesProgressCaption = QStringLiteral("Doppelte Einträge werden gesucht …");
 const QString newFileNotice =
     QStringLiteral("Die Datei %1 gibt es noch nicht; sie wird beim Sichern angelegt.");
 const QString changedOnDiskQuestion =
@@ -114,6 +120,19 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
     m_table = new LexiconTable(this);
     m_history = new LexiconHistory(*m_table, m_lexChanged, this);
     m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
+    m_longWork = std::make_unique<LongWork>(this);
+    // A sort or a duplicate pass of a large table computes on the worker and keeps the window
+    // painting; a small table's is done at once, as ever.
+    m_table->setReadingWorkRunner([this](ReadingWork kind, const std::function<void()>& work) {
+        if (m_table->count() < m_longWork->rowThreshold()) {
+            work();
+            return;
+        }
+        m_longWork->runReading(kind == ReadingWork::Sort ? sortingProgressCaption
+                                                         : duplicatesProgressCaption,
+                               work);
+        closeIfAskedDuringWork();
+    });
     // Every change of the rows is counted and starts the recovery timer, so that the file is
     // written at most one interval after the first unsaved change.
     m_recoveryTimer = new QTimer(this);
@@ -346,9 +365,9 @@ Lexikon::LoadOutcome Lexikon::openAsCurrentFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return LoadOutcome::NoFile;
     const LoadOutcome outcome = LexikonLaden();
-    // A file that exists but could not be read is never the save target: the first save would
-    // replace it with the few rows typed since.
-    if (outcome == LoadOutcome::Unreadable)
+    // A file that exists but could not be read, or whose reading was cancelled, is never the save
+    // target: the first save would replace it with the few rows typed since.
+    if (outcome == LoadOutcome::Unreadable || outcome == LoadOutcome::Cancelled)
         m_lexikonDatei.clear();
     return outcome;
 }
@@ -388,7 +407,19 @@ QString Lexikon::chooseFileToRead() {
 }
 
 Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) {
-    ReadResult read = readLexiconFile(path, mode);
+    // A large file is read on the worker, with its progress and a cancel that changes nothing.
+    ReadResult read;
+    if (QFileInfo(path).size() < m_longWork->byteThreshold()) {
+        read = readLexiconFile(path, mode);
+    } else {
+        const bool finished = m_longWork->run(
+            {mode == ReadMode::Open ? openingProgressCaption : mergingProgressCaption,
+             QFileInfo(path).fileName(), true},
+            [&](WorkProgress& progress) { read = readLexiconFile(path, mode, &progress); });
+        closeIfAskedDuringWork();
+        if (!finished)
+            return LoadOutcome::Cancelled;
+    }
     if (!read.headerAccepted) {
         hinweis(wrongDataNotice);
         return LoadOutcome::Unreadable;
@@ -474,8 +505,10 @@ bool Lexikon::LexikonSichern() {
                        if (!settleChangesOnDisk())
                            return false;
                        FileIdentity written;
-                       if (saveLexiconFile(*m_table, m_lexikonDatei, progress, {}, &written) !=
-                           SaveOutcome::Written) {
+                       std::optional<SaveOutcome> saved = saveWithProgress(progress, written);
+                       if (!saved)
+                           return false; // cancelled before the file was replaced: it is as it was
+                       if (*saved != SaveOutcome::Written) {
                            hinweis(notSavedNotice);
                            return false;
                        }
@@ -484,6 +517,41 @@ bool Lexikon::LexikonSichern() {
                        forgetRecovery();
                        return true;
                    });
+}
+
+std::optional<SaveOutcome> Lexikon::saveWithProgress(SaveProgress& progress, FileIdentity& written) {
+    if (m_table->count() < m_longWork->rowThreshold())
+        return saveLexiconFile(*m_table, m_lexikonDatei, progress, {}, &written);
+    SaveOutcome outcome = SaveOutcome::CannotCreate;
+    const qint64 lastRow = m_table->lastIndex();
+    const bool finished = m_longWork->run(
+        {savingProgressCaption, QFileInfo(m_lexikonDatei).fileName(), true},
+        [&](WorkProgress& work) {
+            work.total = lastRow + 1;
+            // The rows are counted now and then; once the last one is written the file is being
+            // replaced, and cancelling ends.
+            const auto count = [&work, lastRow](qint64 row) {
+                if (row == lastRow)
+                    work.pastCancelling = true;
+                if ((row & 0xFFF) == 0) {
+                    work.done.store(row, std::memory_order_relaxed);
+                    work.checkCancelled();
+                }
+            };
+            outcome = saveLexiconFile(*m_table, m_lexikonDatei, progress, count, &written);
+        });
+    closeIfAskedDuringWork();
+    if (!finished)
+        return std::nullopt;
+    return outcome;
+}
+
+void Lexikon::closeIfAskedDuringWork() {
+    if (!m_closeWhenWorkEnds)
+        return;
+    m_closeWhenWorkEnds = false;
+    // After the command has ended, so that the close prompt sees its result.
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void Lexikon::PushButton1_Action() {
@@ -518,7 +586,8 @@ void Lexikon::openLexicon() {
     m_lexikonDatei.clear();
     // A chosen file that was refused or could not be read does not become the save target: the
     // rows on screen still belong to the file they came from. (A cancelled dialog leaves none.)
-    if (LexikonLaden() == LoadOutcome::Unreadable)
+    const LoadOutcome outcome = LexikonLaden();
+    if (outcome == LoadOutcome::Unreadable || outcome == LoadOutcome::Cancelled)
         m_lexikonDatei = before;
 }
 
@@ -583,6 +652,13 @@ bool Lexikon::Event_CancelClose(bool appQuitting) {
 }
 
 void Lexikon::closeEvent(QCloseEvent* event) {
+    // Closing while long work runs: an open or merge is cancelled, a save is waited for.
+    if (m_longWork->isRunning()) {
+        event->ignore();
+        if (!m_longWork->cancelForClose())
+            m_closeWhenWorkEnds = true;
+        return;
+    }
     if (Event_CancelClose(false)) {
         event->ignore();
         return;
@@ -604,6 +680,9 @@ void Lexikon::forgetRecovery() {
 }
 
 void Lexikon::updateRecovery() {
+    // Not while long work reads the rows on the worker; the next tick writes it.
+    if (m_longWork->isRunning())
+        return;
     if (!m_lexChanged) {
         if (m_recoveryWritten)
             forgetRecovery();

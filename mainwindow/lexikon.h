@@ -10,6 +10,7 @@
 #include "textarea/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
+#include "mainwindow/longwork.h"
 #include "mainwindow/prompts.h"
 #include "mainwindow/splittergrip.h"
 #include "mainwindow/windowreporter.h"
@@ -99,7 +100,8 @@ public:
     // --- Opening, merging, saving, closing
     // How a read went: a file that exists but could not be read (refused by the header check or
     // a failure) must never become the save target. Unreadable is the guard's empty value.
-    enum class LoadOutcome { Unreadable, NoFile, Loaded };
+    // Cancelled: the user stopped the reading; nothing changed.
+    enum class LoadOutcome { Unreadable, NoFile, Loaded, Cancelled };
     LoadOutcome LexikonLaden();
     LoadOutcome LexikonHinzu();
     // Makes path the current lexicon file and reads it: afterwards LexikonDatei names it when it
@@ -120,6 +122,8 @@ public:
 
     // --- Crash recovery: the unsaved rows are written to a recovery file now and then
     RecoveryFile& recovery() { return *m_recovery; }
+    // Long work (reading, saving, sorting a large lexicon) on a worker thread with its progress.
+    LongWork& longWork() { return *m_longWork; }
     // How long after the first unsaved change the recovery file is written, and then again as
     // often while changes go on (30 s).
     void setRecoveryInterval(int milliseconds);
@@ -297,6 +301,12 @@ private:
 
     // Crash recovery.
     std::unique_ptr<RecoveryFile> m_recovery;
+    std::unique_ptr<LongWork> m_longWork;
+    // A close asked for while a save ran: the window closes (asking as usual) when it is done.
+    bool m_closeWhenWorkEnds = false;
+    void closeIfAskedDuringWork();
+    // The save's writing, on the worker for a large table; none when the user cancelled it.
+    std::optional<SaveOutcome> saveWithProgress(SaveProgress& progress, FileIdentity& written);
     QTimer* m_recoveryTimer = nullptr;
     quint64 m_tableChanges = 0;       // counts every change of the rows
     quint64 m_recoveryUpToDateAt = 0; // the count the recovery file holds (or that needs none)
