@@ -84,7 +84,8 @@ void TestInstallation::starterLexiconSavesBackUnchanged() {
     auto scripted = std::make_unique<ScriptedPrompts>();
     ScriptedPrompts* prompts = scripted.get();
     Lexikon window(std::move(scripted), StartLexicon{copy, true});
-    QVERIFY(window.LexikonSichern());
+    // As "Lexikon sichern" does it: sorted by term, then written.
+    window.saveLexicon(false);
     QVERIFY2(prompts->shown.isEmpty(), qPrintable(prompts->shown.value(0).text));
     const QByteArray saved = readFile(copy);
     if (saved != original) {
