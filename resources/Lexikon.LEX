@@ -607,7 +607,7 @@ piscator#Fischer.#Latein#fisherman
 pistor#Bäcker.#Latein#baker
 Plattner#Schmiedete Plattenrüstungen.#Beruf#armourer
 Posamentierer#Stellte Borten, Schnüre, Quasten, Fransen und andere Besatzartikel her.#Beruf#passementerie maker
-post Pentecosten#Die katholische Zählung der Sonntage nach Pfingsten (Dominica I, II, … post Pentecosten). Dominica I post Pentecosten ist Trinitatis, Dominica II post Pentecosten der 1. Sonntag nach Trinitatis: die Nummer ist stets um eins höher als in der evangelischen Zählung nach Trinitatis.#Kalender#Sundays after Pentecost
+post Pentecosten#Die katholische Zählung der Sonntage nach Pfingsten (Dominica I, II, … post Pentecosten). Dominica I post Pentecosten ist Trinitatis, Dominica II post Pentecosten der 1. Sonntag nach Trinitatis: die Nummer ist also um eins höher als in der evangelischen Zählung nach Trinitatis.#Kalender#Sundays after Pentecost
 PostEpiphania#Die Sonntage nach Epiphanias: „2. PostEpiphania“ ist der zweite Sonntag nach Epiphanias (Dominica II post Epiphaniam), abgekürzt p. Epiph.<br>Der erste heißt DominicaPostEpiphania; je nach Ostertermin gibt es bis zu sechs, bevor mit Septuagesimae die Vorfastenzeit beginnt.#Kalender#Sundays after Epiphany
 posthumus#Nach dem Tod des Vaters geboren; von einem Mädchen posthuma.#Latein#posthumous
 PostTrinitatis#Die Sonntage nach Trinitatis: „3. PostTrinitatis“ ist der dritte Sonntag nach Trinitatis, in Kirchenbüchern oft 3. p. Trin. So zählen evangelische Kirchenbücher, je nach Ostertermin 22 bis 27 Sonntage bis zum Advent.<br>Katholische Kirchenbücher zählen die Sonntage nach Pfingsten, eine Nummer höher (siehe post Pentecosten).#Kalender#Sundays after Trinity

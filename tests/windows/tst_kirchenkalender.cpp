@@ -144,13 +144,17 @@ private slots:
             return current.isValid() ? main.table().cell(current.row(), 0) : QString();
         };
 
-        // A double-click anywhere on the row of "Neujahr".
+        // A double-click on the row of "Neujahr" brings the main window up, even from the task bar.
+        main.showMinimized();
         const QModelIndex neujahr = model->index(rowNamed(QStringLiteral("Neujahr")), 3);
         doubleClick(table->viewport(), table->visualRect(neujahr).center());
         QCOMPARE(shownTerm(), QStringLiteral("Neujahr"));
         QVERIFY(ui::ListBox1(main)->selectionModel()->isRowSelected(
             ui::ListBox1(main)->currentIndex().row()));
         QCOMPARE(ui::EditField2(main)->toPlainText(), QStringLiteral("Der 1. Januar."));
+        QVERIFY(!main.isMinimized());
+        QCOMPARE(
+            static_cast<ScriptedPrompts&>(main.prompts()).texts(QStringLiteral("front")).size(), 1);
         QVERIFY(prompts.notices().isEmpty());
 
         // Return on a selected row: the numbered Sunday stands for its general term.
