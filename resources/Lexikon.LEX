@@ -221,6 +221,7 @@ Flur#Das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Tei
 Flurbuch#Verzeichnis der Grundstücke einer Gemarkung mit ihren Besitzern.#Recht#terrier
 fol.#Folio: Blatt. Bei Handschriften werden oft Blätter statt Seiten gezählt, mit r (recto, Vorderseite) und v (verso, Rückseite).#Abkürzung#folio
 Förster#Beaufsichtigte und bewirtschaftete einen Wald im Auftrag des Waldeigentümers.#Beruf#forester
+Fraisen#Krämpfe, besonders bei kleinen Kindern; süddeutscher und österreichischer Name für die Gichter, siehe dort.#Krankheit#convulsions
 frater#Bruder; auch Ordensbruder.#Latein#brother
 Fron#Pflichtarbeit für den Herrn, ohne oder mit geringem Lohn; auch Frondienst.#Recht#corvée
 Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Ostern.#Kalender#Corpus Christi
@@ -646,6 +647,7 @@ Rittmeister#Hauptmann bei der Kavallerie.#Beruf#cavalry captain
 Robot#Frondienst; Bezeichnung in Böhmen, Mähren, Schlesien und Österreich.#Recht#corvée
 Rogate#Der fünfte Sonntag nach Ostern, 35 Tage nach Ostern.#Kalender#Rogation Sunday
 Rotgießer#Goss Gegenstände aus Messing oder Bronze, z. B. Leuchter, Mörser und Beschläge.#Beruf#brazier
+Rthlr.#Reichstaler; auch Rtlr. abgekürzt.#Abkürzung#rix-dollar
 Ruhr#Ansteckende Darmentzündung mit blutigem Durchfall (Dysenterie); auch rote Ruhr.#Krankheit#dysentery
 rusticus#Bauer, Landmann.#Latein#peasant
 Rute#Längenmaß, in Preußen 12 Fuß (etwa 3,77 Meter); als Quadratrute auch Flächenmaß. Die Länge war von Land zu Land verschieden.#Maß#rod
