@@ -3,12 +3,12 @@
 #include "textarea/descriptionarea.h"
 
 #include "app/aboutme.h"
-#include "windows/kirchenkalender.h"
 #include "app/sessionend.h"
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
+#include "windows/kirchenkalender.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,7 +374,8 @@ void App::_editzeileLoeschen_Action() {
 
 Kirchenkalender& App::kirchenkalender() {
     if (!m_kirchenkalender)
-        m_kirchenkalender = std::make_unique<Kirchenkalender>();
+        m_kirchenkalender = std::make_unique<Kirchenkalender>(
+            [this](const QString& term) { return lexikon().showTerm(term); }, m_makePrompts());
     return *m_kirchenkalender;
 }
 

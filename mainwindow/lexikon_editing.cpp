@@ -415,9 +415,10 @@ bool Lexikon::showTerm(const QString& term) {
     ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
     ListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // A minimized window would stay out of sight.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
-    activateWindow();
+    m_prompts->bringToFront(this);
     return true;
 }
 

@@ -4,6 +4,7 @@ Quarzlindhain - Lexikondatei
 7bris#Septembris: des Septembers. Nicht der Juli: die Zählung geht auf das alte römische Jahr zurück, das im März begann.#Abkürzung#September
 8bris#Octobris: des Oktobers.#Abkürzung#October
 9bris#Novembris: des Novembers.#Abkürzung#November
+†#Zeichen für: gestorben.#Abkürzung#died
 a. c.#Anni currentis: des laufenden Jahres.#Abkürzung#of the current year
 A. D.#Anno Domini: im Jahr des Herrn.#Abkürzung#in the year of our Lord
 a. p.#Anni praeteriti: des vergangenen Jahres.#Abkürzung#of the previous year
@@ -20,7 +21,8 @@ advena#Fremder, Zugezogener.#Latein#newcomer
 Advent#Die vier Sonntage vor Weihnachten; der erste Advent fällt auf den Sonntag zwischen dem 27. November und dem 3. Dezember.#Kalender#Advent
 aedituus#Küster, Mesner.#Latein#sexton
 aet.#Aetatis: im Alter von.#Abkürzung#aged
-aetatis#Des Alters, z. B. aetatis suae 60: in seinem 60. Lebensjahr.#Latein#of age
+aetatis#Des Alters, z. B. aetatis suae 60: in seinem 60. Lebensjahr.#Latein#aged; of (his/her) age
+affinitas#Schwägerschaft, die Verwandtschaft durch Heirat; als Ehehindernis wie die Blutsverwandtschaft mit ihrem Grad angegeben.#Latein#affinity
 Agnat#Verwandter in männlicher Linie, also über Väter und Söhne mit demselben Stammvater.#Verwandtschaft#agnate
 agricola#Bauer, Landwirt.#Latein#farmer
 Ahn#Vorfahr, besonders ein weiter zurückliegender; die Ahnen sind alle Vorfahren einer Person.#Verwandtschaft#ancestor
@@ -39,27 +41,31 @@ Alter Stil#Datum nach dem julianischen Kalender, oft a. St. abgekürzt; im Gegen
 Altsitzer#Bauer, der seinen Hof übergeben hat und vom Altenteil lebt.#Stand#retired farmer
 amita#Tante väterlicherseits, Schwester des Vaters.#Latein#paternal aunt
 Amme#Frau, die ein fremdes Kind gegen Lohn stillte.#Beruf#wet nurse
+Amt#Landesherrlicher Verwaltungs- und Gerichtsbezirk unter einem Amtmann.<br>In Norddeutschland auch die Zunft eines Handwerks.#Recht#district; guild
 Amtmann#Landesherrlicher Beamter, der ein Amt verwaltete: Verwaltung, Abgaben und oft die niedere Gerichtsbarkeit.#Beruf#bailiff
 ancilla#Magd.#Latein#maid
-Andreas#Der Tag des Apostels Andreas am 30. November.#Kalender#
-Anerbenrecht#Erbrecht, nach dem ein Hof ungeteilt an einen Erben ging; die Geschwister wurden abgefunden.#Recht#single-heir inheritance
+Andreas#Der Tag des Apostels Andreas am 30. November.#Kalender#St Andrew's Day
+Anerbenrecht#Erbrecht, nach dem ein Hof ungeteilt an einen Erben ging; die Geschwister wurden abgefunden.#Recht#impartible inheritance
 ann.#Annorum: im Alter von ... Jahren.#Abkürzung#aged
 anno#Im Jahr.#Latein#in the year
 annorum#Im Alter von ... Jahren, z. B. annorum 40: 40 Jahre alt.#Latein#aged ... years
 Anspänner#Bauer, der Zugtiere hielt und Spanndienste leisten musste; Bezeichnung vor allem in Mitteldeutschland.#Stand#
 Anverwandte#Verwandte, oft auch die angeheirateten.#Verwandtschaft#relatives
+Ao.#Anno: im Jahr.#Abkürzung#in the year
 apoplexia#Schlaganfall.#Latein#apoplexy
 Apotheker#Bereitete und verkaufte Arzneien; brauchte dazu eine obrigkeitliche Erlaubnis (Privileg).#Beruf#apothecary
-Aprilis#April.#Latein#April
+Aprilis#April; in Datumsangaben ebenfalls Aprilis: des April.#Latein#April
 Aschermittwoch#Der Beginn der Fastenzeit, 46 Tage vor Ostern.#Kalender#Ash Wednesday
-Aufgebot#Die öffentliche Verkündigung einer beabsichtigten Eheschließung, früher an drei Sonntagen in der Kirche.#Recht#banns
-Augustus#August.#Latein#August
+Aufgebot#Die öffentliche Verkündigung einer beabsichtigten Eheschließung, früher an drei Sonntagen in der Kirche.#Kirche#banns
+Augusti#Des August, Genitiv von Augustus; in Datumsangaben, z. B. die 12. Augusti: am 12. August.#Latein#August
+Augustus#August; in Datumsangaben Augusti: des August.#Latein#August
 auriga#Fuhrmann, Kutscher.#Latein#carter
 Ausgedinge#Altenteil; Bezeichnung in Österreich, Böhmen und Schlesien.#Recht#retirement portion
 Aussegnung#Segnung der Mutter bei ihrem ersten Kirchgang nach der Geburt; auch Kirchgang der Wöchnerin genannt.#Kirche#churching
 Aussteuer#Hausrat, Wäsche und Kleidung, die eine Braut von ihren Eltern mitbekam.#Recht#trousseau
 Austrag#Altenteil; Bezeichnung in Bayern.#Recht#retirement portion
-Auszügler#Bauer auf dem Ausgedinge, der den Hof übergeben hat; Bezeichnung in Österreich, Böhmen, Bayern und Sachsen.#Stand#retired farmer
+Auszehrung#Abmagerung und langsamer Kräfteverfall, meist durch Tuberkulose.#Krankheit#consumption, wasting
+Auszügler#Bauer, der seinen Hof übergeben hat und vom Auszug (Altenteil) lebt; Bezeichnung vor allem in Sachsen, Thüringen, Schlesien und Böhmen. In Bayern heißt er Austragler.#Stand#retired farmer
 avia#Großmutter.#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter.#Latein#maternal uncle
 avus#Großvater.#Latein#grandfather
@@ -69,10 +75,10 @@ Bader#Betrieb eine Badestube, schnitt Haare und Bärte, ließ zur Ader, setzte S
 balneator#Bader.#Latein#bathhouse keeper
 bapt.#Baptizatus: getauft.#Abkürzung#baptized
 baptismus#Die Taufe.#Latein#baptism
-baptizatus#Getauft; von einer Frau baptizata.#Latein#baptized
+baptizatus#Getauft; von einem Mädchen baptizata.#Latein#baptized
 Barbier#Schnitt Haare und Bärte und übte wie der Bader einfache Wundarznei aus.#Beruf#barber
 Barchentweber#Weber von Barchent, einem Mischgewebe aus Leinen und Baumwolle.#Beruf#fustian weaver
-Bartholomäus#Der Tag des Apostels Bartholomäus am 24. August.#Kalender#
+Bartholomäus#Der Tag des Apostels Bartholomäus am 24. August.#Kalender#St Bartholomew's Day
 Base#Ursprünglich die Schwester des Vaters, später allgemein eine weibliche Verwandte, besonders die Cousine.<br>In Teilen Süddeutschlands und der Schweiz hieß auch die Tante so.#Verwandtschaft#cousin
 Batzen#Münze in Süddeutschland und der Schweiz, meist 4 Kreuzer wert.#Münze#batz
 Bauer#Landwirt mit eigenem Hof. In den Quellen oft nur der Inhaber einer vollen Stelle, im Unterschied zu Kleinstellenbesitzern wie Kossäten, Kätnern oder Häuslern.#Beruf#farmer
@@ -85,12 +91,14 @@ Bergmann#Arbeiter im Bergbau, unter Tage oder über Tage.#Beruf#miner
 Besthaupt#Abgabe beim Tod eines Abhängigen: das beste Stück Vieh fiel an den Herrn.#Recht#heriot
 Beutler#Stellte Beutel, Taschen, Handschuhe und andere kleine Lederwaren her.#Beruf#pursemaker
 Bierbrauer#Braute Bier, oft aufgrund einer an ein Haus gebundenen Braugerechtigkeit.#Beruf#brewer
+Blattern#Die Pocken, lateinisch variolae.#Krankheit#smallpox
 Blaufärber#Färbte Stoffe mit Indigo oder Waid blau, oft mit eingedrucktem weißem Muster (Blaudruck).#Beruf#indigo dyer
 Bleicher#Bleichte Leinen und Garn auf der Wiese mit Sonne, Wasser und Lauge.#Beruf#bleacher
 Blutzehnt#Zehnt vom jungen Vieh, z. B. Kälbern, Lämmern und Ferkeln.#Recht#tithe of livestock
 Böttcher#Stellte Fässer, Bottiche und Eimer aus Holzdauben mit Reifen her.<br>Je nach Gegend auch Büttner, Binder, Fassbinder, Küfer oder Schäffler genannt.#Beruf#cooper
 Branntweinbrenner#Brannte Branntwein aus Getreide, Kartoffeln oder Obst.#Beruf#distiller
-Brauer#Braute Bier.#Beruf#brewer
+Brauer#Braute Bier; auch Bierbrauer genannt, siehe dort.#Beruf#brewer
+Bräune#Entzündung des Halses mit Atemnot und Erstickungsgefahr, meist Diphtherie oder Krupp; häutige Bräune.#Krankheit#diphtheria, croup
 braxator#Brauer.#Latein#brewer
 Brinksitzer#In Niedersachsen und Westfalen ein Kleinstellenbesitzer, dessen Haus meist am Rand des Dorfes (am Brink) stand; auch Brinkkötter oder Brinklieger genannt.#Stand#cottager
 Buchbinder#Band Bücher und stellte Einbände her.#Beruf#bookbinder
@@ -105,7 +113,8 @@ Bürstenbinder#Stellte Bürsten und Besen her.#Beruf#brushmaker
 Büttel#Gerichts- oder Ratsdiener, der Vorladungen überbrachte, Verhaftungen vornahm und Strafen vollzog.#Beruf#beadle
 Büttner#Fassmacher, besonders in Franken und Mitteldeutschland gebräuchlicher Name für den Böttcher.#Beruf#cooper
 ca.#Circa: ungefähr.#Abkürzung#about
-Cantate#Der vierte Sonntag nach Ostern.#Kalender#
+caelebs#Ledig, unverheiratet; auch coelebs geschrieben.#Latein#unmarried
+Cantate#Der vierte Sonntag nach Ostern, 28 Tage nach Ostern.#Kalender#fourth Sunday after Easter
 capellanus#Kaplan.#Latein#chaplain
 carnifex#Im klassischen Latein der Henker; in Kirchenbüchern auch der Fleischer. Der Zusammenhang muss entscheiden.#Latein#executioner
 catholicus#Katholisch.#Latein#Catholic
@@ -113,17 +122,23 @@ caupo#Wirt, Schankwirt.#Latein#innkeeper
 chirurgus#Wundarzt.#Latein#surgeon
 Christi Himmelfahrt#Der Donnerstag 39 Tage nach Ostern.#Kalender#Ascension Day
 circiter#Ungefähr, etwa.#Latein#about
+Circumcisio#Circumcisio Domini, die Beschneidung des Herrn: Fest am 1. Januar, dem Neujahrstag.<br>In der Sonntagsliste heißt so der erste Sonntag des Jahres, wenn er auf den 1. Januar fällt.#Kalender#Circumcision of Christ; New Year's Day
+Circumdederunt#Der Sonntag Septuagesimae, 63 Tage vor Ostern, benannt nach dem Anfang seines Introitus „Circumdederunt me“.#Kalender#Septuagesima
 civis#Bürger.#Latein#citizen
 coemeterium#Friedhof, Kirchhof; auch cimiterium geschrieben.#Latein#cemetery
 colonus#Bauer, Pächter eines Hofes; in Westfalen der Kolon.#Latein#farmer
+commater#Gevatterin: die Taufpatin, besonders im Verhältnis zu den Eltern des Kindes.#Latein#godmother
+compater#Gevatter: der Taufpate, besonders im Verhältnis zu den Eltern des Kindes.#Latein#godfather; gossip
 confirmatus#Konfirmiert oder gefirmt; von einem Mädchen confirmata.#Latein#confirmed
 coniux#Ehegatte oder Ehegattin; auch coniunx oder conjux geschrieben.#Latein#spouse
+consanguinitas#Blutsverwandtschaft; als Ehehindernis mit ihrem Grad angegeben, z. B. in tertio gradu consanguinitatis: im dritten Grad blutsverwandt.#Latein#consanguinity
 consobrinus#Vetter, Cousin; die Cousine heißt consobrina.#Latein#cousin
 consul#In deutschen Städten ein Ratsherr oder Bürgermeister.#Latein#councillor
 cop.#Copulati: getraut.#Abkürzung#married
 copulati#Getraut, von einem Paar: die beiden wurden miteinander verheiratet.#Latein#married
 copulatio#Die Trauung.#Latein#marriage ceremony
 coriarius#Gerber.#Latein#tanner
+custos#Küster; das deutsche Wort kommt von custos, eigentlich Wächter, Hüter.#Latein#sexton
 d. Ä.#Der Ältere.#Abkürzung#the elder
 d. J.#Der Jüngere.#Abkürzung#the younger
 Dachdecker#Deckte Dächer mit Stroh, Schindeln, Ziegeln oder Schiefer.#Beruf#roofer
@@ -134,12 +149,16 @@ den.#Denatus: verstorben.#Abkürzung#deceased
 denatus#Verstorben; von einer Frau denata.#Latein#deceased
 Diakon#In evangelischen Kirchen oft der zweite Geistliche einer Stadtkirche (Diakonus); in der katholischen Kirche eine Weihestufe vor dem Priester.#Beruf#deacon
 dictus#Genannt; oft vor einem Bei- oder Hofnamen.#Latein#called
+dierum#Der Tage: im Alter von … Tagen, z. B. 8 dierum: 8 Tage alt. Genitiv Mehrzahl von dies.#Latein#(aged) … days
 dies#Tag.#Latein#day
 Dimissoriale#Bescheinigung des zuständigen Pfarrers, die eine Amtshandlung wie die Trauung in einer anderen Pfarrei erlaubte; auch Dimissorium.#Recht#letter dimissory
 Dispens#Befreiung von einer Vorschrift, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Recht#dispensation
 dispensatio#Die Befreiung von einem kirchlichen Gebot, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Latein#dispensation
 do.#Dito: ebenso, dasselbe wie oben; auch dto.#Abkürzung#ditto
 dominica#Der Sonntag; auch der Name eines Sonntags im Kirchenjahr, z. B. dominica Oculi.#Latein#Sunday
+DominicaPostCircumcisio#Der Sonntag nach Neujahr, wenn er vor Epiphanias liegt, also auf den 2. bis 5. Januar fällt; lateinisch Dominica post Circumcisionem.#Kalender#Sunday after New Year
+DominicaPostEpiphania#Der erste Sonntag nach Epiphanias, vom 7. bis 13. Januar; lateinisch Dominica I post Epiphaniam.#Kalender#first Sunday after Epiphany
+DominicaPostNativitas#Der Sonntag nach Weihnachten, vom 26. bis 31. Dezember; lateinisch Dominica post Nativitatem.#Kalender#Sunday after Christmas
 dominus#Herr; Ehrentitel vor dem Namen eines angesehenen Mannes oder Geistlichen.#Latein#lord
 Dorfrichter#Vorsteher eines Dorfes, der auch kleinere Streitigkeiten schlichtete; Name besonders in Sachsen, Schlesien und Böhmen.#Stand#
 Dragoner#Ursprünglich berittener Infanterist, später Soldat der Kavallerie.#Beruf#dragoon
@@ -151,10 +170,12 @@ ecclesia#Kirche.#Latein#church
 ehel.#Ehelich.#Abkürzung#legitimate
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
+eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
+Elisabeth#Der Tag der heiligen Elisabeth von Thüringen am 19. November; im katholischen Kalender heute am 17. November.#Kalender#St Elizabeth's Day
 Elle#Längenmaß vor allem für Tuch, nach Land und Stadt verschieden; die preußische Elle maß etwa 66,7 Zentimeter.#Maß#ell
 Enkel#Kind des eigenen Kindes.#Verwandtschaft#grandchild
 eod.#Eodem: am selben (Tag).#Abkürzung#the same day
-eodem#Am selben (Tag, Jahr); eodem die: am selben Tag.#Latein#the same
+eodem#Am selben (Tag, Jahr); eodem die: am selben Tag.#Latein#on the same (day, year)
 Epiphanias#Fest der Erscheinung des Herrn am 6. Januar; auch Dreikönigstag.#Kalender#Epiphany
 Epitaph#Gedenktafel für einen Verstorbenen, meist in oder an einer Kirche.#Kirche#epitaph
 Erbpacht#Pacht, die auf die Erben überging; der Pächter zahlte einen jährlichen Pachtzins.#Recht#hereditary lease
@@ -166,7 +187,8 @@ Estomihi#Der Sonntag vor Aschermittwoch, 49 Tage vor Ostern; auch Quinquagesimae
 et ux.#Et uxor: und seine Ehefrau.#Abkürzung#and wife
 ev.#Evangelisch.#Abkürzung#Protestant
 ex senio#An Altersschwäche.#Latein#of old age
-Exaudi#Der sechste Sonntag nach Ostern, der Sonntag vor Pfingsten.#Kalender#
+Exaudi#Der sechste Sonntag nach Ostern, der Sonntag vor Pfingsten, 42 Tage nach Ostern.#Kalender#Sunday after Ascension
+Exsurge#Der Sonntag Sexagesimae, 56 Tage vor Ostern, benannt nach dem Anfang seines Introitus „Exsurge, quare obdormis, Domine“.#Kalender#Sexagesima
 extrema unctio#Die Letzte Ölung, die Krankensalbung vor dem Tod.#Latein#extreme unction
 faber#Schmied; mit Zusatz auch andere Handwerker, z. B. faber lignarius: Zimmermann.#Latein#smith
 faber lignarius#Zimmermann.#Latein#carpenter
@@ -175,8 +197,10 @@ famula#Magd, Dienerin.#Latein#maid
 famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
 Fassbinder#Fassmacher, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
+Fastnacht#Der Vorabend der Fastenzeit: der Dienstag vor Aschermittwoch, 47 Tage vor Ostern, und die Tage davor; auch Fasching oder Karneval.#Kalender#Shrove Tuesday; carnival
 febris#Fieber.#Latein#fever
-Februarius#Februar.#Latein#February
+Februarii#Des Februars, Genitiv von Februarius; in Datumsangaben, z. B. die 12. Februarii: am 12. Februar.#Latein#February
+Februarius#Februar; in Datumsangaben Februarii: des Februars.#Latein#February
 Feldhüter#Bewachte die Felder und Fluren einer Gemeinde gegen Diebstahl und Schaden; auch Flurschütz genannt.#Beruf#field guard
 Feldscher#Wundarzt beim Militär, der Verwundete versorgte.#Beruf#army surgeon
 Feldwebel#Unteroffizier, der für den inneren Dienst einer Kompanie verantwortlich war.#Beruf#sergeant
@@ -189,19 +213,21 @@ filius#Sohn.#Latein#son
 Findelkind#Ausgesetztes Kind, dessen Eltern unbekannt sind.#Recht#foundling
 Firmung#In der katholischen Kirche das Sakrament der Stärkung im Glauben, gespendet vom Bischof.#Kirche#confirmation
 Fischer#Lebte vom Fischfang in Flüssen, Seen oder auf dem Meer.#Beruf#fisherman
-Fleischer#Schlachtete Vieh und verkaufte das Fleisch. Je nach Gegend Fleischer, Fleischhauer, Metzger oder Schlachter genannt.#Beruf#butcher
+fl.#Florenus: Gulden.#Abkürzung#florin
+Fleischer#Schlachtete Vieh und verkaufte das Fleisch.<br>Je nach Gegend auch Fleischhauer, Metzger oder Schlachter genannt.#Beruf#butcher
 Fleischhauer#Name für den Fleischer besonders in Österreich.#Beruf#butcher
 Flößer#Beförderte Holz auf Flüssen, zu Flößen gebunden oder lose getriftet.#Beruf#raftsman
 Flur#Das landwirtschaftlich genutzte Land einer Gemeinde; auch ein benannter Teil davon.#Recht#field
 Flurbuch#Verzeichnis der Grundstücke einer Gemarkung mit ihren Besitzern.#Recht#terrier
 fol.#Folio: Blatt. Bei Handschriften werden oft Blätter statt Seiten gezählt, mit r (recto, Vorderseite) und v (verso, Rückseite).#Abkürzung#folio
 Förster#Beaufsichtigte und bewirtschaftete einen Wald im Auftrag des Waldeigentümers.#Beruf#forester
+Fraisen#Krämpfe, besonders bei kleinen Kindern; süddeutscher und österreichischer Name für die Gichter, siehe dort.#Krankheit#convulsions
 frater#Bruder; auch Ordensbruder.#Latein#brother
 Fron#Pflichtarbeit für den Herrn, ohne oder mit geringem Lohn; auch Frondienst.#Recht#corvée
 Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Ostern.#Kalender#Corpus Christi
 Fuhrmann#Beförderte Waren mit Pferdewagen über Land.#Beruf#carter
 Fuß#Längenmaß, nach Land verschieden; der in Preußen geltende rheinländische Fuß maß etwa 31,4 Zentimeter.#Maß#foot
-Gallus#Der Tag des heiligen Gallus am 16. Oktober.#Kalender#
+Gallus#Der Tag des heiligen Gallus am 16. Oktober.#Kalender#St Gall's Day
 Gärtner#Neben dem heutigen Sinn in Schlesien, Sachsen und Böhmen auch ein Kleinbauer mit Haus, Garten und wenig Land, oft zu Diensten auf dem Gut verpflichtet.#Beruf#gardener
 Gastwirt#Betrieb eine Gastwirtschaft mit Ausschank und oft mit Beherbergung.#Beruf#innkeeper
 Gde.#Gemeinde.#Abkürzung#municipality
@@ -211,7 +237,8 @@ Gemarkung#Das gesamte Gebiet einer Gemeinde mit Flur, Wald und Ort.#Recht#
 Gemeinheitsteilung#Die Aufteilung des gemeinsam genutzten Landes (Gemeinheiten) unter den Berechtigten.#Recht#division of commons
 gemelli#Zwillinge; ein Zwilling heißt gemellus oder gemella.#Latein#twins
 gener#Schwiegersohn.#Latein#son-in-law
-Georgi#Der Tag des heiligen Georg am 23. April; ein alter Termin für Zinsen und Dienstwechsel.#Kalender#St George's Day
+Georg#Der Tag des heiligen Georg am 23. April; in alten Quellen meist Georgi, siehe dort.#Kalender#St George's Day
+Georgi#Der Tag des heiligen Georg am 23. April; ein alter Termin für Zinsen und Dienstwechsel. Auch Georg oder Georgii.#Kalender#St George's Day
 Gerber#Machte Tierhäute durch Gerben zu haltbarem Leder. Man unterschied Lohgerber und Weißgerber.#Beruf#tanner
 Gerechtsame#Ein Recht, das an einem Grundstück oder Haus hing, z. B. das Recht zu brauen, zu backen oder auszuschenken; auch Gerechtigkeit.#Recht#privilege
 Gerichtsschreiber#Führte die Protokolle und Bücher eines Gerichts.#Beruf#clerk of the court
@@ -224,11 +251,13 @@ get.#Getauft.#Abkürzung#baptized
 Gevatter#Taufpate; auch der Pate im Verhältnis zu den Eltern des Kindes. Später allgemein ein vertrauter Bekannter.#Verwandtschaft#godfather
 Gevatterbrief#Schreiben, mit dem Eltern jemanden baten, Pate ihres Kindes zu werden.#Kirche#
 Gevatterin#Taufpatin; auch die Patin im Verhältnis zu den Eltern des Kindes.#Verwandtschaft#godmother
+Gichter#Krämpfe, besonders bei Säuglingen und Kleinkindern; eine der häufigsten Todesursachen kleiner Kinder in den Sterbebüchern. Süddeutsch und österreichisch auch Fraisen.#Krankheit#convulsions
 Glaser#Schnitt und setzte Fensterglas ein.#Beruf#glazier
 Glockengießer#Goss Kirchenglocken aus Bronze.#Beruf#bellfounder
 Glöckner#Läutete die Kirchenglocken; oft zugleich Küster.#Beruf#bell ringer
 Goldschmied#Fertigte Schmuck und Geräte aus Gold und Silber.#Beruf#goldsmith
-Gregorianischer Kalender#Der 1582 von Papst Gregor XIII. eingeführte Kalender; die katholischen Gebiete Deutschlands übernahmen ihn meist 1583 bis 1585, die evangelischen 1700.#Kalender#Gregorian calendar
+Gregorianischer Kalender#Der 1582 von Papst Gregor XIII. eingeführte Kalender; die katholischen Gebiete Deutschlands übernahmen ihn meist 1583 bis 1585, die meisten evangelischen 1700 (Ausnahmen, z. B. das Herzogtum Preußen schon 1610).<br>Ostern berechneten die evangelischen Gebiete bis 1775 nach eigener Regel, sodass es z. B. 1724 eine Woche vor dem katholischen lag.#Kalender#Gregorian calendar
+Gregorius#Der Tag des heiligen Papstes Gregor des Großen am 12. März; auch Gregorii.#Kalender#St Gregory's Day
 Grenadier#Fußsoldat, ursprünglich zum Werfen von Handgranaten ausgebildet; später Soldat einer Elitetruppe der Infanterie.#Beruf#grenadier
 Gros#Zählmaß: 12 Dutzend, also 144 Stück.#Maß#gross
 Groschen#Silbermünze, deren Wert nach Zeit und Land verschieden war, z. B. der Gute Groschen oder der Silbergroschen.#Münze#groschen
@@ -244,7 +273,9 @@ Gülte#Feste jährliche Abgabe in Geld oder Naturalien, die auf einem Grundstüc
 Gürtler#Fertigte Gürtel, Schnallen, Beschläge und kleine Waren aus Messing und anderen Metallen.#Beruf#girdler
 Gutsherr#Besitzer eines Gutes, der zugleich Herr über die Bauern und Landarbeiter seines Gutsbezirks war.#Stand#lord of the manor
 Gutsherrschaft#Form der Herrschaft östlich der Elbe, bei der der Gutsherr ein großes Gut selbst bewirtschaftete und die Bauern ihm Dienste leisteten.#Recht#demesne lordship
+h. a.#Huius anni: dieses Jahres.#Abkürzung#of this year
 h. l.#Huius loci: dieses Ortes, von hier.#Abkürzung#of this place
+h. m.#Huius mensis: dieses Monats.#Abkürzung#of this month
 Hafner#Im Süden Deutschlands, in Österreich und der Schweiz der Töpfer, der auch Kachelöfen baute.#Beruf#potter
 Halbbruder#Bruder, mit dem man nur einen Elternteil gemeinsam hat; entsprechend Halbschwester.#Verwandtschaft#half-brother
 Halbhufner#Bauer, der eine halbe Hufe besaß.#Stand#
@@ -257,11 +288,12 @@ Häusler#Besitzer eines Hauses mit keinem oder sehr wenig Land, der als Tagelöh
 Hausmarke#Zeichen eines Hauses oder einer Familie, mit dem Besitz gekennzeichnet und Urkunden unterzeichnet wurden.#Genealogie#house mark
 Haustaufe#Taufe im Haus statt in der Kirche.#Kirche#private baptism
 Hebamme#Half Frauen bei der Geburt; nahm häufig die Nottaufe vor.#Beruf#midwife
+hebdomadarum#Der Wochen: im Alter von … Wochen, z. B. 5 hebdomadarum: 5 Wochen alt. Genitiv Mehrzahl von hebdomas, Woche.#Latein#(aged) … weeks
 Heimatrecht#Das Recht, in einer Gemeinde zu wohnen und im Fall der Armut von ihr unterstützt zu werden.#Recht#right of domicile
 Heiratsgut#Mitgift: das Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
-Heiratskonsens#Erlaubnis zur Heirat, die z. B. Soldaten, Leibeigene oder Arme von ihrer Obrigkeit brauchten.#Recht#marriage licence
+Heiratskonsens#Erlaubnis zur Heirat, die z. B. Soldaten, Leibeigene oder Arme von ihrer Obrigkeit brauchten.#Recht#marriage permit; official consent to marry
 Heller#Kleine Münze, meist ein halber Pfennig wert; nach der Stadt Hall benannt.#Münze#heller
-Henker#Vollstreckte Todes- und Körperstrafen. Der Beruf galt als unehrlich. Auch Scharfrichter oder Nachrichter genannt.#Beruf#executioner
+Henker#Vollstreckte Todes- und Körperstrafen. Der Beruf galt als unehrlich.<br>Auch Scharfrichter oder Nachrichter genannt.#Beruf#executioner
 Herdsteuer#Steuer, die nach der Zahl der Herdstellen erhoben wurde; auch Rauchsteuer.#Recht#hearth tax
 heri#Gestern.#Latein#yesterday
 Heuerling#In Westfalen und im westlichen Niedersachsen ein landloser Landarbeiter, der von einem Bauern ein kleines Haus mit etwas Land pachtete und dafür auf dessen Hof arbeiten musste.#Stand#
@@ -269,6 +301,7 @@ Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß;
 Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
 hodie#Heute.#Latein#today
 Hof#Bauernstelle mit Haus, Wirtschaftsgebäuden und dem dazugehörigen Land.#Recht#farm
+Hofname#Name eines Hofes, der auf den jeweiligen Besitzer übergeht und oft neben oder statt dem Familiennamen steht; auch Hausname. In Kirchenbüchern oft mit genannt, dictus oder vulgo angeschlossen.#Genealogie#farm name
 Holzhauer#Fällte Bäume und machte Brenn- und Bauholz.#Beruf#woodcutter
 honestus#Ehrbar; von einer Frau honesta. Ehrende Beifügung vor Namen.#Latein#honourable
 hora#Stunde.#Latein#hour
@@ -282,7 +315,8 @@ Hutmacher#Stellte Hüte aus Filz oder Stroh her.#Beruf#hatter
 Hutung#Weideland, auf dem das Vieh gehütet wurde; auch das Recht, dort weiden zu lassen (Hutrecht).#Recht#pasture
 hydrops#Wassersucht.#Latein#dropsy
 Hypothek#Pfandrecht an einem Grundstück zur Sicherung einer Schuld.#Recht#mortgage
-Ianuarius#Januar.#Latein#January
+Ianuarii#Des Januars, Genitiv von Ianuarius; in Datumsangaben, z. B. die 12. Ianuarii: am 12. Januar.#Latein#January
+Ianuarius#Januar; in Datumsangaben Ianuarii (auch Januarii): des Januars.#Latein#January
 ib.#Ibidem: ebenda.#Abkürzung#ibid.
 ibidem#Ebenda, am selben Ort.#Latein#in the same place
 illeg.#Illegitimus: unehelich.#Abkürzung#illegitimate
@@ -299,19 +333,24 @@ Inwohner#Einwohner ohne eigenes Haus, der bei einem anderen zur Miete wohnte; au
 isr.#Israelitisch, also jüdisch.#Abkürzung#Jewish
 Iudaeus#Jude; auch Judaeus geschrieben.#Latein#Jew
 iudex#Richter.#Latein#judge
-Iulius#Juli.#Latein#July
+Iulii#Des Juli, Genitiv von Iulius; in Datumsangaben, z. B. die 12. Iulii: am 12. Juli.#Latein#July
+Iulius#Juli; in Datumsangaben Iulii (auch Julii): des Juli.#Latein#July
+Iunii#Des Juni, Genitiv von Iunius; in Datumsangaben, z. B. die 12. Iunii: am 12. Juni.#Latein#June
 iunior#Der Jüngere; auch junior geschrieben.#Latein#younger
-Iunius#Juni.#Latein#June
+Iunius#Juni; in Datumsangaben Iunii (auch Junii): des Juni.#Latein#June
 iuvenis#Junger Mann; in Traueinträgen meist der ledige Bräutigam, Junggeselle.#Latein#young man
+Jacobi#Der Tag des Apostels Jakobus des Älteren am 25. Juli; auch Jakobi geschrieben.#Kalender#St James's Day
 Jäger#Übte die Jagd aus, meist im Dienst eines Jagdherrn; oft zugleich Aufseher über ein Revier.#Beruf#huntsman
 Jahrgedächtnis#Jährliche Messe zum Todestag eines Verstorbenen.#Kirche#anniversary mass
 Jähtaufe#Ältere Bezeichnung für die Nottaufe.#Kirche#emergency baptism
-Jakobi#Der Tag des Apostels Jakobus des Älteren am 25. Juli.#Kalender#
+Jakobi#Der Tag des Apostels Jakobus des Älteren am 25. Juli; auch Jacobi geschrieben.#Kalender#St James's Day
 Jgfr.#Jungfrau, Jungfer: ledige Frau.#Abkürzung#maiden
 Jgs.#Junggeselle: lediger Mann.#Abkürzung#bachelor
 Joch#Flächenmaß, besonders in Österreich und Süddeutschland, ursprünglich das Land, das ein Gespann Ochsen an einem Tag pflügen konnte.#Maß#
+Johannes Evangelist#Der Tag des Apostels und Evangelisten Johannes am 27. Dezember, der dritte Weihnachtstag.#Kalender#St John the Evangelist's Day
 Johannis#Der Tag Johannes des Täufers am 24. Juni.#Kalender#Midsummer Day
-Jubilate#Der dritte Sonntag nach Ostern.#Kalender#
+Johannis der Täufer#Der Tag der Geburt Johannes des Täufers am 24. Juni, meist kurz Johannis; siehe dort.#Kalender#Midsummer Day
+Jubilate#Der dritte Sonntag nach Ostern, 21 Tage nach Ostern.#Kalender#third Sunday after Easter
 Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern.#Kalender#Passion Sunday
 Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt; 1700 lag er in Deutschland elf Tage zurück.#Kalender#Julian calendar
 jun.#Junior: der Jüngere.#Abkürzung#junior
@@ -321,13 +360,15 @@ Junker#Ursprünglich der junge Herr, Sohn eines Adligen; später vor allem ein a
 Kämmerer#Verwaltete die Kasse und das Vermögen einer Stadt.#Beruf#chamberlain
 Kammmacher#Stellte Kämme aus Horn, Bein oder Holz her.#Beruf#combmaker
 Kanonier#Soldat der Artillerie, der ein Geschütz bediente.#Beruf#gunner
-Kanton#In Preußen der Bezirk, aus dem ein Regiment seine Rekruten zog (Kantonsystem).#Recht#canton
+Kanton#In Preußen der Bezirk, aus dem ein Regiment seine Rekruten zog (Kantonsystem).<br>In den Gebieten unter französischer Verwaltung (linkes Rheinufer ab 1798, Großherzogtum Berg, Königreich Westphalen) ein Verwaltungs- und Friedensgerichtsbezirk; in der Schweiz ein Gliedstaat.#Recht#canton
 Kantor#Leitete den Kirchengesang und den Kirchenchor; oft zugleich Lehrer an der Schule des Ortes.#Beruf#cantor
 Kaplan#Hilfsgeistlicher eines katholischen Pfarrers.#Beruf#chaplain
 Karfreitag#Der Freitag vor Ostern, Tag der Kreuzigung Jesu.#Kalender#Good Friday
 Kärrner#Beförderte Waren mit einem Karren; ein kleiner Fuhrmann.#Beruf#carter
+Karsamstag#Der Samstag vor Ostern, Tag der Grabesruhe Jesu; lateinisch Sabbatum Sanctum.#Kalender#Holy Saturday
 Kataster#Amtliches Verzeichnis der Grundstücke mit Lage, Größe und Nutzung, ursprünglich für die Grundsteuer angelegt.#Recht#cadastre
 kath.#Katholisch.#Abkürzung#Catholic
+Katharina#Der Tag der heiligen Katharina von Alexandrien am 25. November; auch Catharina.#Kalender#St Catherine's Day
 Kätner#In Norddeutschland der Besitzer einer Kate, eines kleinen Hauses mit wenig Land; auch Kätener oder Kötner.#Stand#cottager
 Kattundrucker#Bedruckte Baumwollstoffe (Kattun) mit farbigen Mustern.#Beruf#calico printer
 Kaufbrief#Urkunde über einen Kauf, besonders über den Kauf von Grundstücken.#Recht#deed of sale
@@ -336,13 +377,14 @@ KB#Kirchenbuch.#Abkürzung#parish register
 Kekule-Nummer#Zählung in der Ahnentafel: der Proband hat die 1, der Vater einer Person mit der Nummer n die 2n, die Mutter die 2n + 1.#Genealogie#Ahnentafel number
 Kellner#Früher der Verwalter der Einkünfte, Vorräte und Keller eines Klosters oder einer Herrschaft. Erst später der Bedienende in einer Gaststätte.#Beruf#cellarer
 Kesselflicker#Zog umher und flickte Kessel, Töpfe und Pfannen.#Beruf#tinker
-Kindbettfieber#Fieberhafte Infektion nach einer Geburt, bis ins 19. Jahrhundert eine häufige Todesursache junger Mütter.#Kirche#puerperal fever
+Kindbetterin#Wöchnerin, Frau im Kindbett; „im Kindbett gestorben“ ist ein häufiger Vermerk im Sterbebuch.#Kirche#woman in childbed
+Kindbettfieber#Fieberhafte Infektion nach einer Geburt, bis ins 19. Jahrhundert eine häufige Todesursache junger Mütter.#Krankheit#puerperal fever
 Kirchenältester#Gewähltes Mitglied der Gemeindeleitung in der evangelischen Kirche.#Kirche#elder
 Kirchenbuch#Buch, in das der Pfarrer Taufen, Trauungen und Begräbnisse seiner Pfarrei eintrug; vor der Einführung der Standesämter die wichtigste Quelle der Familienforschung.#Kirche#parish register
-Kirchenbuße#Öffentliche Buße vor der Gemeinde, die z. B. Eltern eines unehelichen Kindes leisten mussten.#Recht#church penance
+Kirchenbuße#Öffentliche Buße vor der Gemeinde, die z. B. Eltern eines unehelichen Kindes leisten mussten.#Kirche#church penance
 Kirchspiel#Der Bezirk einer Pfarrkirche mit allen Orten und Menschen, die zu ihr gehören; die Pfarrei.#Kirche#parish
-Kirchweih#Jährliches Fest zur Erinnerung an die Weihe der Kirche eines Ortes; auch Kirmes, Kirchtag oder Kerwe.#Kirche#
-Klafter#Längenmaß nach der Spannweite der ausgebreiteten Arme; auch ein Raummaß für Brennholz. Die Größe war nach Gegend verschieden.#Maß#fathom
+Kirchweih#Jährliches Fest zur Erinnerung an die Weihe der Kirche eines Ortes; auch Kirmes, Kirchtag oder Kerwe.#Kirche#church dedication festival; kermis
+Klafter#Längenmaß nach der Spannweite der ausgebreiteten Arme; auch ein Raummaß für Brennholz. Die Größe war nach Gegend verschieden.#Maß#fathom; cord (of firewood)
 Kleiner Zehnt#Zehnt von Obst, Gemüse und anderen kleineren Erträgen.#Recht#small tithe
 Knecht#Dienstbote in der Landwirtschaft oder im Haushalt, der gegen Kost, Unterkunft und Lohn arbeitete. Nach Rang z. B. Großknecht und Kleinknecht.#Beruf#farmhand
 Knopfmacher#Stellte Knöpfe her.#Beruf#buttonmaker
@@ -358,8 +400,11 @@ Kopfsteuer#Steuer, die jede Person in gleicher Höhe zahlte.#Recht#poll tax
 Korbmacher#Flocht Körbe aus Weiden oder anderen Ruten.#Beruf#basketmaker
 Kossät#In Brandenburg, Pommern und Teilen Sachsens ein Kleinbauer mit weniger Land als ein Vollbauer, meist ohne eigenes Gespann; auch Kossäte oder Kossate.#Stand#smallholder
 Kötter#In Westfalen und Niedersachsen der Besitzer einer kleinen Stelle (Kotten) mit wenig Land; auch Köter oder Kötner.#Stand#cottager
+kr.#Kreuzer; auch xr. abgekürzt.#Abkürzung#kreuzer
 Krämer#Kleinhändler mit einem Laden oder Stand, der Waren des täglichen Bedarfs verkaufte.#Beruf#shopkeeper
+Kreuzauffindung#Fest der Auffindung des Kreuzes Christi am 3. Mai; lateinisch Inventio Crucis, auch Kreuzerfindung.#Kalender#Finding of the Holy Cross
 Kreuzer#Kleine Münze Süddeutschlands und Österreichs, nach dem aufgeprägten Kreuz benannt; 60 Kreuzer ergaben einen Gulden.#Münze#kreuzer
+Kreuzerhöhung#Fest der Erhöhung des Kreuzes Christi am 14. September; lateinisch Exaltatio Crucis.#Kalender#Holy Cross Day
 Krüger#In Norddeutschland der Wirt eines Kruges, also einer Dorfschenke.#Beruf#innkeeper
 Ksp.#Kirchspiel.#Abkürzung#parish
 Küfer#Fassmacher, besonders im Südwesten gebräuchlicher Name für den Böttcher; oft zugleich Weinküfer, der den Wein im Keller pflegte.#Beruf#cooper
@@ -377,21 +422,21 @@ Landsknecht#Zu Fuß kämpfender Söldner des 15. und 16. Jahrhunderts.#Beruf#mer
 lanio#Fleischer, Metzger.#Latein#butcher
 lapicida#Steinmetz.#Latein#stonemason
 Laudemium#Abgabe an den Grundherrn, wenn ein Gut an einen neuen Besitzer überging; auch Handlohn oder Ehrschatz genannt.#Recht#entry fine
-Laurentius#Der Tag des heiligen Laurentius am 10. August.#Kalender#
+Laurentius#Der Tag des heiligen Laurentius am 10. August.#Kalender#St Lawrence's Day
 Lebküchner#Backte Lebkuchen, Honigkuchen und Pfefferkuchen; auch Lebzelter genannt.#Beruf#gingerbread baker
 led.#Ledig.#Abkürzung#single
 leg.#Legitimus: ehelich.#Abkürzung#legitimate
 Legitimation#Die nachträgliche Anerkennung eines unehelichen Kindes als ehelich, meist durch die spätere Heirat der Eltern.#Recht#legitimation
 legitimus#Ehelich geboren; von einem Mädchen legitima.#Latein#legitimate
 Lehen#Land oder Recht, das ein Herr einem anderen zur Nutzung überließ, gegen Treue und Dienste; das Eigentum blieb beim Herrn.#Recht#fief
-Lehnsherr#Herr, der ein Lehen vergab.#Recht#liege lord
+Lehnsherr#Herr, der ein Lehen vergab.#Stand#liege lord
 Lehrbrief#Bescheinigung über eine abgeschlossene Lehre.#Recht#certificate of apprenticeship
 Lehrer#Unterrichtete die Kinder; auf dem Dorf oft zugleich Küster oder Organist.#Beruf#teacher
-Lehrling#Junge, der bei einem Meister ein Handwerk lernte; auch Lehrjunge oder Lehrknabe.#Stand#apprentice
+Lehrling#Junge, der bei einem Meister ein Handwerk lernte; auch Lehrjunge oder Lehrknabe.#Beruf#apprentice
 Leibeigener#Person, die persönlich an einen Herrn gebunden war: sie durfte ohne dessen Erlaubnis nicht wegziehen oder heiraten und schuldete ihm Dienste und Abgaben.#Stand#serf
 Leibeigenschaft#Persönliche Abhängigkeit eines Menschen von einem Herrn, mit Diensten, Abgaben und Beschränkungen bei Wegzug und Heirat.#Recht#serfdom
 Leibeserbe#Leiblicher Nachkomme als Erbe, im Unterschied zu anderen Erben.#Verwandtschaft#heir of the body
-Leibgedinge#Auf Lebenszeit zugesicherte Versorgung, etwa das Altenteil eines Bauern oder das Witwengut einer Frau.#Recht#life annuity
+Leibgedinge#Auf Lebenszeit zugesicherte Versorgung, etwa das Altenteil eines Bauern oder das Witwengut einer Frau.#Recht#life estate; jointure; retirement portion
 Leibrente#Lebenslange regelmäßige Zahlung an eine Person.#Recht#life annuity
 Leibzucht#Altenteil, besonders in Westfalen und Niedersachsen; oft auch das Haus, in dem die Altenteiler wohnten.#Recht#retirement portion
 Leichenpredigt#Predigt bei einer Beerdigung; gedruckt enthält sie oft einen ausführlichen Lebenslauf des Verstorbenen.#Kirche#funeral sermon
@@ -400,42 +445,51 @@ levans#Pate, wörtlich: der (das Kind) Hebende; von einer Frau ebenso levans.#La
 liber baptizatorum#Das Taufbuch.#Latein#baptismal register
 liber copulatorum#Das Traubuch.#Latein#marriage register
 liber defunctorum#Das Sterbe- oder Totenbuch; auch liber mortuorum.#Latein#burial register
-Lichtmess#Mariä Lichtmess am 2. Februar; auf dem Land ein wichtiger Termin für den Dienstwechsel des Gesindes und für Zahlungen.#Kalender#Candlemas
+Lichtmess#Mariä Lichtmess am 2. Februar, auch Mariä Reinigung, lateinisch Purificatio Mariae; auf dem Land ein wichtiger Termin für den Dienstwechsel des Gesindes und für Zahlungen.#Kalender#Candlemas
 Lohgerber#Gerbte schwere Häute mit Lohe (zerkleinerter Baumrinde, meist von Eichen) zu festem Leder, z. B. für Sohlen und Sättel.#Beruf#tanner
 Lot#Gewicht, meist der 32. Teil eines Pfundes; im Zollpfund ab 1858 der 30. Teil.#Maß#
+Lucia#Der Tag der heiligen Lucia am 13. Dezember; nach ihm liegt der Quatember im Dezember.#Kalender#St Lucy's Day
 ludimagister#Schulmeister, Lehrer.#Latein#schoolmaster
 luth.#Lutherisch.#Abkürzung#Lutheran
 lutheranus#Lutherisch.#Latein#Lutheran
 Magd#Dienstbotin in der Landwirtschaft oder im Haushalt.#Beruf#maid
-Maius#Mai.#Latein#May
+Maii#Des Mai, Genitiv von Maius; in Datumsangaben, z. B. die 12. Maii: am 12. Mai.#Latein#May
+Maius#Mai; in Datumsangaben Maii: des Mai.#Latein#May
 Majorat#Erbfolge, nach der der älteste Sohn oder Verwandte erbt; auch das so vererbte Gut.#Recht#primogeniture
 Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nach Gegend sehr verschieden.#Maß#
 Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
 mane#Morgens, am Morgen.#Latein#in the morning
 marasmus senilis#Altersschwäche.#Latein#senility
+Margaretha#Der Tag der heiligen Margaretha am 13. Juli.#Kalender#St Margaret's Day
+Mariä Empfängnis#Fest der Empfängnis Mariens am 8. Dezember; lateinisch Conceptio Mariae.#Kalender#Immaculate Conception
 Mariä Geburt#Fest am 8. September.#Kalender#Nativity of Mary
 Mariä Heimsuchung#Fest am 2. Juli, im katholischen Kalender seit 1969 am 31. Mai.#Kalender#Visitation
 Mariä Himmelfahrt#Fest am 15. August.#Kalender#Assumption
+Maria Magdalena#Der Tag der heiligen Maria Magdalena am 22. Juli.#Kalender#St Mary Magdalene's Day
 Mariä Verkündigung#Fest am 25. März.#Kalender#Annunciation
 maritus#Ehemann.#Latein#husband
-Mark#Gemeinsam genutztes Land mehrerer Höfe oder Dörfer, vor allem Wald und Weide, in Westfalen und Niedersachsen; die Berechtigten hießen Markgenossen.#Recht#common
+Mark#Gemeinsam genutztes Land mehrerer Höfe oder Dörfer, vor allem Wald und Weide, in Westfalen und Niedersachsen; die Berechtigten hießen Markgenossen.<br>Münze und Rechnungseinheit, z. B. die lübische Mark zu 16 Schilling; als Gewicht die Kölner Mark (etwa 234 g Silber); ab 1873 (allein gültig ab 1876) die Reichswährung zu 100 Pfennig.<br>Auch ein Grenzland, z. B. die Mark Brandenburg.#Recht#common; mark (coin, weight); march
+Markus#Der Tag des Evangelisten Markus am 25. April; auch Marci.#Kalender#St Mark's Day
+Martii#Des März, Genitiv von Martius; in Datumsangaben, z. B. die 12. Martii: am 12. März.#Latein#March
 Martini#Der Tag des heiligen Martin am 11. November; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Martinmas
-Martius#März.#Latein#March
+Martius#März; in Datumsangaben Martii: des März.#Latein#March
 mater#Mutter.#Latein#mother
 matertera#Tante mütterlicherseits, Schwester der Mutter.#Latein#maternal aunt
 matricula#Das Kirchenbuch, Register; Mehrzahl matriculae.#Latein#register
 matrimonium#Die Ehe; auch die Eheschließung.#Latein#marriage
 matrina#Taufpatin.#Latein#godmother
-Matthias#Der Tag des Apostels Matthias, früher am 24. Februar, in Schaltjahren am 25. Februar; im katholischen Kalender seit 1969 am 14. Mai.#Kalender#
+Matthäus#Der Tag des Apostels und Evangelisten Matthäus am 21. September; auch Matthäi.#Kalender#St Matthew's Day
+Matthias#Der Tag des Apostels Matthias, früher am 24. Februar, in Schaltjahren am 25. Februar; im katholischen Kalender seit 1969 am 14. Mai.#Kalender#St Matthias's Day
 Maurer#Errichtete Mauern und Gebäude aus Stein oder Ziegeln.#Beruf#mason
 medicus#Arzt.#Latein#physician
 Meier#Ursprünglich der Verwalter eines Herrenhofes, später vielfach ein Bauer, der einen Hof zu Meierrecht innehatte; Bedeutung je nach Gegend verschieden, besonders häufig in Niedersachsen und Westfalen.#Stand#
 Meierrecht#Form der Pacht eines Bauernhofes, besonders in Niedersachsen, die im Laufe der Zeit erblich wurde.#Recht#
-Meile#Längenmaß für Wege, nach Land verschieden; die preußische Meile maß etwa 7,5 Kilometer.#Maß#mile
+Meile#Längenmaß für Wege, nach Land verschieden; die preußische Meile maß etwa 7,5 Kilometer.#Maß#German mile (c. 7.5 km); league
 Meister#Handwerker, der nach seinem Meisterstück als Meister in die Zunft aufgenommen war; durfte eine eigene Werkstatt führen und Lehrlinge ausbilden.#Beruf#master
 Meisterstück#Arbeit, die ein Geselle zur Aufnahme als Meister anfertigen musste.#Recht#masterpiece
 mendicus#Bettler.#Latein#beggar
-mensis#Des Monats.#Latein#of the month
+mensis#Monat; mensis ist zugleich der Genitiv: des Monats, z. B. die 3. mensis Maii: am 3. Tag des Monats Mai. Im Ablativ mense: im Monat, z. B. eodem mense: im selben Monat.#Latein#month; of the month
+mensium#Der Monate: im Alter von … Monaten, z. B. infans 3 mensium: ein Kind von 3 Monaten. Genitiv Mehrzahl von mensis.#Latein#(aged) … months
 mercator#Kaufmann.#Latein#merchant
 meridie#Mittags.#Latein#at noon
 Mesner#Küster, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name.#Beruf#sexton
@@ -444,10 +498,11 @@ Metzger#Name für den Fleischer besonders im Süden und Westen Deutschlands.#Ber
 Michaelis#Der Tag des Erzengels Michael am 29. September; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Michaelmas
 miles#Soldat.#Latein#soldier
 Minorat#Erbfolge, nach der der jüngste Sohn erbt; auch das so vererbte Gut.#Recht#ultimogeniture
-Misericordias Domini#Der zweite Sonntag nach Ostern.#Kalender#
+Misericordias#Kurzform für Misericordias Domini, den zweiten Sonntag nach Ostern, 14 Tage nach Ostern.#Kalender#second Sunday after Easter
+Misericordias Domini#Der zweite Sonntag nach Ostern, 14 Tage nach Ostern.#Kalender#second Sunday after Easter
 Mitgift#Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
 molitor#Müller.#Latein#miller
-Morgen#Flächenmaß, ursprünglich das Land, das man an einem Vormittag mit einem Gespann pflügen konnte. Die Größe war von Land zu Land verschieden; der preußische Morgen maß etwa 0,255 Hektar.#Maß#
+Morgen#Flächenmaß, ursprünglich das Land, das man an einem Vormittag mit einem Gespann pflügen konnte. Die Größe war von Land zu Land verschieden; der preußische Morgen maß etwa 0,255 Hektar.#Maß#morgen
 Morgengabe#Geschenk des Ehemanns an seine Frau am Morgen nach der Hochzeit; diente auch ihrer Versorgung als Witwe.#Recht#morning gift
 mors subitanea#Plötzlicher Tod.#Latein#sudden death
 mortuus#Gestorben, tot; von einer Frau mortua.#Latein#dead
@@ -456,7 +511,7 @@ Mstr.#Meister.#Abkürzung#master
 Mühlenbann#Pflicht der Bauern, ihr Getreide in einer bestimmten Mühle mahlen zu lassen; auch Mühlenzwang.#Recht#mill soke
 Muhme#Ursprünglich die Schwester der Mutter, später allgemein eine ältere weibliche Verwandte, Tante oder Cousine; der Gebrauch schwankte je nach Gegend.#Verwandtschaft#aunt
 Müller#Betrieb eine Mühle, meist eine Wasser- oder Windmühle, und mahlte Getreide.#Beruf#miller
-Mündel#Person unter Vormundschaft, meist ein minderjähriges Waisenkind.#Verwandtschaft#ward
+Mündel#Person unter Vormundschaft, meist ein minderjähriges Waisenkind.#Recht#ward
 murarius#Maurer.#Latein#mason
 Musikant#Spielte gegen Lohn zu Festen und Tanz auf.#Beruf#musician
 Musketier#Fußsoldat, ursprünglich mit der Muskete bewaffnet.#Beruf#musketeer
@@ -464,18 +519,23 @@ Mutterbruder#Bruder der Mutter, Onkel mütterlicherseits.#Verwandtschaft#materna
 N. N.#Nomen nescio: der Name ist unbekannt.#Abkürzung#name unknown
 n. St.#Neuer Stil: Datum nach dem gregorianischen Kalender.#Abkürzung#New Style
 Nachfahrentafel#Aufstellung aller Nachkommen einer Person, über Söhne und Töchter.#Genealogie#descendant chart
+nachgelassen#Hinterlassen: die nachgelassene Witwe, der nachgelassene Sohn eines Verstorbenen.#Genealogie#surviving; left behind
 Nachkommen#Alle Kinder, Enkel und weiteren Abkömmlinge einer Person.#Verwandtschaft#descendants
 Nachlass#Alles, was ein Verstorbener hinterlässt.#Recht#estate
 Nachtwächter#Ging nachts durch den Ort, achtete auf Feuer und Diebe und rief die Stunden aus.#Beruf#night watchman
 Nadler#Stellte Nadeln, Haken und andere Waren aus Draht her.#Beruf#needlemaker
 Nagelschmied#Schmiedete Nägel von Hand.#Beruf#nailsmith
+NativitasDomini#Nativitas Domini, Christi Geburt: Weihnachten am 25. Dezember.<br>In der Sonntagsliste heißt so der letzte Sonntag des Jahres, wenn Weihnachten auf einen Sonntag fällt.#Kalender#Christmas Day
 naturalis#Natürlich; bei einem Kind (filius naturalis) meist: unehelich geboren.#Latein#natural
-natus#Geboren; von einer Frau nata.#Latein#born
+natus#Geboren; von einem Mädchen nata.#Latein#born
 nauta#Schiffer.#Latein#boatman
 Neffe#Sohn eines Geschwisters.#Verwandtschaft#nephew
 nepos#Enkel; im mittelalterlichen und späteren Latein auch Neffe. Der Zusammenhang muss entscheiden.#Latein#grandson
 neptis#Enkelin; im späteren Latein auch Nichte.#Latein#granddaughter
+Nervenfieber#Meist der Typhus, vor allem der Bauchtyphus.#Krankheit#typhoid fever
+Neujahr#Der 1. Januar; zugleich das Fest der Beschneidung des Herrn (Circumcisio Domini).#Kalender#New Year's Day
 Nichte#Tochter eines Geschwisters.#Verwandtschaft#niece
+Nikolaus#Der Tag des heiligen Nikolaus von Myra am 6. Dezember; auch Nicolai.#Kalender#St Nicholas's Day
 nobilis#Adlig, edel.#Latein#noble
 nocte#In der Nacht.#Latein#at night
 notarius#Notar, Schreiber.#Latein#notary
@@ -492,17 +552,19 @@ obstetrix#Hebamme.#Latein#midwife
 occisus#Getötet, erschlagen; von einer Frau occisa.#Latein#killed
 October#Oktober; in Datumsangaben Octobris, oft abgekürzt 8bris.#Latein#October
 Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern.#Kalender#third Sunday in Lent
-OFB#Ortsfamilienbuch.#Abkürzung#
+OFB#Ortsfamilienbuch.#Abkürzung#village lineage book; local family book
 Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm.#Verwandtschaft#uncle
-Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.#Verwandtschaft#uncle
+Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.<br>Auch ein Flüssigkeitsmaß besonders für Wein, auch Ahm oder Aam; nach Gegend verschieden, in Preußen etwa 137 Liter.#Verwandtschaft#uncle; aum (wine measure)
 olim#Einst, ehemals.#Latein#formerly
 oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#married
 opilio#Schäfer.#Latein#shepherd
 Organist#Spielte in der Kirche die Orgel.#Beruf#organist
 orphanus#Waise; von einem Mädchen orphana.#Latein#orphan
-Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#
-OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#
+Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#village lineage book; local family book
+OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#village lineage book; Order of St Benedict (OSB)
+Ostermontag#Der Montag nach Ostern, der zweite Ostertag.#Kalender#Easter Monday
 Ostern#Fest der Auferstehung Jesu, am Sonntag nach dem ersten Frühlingsvollmond; nach ihm richten sich die beweglichen Feste des Kirchenjahres.#Kalender#Easter
+Ostersonntag#Ostern selbst, der Sonntag der Auferstehung; lateinisch Pascha oder Dominica Resurrectionis.#Kalender#Easter Sunday
 p.#Pagina: Seite.#Abkürzung#page
 p. m.#Piae memoriae: seligen Angedenkens, also verstorben.#Abkürzung#of pious memory
 Pächter#Bewirtschaftete Land oder einen Betrieb, der ihm nicht gehörte, gegen Pachtzins.#Beruf#tenant
@@ -513,6 +575,7 @@ parochia#Pfarrei, Kirchspiel.#Latein#parish
 Parochie#Pfarrei, Kirchspiel.#Kirche#parish
 parochus#Pfarrer.#Latein#parish priest
 parvulus#Kleines Kind; von einem Mädchen parvula.#Latein#little child
+Pascha#Lateinisch Ostern; in der Sonntagsliste der Ostersonntag. In Datumsangaben meist im Genitiv Paschatis oder Paschae, z. B. feria secunda Paschatis: Ostermontag.#Kalender#Easter
 Pastor#Pfarrer, besonders in evangelischen Gegenden Norddeutschlands gebräuchlich. Lateinisch bedeutet pastor eigentlich Hirte.#Beruf#pastor
 Pate#Taufzeuge, der für die christliche Erziehung des Kindes mitverantwortlich ist; die Frau heißt Patin.#Verwandtschaft#godparent
 Patenkind#Das Kind im Verhältnis zu seinem Paten oder seiner Patin.#Verwandtschaft#godchild
@@ -523,22 +586,32 @@ patruus#Onkel väterlicherseits, Bruder des Vaters.#Latein#paternal uncle
 Pauli Bekehrung#Fest am 25. Januar.#Kalender#Conversion of St Paul
 pauper#Arm; die Armen heißen pauperes.#Latein#poor
 pellio#Kürschner.#Latein#furrier
+Pentecoste#Lateinisch Pfingsten, der Pfingstsonntag, 49 Tage nach Ostern; Genitiv Pentecostes, z. B. Dominica II post Pentecosten: der zweite Sonntag nach Pfingsten.#Kalender#Whitsunday, Pentecost
 peregrinus#Fremder, Reisender, Pilger.#Latein#stranger
 Pergamenter#Stellte Pergament aus Tierhäuten her.#Beruf#parchment maker
 pestis#Die Pest; auch allgemein eine Seuche.#Latein#plague
-Peter und Paul#Fest der Apostel Petrus und Paulus am 29. Juni.#Kalender#
+Peter und Paul#Fest der Apostel Petrus und Paulus am 29. Juni.#Kalender#Feast of Saints Peter and Paul
+Petri Kettenfeier#Fest der Befreiung des Apostels Petrus aus den Ketten am 1. August; lateinisch Petri ad vincula.#Kalender#St Peter in Chains; Lammas
+Petri Stuhlfeier#Fest der Cathedra Petri, des Lehrstuhls des Apostels Petrus, am 22. Februar.#Kalender#Chair of St Peter
 Pfarrei#Bezirk und Gemeinde eines Pfarrers.#Kirche#parish
 Pfarrer#Geistlicher, der eine Pfarrei leitete und die Kirchenbücher führte.#Beruf#parish priest
 Pfennig#Kleine Münze und Rechnungseinheit, der Teil eines Groschens, Schillings oder Kreuzers.#Münze#penny
 Pfingsten#Fest der Ausgießung des Heiligen Geistes, 49 Tage nach Ostern.#Kalender#Whitsun
+Pfingstmontag#Der Montag nach Pfingsten, der zweite Pfingsttag, 50 Tage nach Ostern.#Kalender#Whit Monday
+Pfingstsonntag#Der Sonntag Pfingsten, 49 Tage nach Ostern; lateinisch Pentecoste.#Kalender#Whitsunday
 Pfr.#Pfarrer.#Abkürzung#parish priest
+Pfund#Gewicht, nach Land verschieden; das preußische Pfund wog etwa 468 g, das Zollpfund ab 1858 genau 500 g.<br>Als Rechnungsgeld 20 Schilling zu 12 Pfennig, also 240 Pfennig.#Maß#pound
+Philippi und Jacobi#Der Tag der Apostel Philippus und Jakobus des Jüngeren am 1. Mai; im katholischen Kalender heute am 3. Mai.#Kalender#Feast of Saints Philip and James
 phthisis#Schwindsucht, meist Tuberkulose der Lunge.#Latein#consumption
 Physikus#Amtsarzt einer Stadt oder eines Bezirks, z. B. Stadtphysikus oder Kreisphysikus.#Beruf#district physician
 piscator#Fischer.#Latein#fisherman
 pistor#Bäcker.#Latein#baker
 Plattner#Schmiedete Plattenrüstungen.#Beruf#armourer
 Posamentierer#Stellte Borten, Schnüre, Quasten, Fransen und andere Besatzartikel her.#Beruf#passementerie maker
+post Pentecosten#Die katholische Zählung der Sonntage nach Pfingsten (Dominica I, II, … post Pentecosten). Dominica I post Pentecosten ist Trinitatis, Dominica II post Pentecosten der 1. Sonntag nach Trinitatis: die Nummer ist also um eins höher als in der evangelischen Zählung nach Trinitatis.#Kalender#Sundays after Pentecost
+PostEpiphania#Die Sonntage nach Epiphanias: „2. PostEpiphania“ ist der zweite Sonntag nach Epiphanias (Dominica II post Epiphaniam), abgekürzt p. Epiph.<br>Der erste heißt DominicaPostEpiphania; je nach Ostertermin gibt es bis zu sechs, bevor mit Septuagesimae die Vorfastenzeit beginnt.#Kalender#Sundays after Epiphany
 posthumus#Nach dem Tod des Vaters geboren; von einem Mädchen posthuma.#Latein#posthumous
+PostTrinitatis#Die Sonntage nach Trinitatis: „3. PostTrinitatis“ ist der dritte Sonntag nach Trinitatis, in Kirchenbüchern oft 3. p. Trin. So zählen evangelische Kirchenbücher, je nach Ostertermin 22 bis 27 Sonntage bis zum Advent.<br>Katholische Kirchenbücher zählen die Sonntage nach Pfingsten, eine Nummer höher (siehe post Pentecosten).#Kalender#Sundays after Trinity
 praedictus#Vorgenannt, oben genannt.#Latein#aforesaid
 Präzeptor#Lehrer, besonders an einer Lateinschule; auch Hauslehrer.#Beruf#preceptor
 privignus#Stiefsohn; die Stieftochter heißt privigna.#Latein#stepson
@@ -546,10 +619,12 @@ proavus#Urgroßvater; die Urgroßmutter heißt proavia.#Latein#great-grandfather
 Proband#Die Person, von der eine Ahnentafel ausgeht.#Genealogie#proband
 proclamati#Aufgeboten: das Brautpaar wurde in der Kirche öffentlich verkündet, damit Ehehindernisse gemeldet werden konnten.#Latein#banns published
 proclamatio#Das Aufgebot, die öffentliche Verkündigung einer beabsichtigten Ehe in der Kirche.#Latein#banns
+proles#Nachkommenschaft, Kind; proles legitima: eheliches Kind, sine prole: ohne Nachkommen.#Latein#offspring, issue
+pudica#Züchtig, ehrbar; ehrendes Beiwort der ledigen Braut, z. B. pudica virgo.#Latein#chaste, virtuous
 puella#Mädchen.#Latein#girl
 puer#Knabe, Junge.#Latein#boy
 puerpera#Wöchnerin, Frau im Kindbett.#Latein#woman in childbed
-Quasimodogeniti#Der erste Sonntag nach Ostern, der Weiße Sonntag.#Kalender#Low Sunday
+Quasimodogeniti#Der erste Sonntag nach Ostern, 7 Tage nach Ostern, der Weiße Sonntag.#Kalender#Low Sunday
 Quatember#Die vier Gruppen von Fasttagen im Jahr (Mittwoch, Freitag und Samstag) nach Invocavit, nach Pfingsten, nach dem 14. September und nach dem 13. Dezember; alte Termine für Abgaben.#Kalender#Ember days
 quondam#Ehemals; vor einem Namen meist: des verstorbenen.#Latein#the late
 r#Recto: die Vorderseite eines Blattes, z. B. fol. 12r.#Abkürzung#recto
@@ -560,16 +635,20 @@ Realteilung#Erbrecht, nach dem der Besitz unter allen Erben geteilt wurde; verbr
 Reepschläger#Seiler, besonders in Norddeutschland und in Hafenstädten gebräuchlicher Name.#Beruf#ropemaker
 ref.#Reformiert.#Abkürzung#Reformed
 reformatus#Reformiert.#Latein#Reformed
+Reichstaler#Der Taler als Münze und Rechnungseinheit des Reiches, im 17. und 18. Jahrhundert die häufigste Geldangabe in Akten; abgekürzt Rthlr. oder Rtlr.#Münze#rix-dollar, Reichsthaler
 relicta#Hinterlassene, also die Witwe des Genannten (relicta vidua).#Latein#widow
 Reminiscere#Der zweite Sonntag der Fastenzeit, 35 Tage vor Ostern.#Kalender#second Sunday in Lent
 renatus#Wiedergeboren, also getauft; von einer Frau renata.#Latein#reborn
 Rentmeister#Verwaltete die Einkünfte (Renten) einer Herrschaft oder eines Landesherrn.#Beruf#receiver
 Rezess#Vertrag oder Vergleich, der eine Sache abschließend regelte, z. B. ein Erbrezess oder ein Separationsrezess.#Recht#settlement
 Riemer#Fertigte Riemen, Zaumzeug und Geschirr aus Leder.#Beruf#strapmaker
+Rittergut#Landgut, dessen Besitzer besondere Rechte hatte, etwa die Landstandschaft, die niedere Gerichtsbarkeit oder das Kirchenpatronat; ursprünglich an den Ritterdienst gebunden.#Recht#manor
 Rittmeister#Hauptmann bei der Kavallerie.#Beruf#cavalry captain
 Robot#Frondienst; Bezeichnung in Böhmen, Mähren, Schlesien und Österreich.#Recht#corvée
-Rogate#Der fünfte Sonntag nach Ostern.#Kalender#
+Rogate#Der fünfte Sonntag nach Ostern, 35 Tage nach Ostern.#Kalender#Rogation Sunday
 Rotgießer#Goss Gegenstände aus Messing oder Bronze, z. B. Leuchter, Mörser und Beschläge.#Beruf#brazier
+Rthlr.#Reichstaler; auch Rtlr. abgekürzt.#Abkürzung#rix-dollar
+Ruhr#Ansteckende Darmentzündung mit blutigem Durchfall (Dysenterie); auch rote Ruhr.#Krankheit#dysentery
 rusticus#Bauer, Landmann.#Latein#peasant
 Rute#Längenmaß, in Preußen 12 Fuß (etwa 3,77 Meter); als Quadratrute auch Flächenmaß. Die Länge war von Land zu Land verschieden.#Maß#rod
 s. p.#Sine prole: ohne Nachkommen.#Abkürzung#without issue
@@ -587,6 +666,7 @@ Scheffel#Hohlmaß für Getreide, nach Land verschieden; der preußische Scheffel
 Schiffer#Führte ein Schiff oder Boot auf Flüssen oder auf See.#Beruf#boatman
 Schilling#Münze und Rechnungseinheit; in Norddeutschland galt die lübische Mark 16 Schilling zu je 12 Pfennig.#Münze#shilling
 Schlachter#Name für den Fleischer besonders in Norddeutschland.#Beruf#butcher
+Schlagfluss#Schlaganfall, lateinisch apoplexia; auch Schlag oder „vom Schlag gerührt“.#Krankheit#apoplexy, stroke
 Schlosser#Fertigte Schlösser, Beschläge und andere Eisenarbeiten.#Beruf#locksmith
 Schmied#Bearbeitete Eisen in der Esse und auf dem Amboss.#Beruf#smith
 Schneider#Nähte Kleidung.#Beruf#tailor
@@ -603,12 +683,13 @@ Schulmeister#Lehrer einer Dorf- oder Stadtschule.#Beruf#schoolmaster
 Schultheiß#Vorsteher einer Gemeinde, oft zugleich Vorsitzender des niederen Gerichts; Name vor allem im Süden und Westen Deutschlands. Im Norden und Osten entspricht ihm der Schulze.#Stand#village headman
 Schulze#Vorsteher eines Dorfes, in Nord- und Ostdeutschland; oft war das Amt an einen bestimmten Hof gebunden (Lehnschulze, Erbschulze).#Stand#village headman
 Schutzgeld#Abgabe, die Beisassen oder Juden für den Schutz und das Wohnrecht zahlten.#Recht#protection money
-Schutzjude#Jude, dem ein Landesherr oder eine Stadt gegen Zahlung von Schutzgeld durch einen Schutzbrief das Wohnrecht gewährte.#Stand#
+Schutzjude#Jude, dem ein Landesherr oder eine Stadt gegen Zahlung von Schutzgeld durch einen Schutzbrief das Wohnrecht gewährte.#Stand#protected Jew
 Schwager#Der Bruder des Ehepartners oder der Ehemann der Schwester.#Verwandtschaft#brother-in-law
 Schwägerin#Die Schwester des Ehepartners oder die Ehefrau des Bruders.#Verwandtschaft#sister-in-law
 Schwäher#Der Schwiegervater.#Verwandtschaft#father-in-law
 Schwertfeger#Fertigte und polierte Schwerter und andere Blankwaffen.#Beruf#sword cutler
 Schwieger#In älteren Quellen die Schwiegermutter.#Verwandtschaft#mother-in-law
+Schwindsucht#Die Lungentuberkulose, lateinisch phthisis.#Krankheit#consumption
 Schwippschwager#Verschwägerung über zwei Ecken, z. B. der Ehemann der Schwägerin oder der Bruder des Schwagers.#Verwandtschaft#
 scultetus#Schultheiß, Schulze.#Latein#village headman
 Seelenregister#Verzeichnis aller Angehörigen einer Pfarrei nach Haushalten; auch Seelenbeschreibung oder Seelenliste.#Kirche#census of souls
@@ -622,14 +703,18 @@ senior#Der Ältere.#Latein#elder
 sep.#Sepultus: begraben.#Abkürzung#buried
 Separation#Die Zusammenlegung verstreuter Ackerstücke und die Aufteilung gemeinsamer Flächen; Bezeichnung in Preußen, anderswo Verkoppelung oder Flurbereinigung.#Recht#enclosure
 September#September; in Datumsangaben Septembris, oft abgekürzt 7bris.#Latein#September
-Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern.#Kalender#Septuagesima
+Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern; auch Circumdederunt genannt, nach dem Anfang seines Introitus.#Kalender#Septuagesima
 sepultura#Das Begräbnis.#Latein#burial
 sepultus#Begraben; von einer Frau sepulta.#Latein#buried
-Sexagesimae#Der zweite Sonntag vor der Fastenzeit, 56 Tage vor Ostern.#Kalender#Sexagesima
+servus#Knecht, Diener; die Magd heißt serva.#Latein#servant
+Sexagesimae#Der zweite Sonntag vor der Fastenzeit, 56 Tage vor Ostern; auch Exsurge genannt, nach dem Anfang seines Introitus.#Kalender#Sexagesima
 Siebmacher#Stellte Siebe her.#Beruf#sievemaker
+Silvester#Der Tag des heiligen Papstes Silvester I. am 31. Dezember, der letzte Tag des Jahres.#Kalender#New Year's Eve
+Simon und Judas#Der Tag der Apostel Simon und Judas Thaddäus am 28. Oktober; auch Simonis und Judä.#Kalender#Feast of Saints Simon and Jude
 Sippe#Die Gesamtheit der Blutsverwandten einer Familie.#Verwandtschaft#kin
 socer#Schwiegervater.#Latein#father-in-law
 socrus#Schwiegermutter.#Latein#mother-in-law
+Söldner#In Bayern und Schwaben ein Kleinbauer mit kleinem Anwesen (Sölde, Selde), meist ohne eigenes Gespann; auch Seldner. Nicht zu verwechseln mit dem Söldner als bezahltem Soldaten.#Stand#smallholder
 soror#Schwester; auch Ordensschwester.#Latein#sister
 Spanndienst#Frondienst mit Gespann und Wagen.#Recht#team service
 Spengler#Verarbeitete Blech zu Gefäßen, Rinnen und Dachteilen; Name im Süden Deutschlands und in Österreich.<br>Anderswo Klempner, Flaschner oder Blechner.#Beruf#tinsmith
@@ -650,14 +735,18 @@ Steiger#Aufseher über die Bergleute in einem Bergwerk.#Beruf#mine foreman
 Steinbrecher#Brach Steine im Steinbruch.#Beruf#quarryman
 Steinmetz#Behaute Steine für Bauten, Grabsteine und Bildwerke.#Beruf#stonemason
 Stellmacher#Stellte Räder und Wagen her; Name in Nord- und Ostdeutschland für den Wagner.#Beruf#wheelwright
-Stephanstag#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtstag.#Kalender#St Stephen's Day
+Stephanstag#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtstag; auch Stephanus oder Stephani.#Kalender#St Stephen's Day
+Stephanus#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtstag; auch Stephanstag, siehe dort.#Kalender#St Stephen's Day
 Sterbebuch#Kirchenbuch der Todesfälle und Begräbnisse; auch Totenbuch oder Begräbnisbuch.#Kirche#burial register
 Sterbfall#Abgabe an den Herrn beim Tod eines Abhängigen, z. B. das Besthaupt oder das beste Kleid; auch Todfall oder Mortuarium.#Recht#heriot
-Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.#Verwandtschaft#stepbrother
+Stickfluss#Erstickungsanfall durch Schleim oder Flüssigkeit in den Luftwegen, oft ein Lungenödem; auch Steckfluss.#Krankheit#suffocative catarrh
+Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.<br>In älteren Quellen oft auch für den Halbbruder gebraucht, ebenso Stiefschwester für die Halbschwester; der Zusammenhang muss entscheiden.#Verwandtschaft#stepbrother
 Stiefkind#Kind des Ehepartners aus einer früheren Verbindung.#Verwandtschaft#stepchild
 Stiefmutter#Ehefrau des Vaters, die nicht die leibliche Mutter ist.#Verwandtschaft#stepmother
 Stiefvater#Ehemann der Mutter, der nicht der leibliche Vater ist.#Verwandtschaft#stepfather
 Stiege#Zählmaß: 20 Stück.#Maß#score
+stilo novo#Nach neuem Stil, also nach dem gregorianischen Kalender; abgekürzt st. n.#Latein#New Style
+stilo vetere#Nach altem Stil, also nach dem julianischen Kalender; abgekürzt st. v.#Latein#Old Style
 Strumpfwirker#Stellte Strümpfe auf einem Wirkstuhl her.#Beruf#stocking knitter
 submersus#Ertrunken; von einer Frau submersa.#Latein#drowned
 Superintendent#In der evangelischen Kirche der leitende Geistliche eines Kirchenkreises.#Beruf#superintendent
@@ -668,12 +757,12 @@ Tagwerk#Flächenmaß in Bayern und anderen Teilen Süddeutschlands, ursprünglic
 Taler#Große Silbermünze und Rechnungseinheit. In Preußen galt der Taler ab 1821 30 Silbergroschen zu je 12 Pfennig, in Sachsen und anderswo früher 24 Groschen.#Münze#thaler
 Tambour#Trommler beim Militär.#Beruf#drummer
 Taufbuch#Kirchenbuch der Taufen.#Kirche#baptismal register
-Täufling#Das Kind oder die Person, die getauft wird.#Verwandtschaft#
+Täufling#Das Kind oder die Person, die getauft wird.#Kirche#person baptized
 Taufzeuge#Pate bei der Taufe.#Kirche#baptismal witness
 Testament#Letztwillige Verfügung über den Nachlass.#Recht#will
 testis#Zeuge; die Mehrzahl testes steht bei den Trauzeugen.#Latein#witness
 textor#Weber.#Latein#weaver
-Thomas#Der Tag des Apostels Thomas, früher am 21. Dezember, im katholischen Kalender seit 1969 am 3. Juli.#Kalender#
+Thomas#Der Tag des Apostels Thomas, früher am 21. Dezember, im katholischen Kalender seit 1969 am 3. Juli.#Kalender#St Thomas's Day
 Tischler#Stellte Möbel und Innenausbauten aus Holz her; Name besonders in Nord- und Ostdeutschland, im Süden und Westen Schreiner.#Beruf#joiner
 Tochtermann#Der Schwiegersohn.#Verwandtschaft#son-in-law
 tonsor#Barbier, Bader.#Latein#barber
@@ -683,7 +772,7 @@ Totengräber#Hob die Gräber auf dem Friedhof aus.#Beruf#gravedigger
 Totgeburt#Kind, das tot zur Welt kam.#Kirche#stillbirth
 Traubuch#Kirchenbuch der Trauungen; auch Trauregister oder Kopulationsbuch.#Kirche#marriage register
 Trauzeuge#Zeuge bei einer Trauung.#Kirche#marriage witness
-Trinitatis#Der Sonntag nach Pfingsten, das Fest der Dreifaltigkeit; nach ihm werden die Sonntage bis zum Advent gezählt.#Kalender#Trinity Sunday
+Trinitatis#Der Sonntag nach Pfingsten, das Fest der Dreifaltigkeit, 56 Tage nach Ostern. In evangelischen Kirchenbüchern werden nach ihm die Sonntage bis zum Advent gezählt (1., 2., … Sonntag nach Trinitatis).<br>In katholischen Kirchenbüchern zählt man dagegen die Sonntage nach Pfingsten (Dominica … post Pentecosten); Trinitatis ist dort Dominica I post Pentecosten, der 1. Sonntag nach Trinitatis also Dominica II post Pentecosten.#Kalender#Trinity Sunday
 Tuchmacher#Webte Wolltuch.#Beruf#clothier
 Tuchscherer#Schor die aufgerauten Fasern von Wolltuch glatt.#Beruf#cloth shearer
 Türkensteuer#Reichssteuer des 16. und 17. Jahrhunderts zur Finanzierung der Kriege gegen das Osmanische Reich; ihre Listen sind gute Quellen.#Recht#Turkish tax
@@ -691,6 +780,7 @@ Türmer#Wohnte im Kirch- oder Stadtturm, hielt Ausschau nach Feuer und Feinden u
 Uhrmacher#Baute und reparierte Uhren.#Beruf#clockmaker
 Ulan#Soldat der mit Lanzen bewaffneten Kavallerie.#Beruf#uhlan
 unehel.#Unehelich.#Abkürzung#illegitimate
+Unschuldige Kinder#Fest der von Herodes getöteten Knaben von Bethlehem am 28. Dezember; lateinisch Innocentium.#Kalender#Holy Innocents' Day; Childermas
 Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Grundherrschaft, mit den Abgaben jedes Hofes.#Recht#rent roll
 Urenkel#Kind eines Enkels.#Verwandtschaft#great-grandchild
 ux.#Uxor: Ehefrau.#Abkürzung#wife
@@ -698,7 +788,7 @@ uxor#Ehefrau.#Latein#wife
 v#Verso: die Rückseite eines Blattes, z. B. fol. 12v.#Abkürzung#verso
 vagus#Umherziehend, ohne festen Wohnsitz.#Latein#vagrant
 variolae#Die Pocken, Blattern.#Latein#smallpox
-Vasall#Lehnsmann, der von einem Herrn ein Lehen empfangen hatte und ihm dafür Treue und Dienste schuldete.#Recht#vassal
+Vasall#Lehnsmann, der von einem Herrn ein Lehen empfangen hatte und ihm dafür Treue und Dienste schuldete.#Stand#vassal
 Vaterbruder#Bruder des Vaters, Onkel väterlicherseits.#Verwandtschaft#paternal uncle
 verh.#Verheiratet.#Abkürzung#married
 Verkoppelung#Zusammenlegung verstreuter Ackerstücke zu größeren Flächen; Bezeichnung in Schleswig-Holstein und Niedersachsen.#Recht#enclosure
@@ -706,9 +796,10 @@ verw.#Verwitwet.#Abkürzung#widowed
 vesperi#Abends, am Abend.#Latein#in the evening
 Vetter#Ursprünglich der Bruder des Vaters, später der Sohn eines Onkels oder einer Tante, also der Cousin; früher auch allgemein ein männlicher Verwandter.#Verwandtschaft#cousin
 vicarius#Vikar, Stellvertreter eines Pfarrers.#Latein#vicar
-vid.#Vidua: Witwe; oder viduus: Witwer.#Abkürzung#widow
+vid.#Vidua: Witwe; oder viduus: Witwer.#Abkürzung#widow, widower
 vidua#Witwe.#Latein#widow
 viduus#Witwer.#Latein#widower
+vigilia#Vorabend, Vortag eines Festes, z. B. in vigilia Nativitatis Domini: am 24. Dezember.#Latein#vigil, eve
 villicus#Meier, Verwalter eines Hofes.#Latein#steward
 virgo#Jungfrau; in Traueinträgen die ledige Braut.#Latein#maiden
 vitricus#Stiefvater.#Latein#stepfather
@@ -716,15 +807,18 @@ Vogt#Amtsträger, der im Auftrag eines Herrn Verwaltung und Gericht in einem Bez
 vollbürtig#Von denselben beiden Eltern abstammend, im Unterschied zu halbbürtigen Geschwistern mit nur einem gemeinsamen Elternteil.#Verwandtschaft#of the whole blood
 Vollerbe#In Westfalen und Niedersachsen der Inhaber eines vollen Bauernhofes; kleinere Höfe hießen Halberben.#Stand#
 Vollspänner#Bauer, der ein volles Gespann hielt; kleinere Bauern hießen Halbspänner. Bezeichnung in Teilen Niedersachsens und Mitteldeutschlands.#Stand#
-Vormund#Vom Gericht bestellte Person, die für ein Mündel sorgte und sein Vermögen verwaltete.#Verwandtschaft#guardian
+Vormund#Vom Gericht bestellte Person, die für ein Mündel sorgte und sein Vermögen verwaltete.#Recht#guardian
 Vormundschaft#Die gerichtlich angeordnete Sorge für eine Person und ihr Vermögen, meist für Waisen oder Minderjährige.#Recht#guardianship
 vulgo#Gemeinhin, im Volksmund; vor einem Beinamen: gewöhnlich genannt.#Latein#commonly called
 Wagner#Stellte Räder und Wagen aus Holz her; Name im Süden Deutschlands.#Beruf#wheelwright
 Waise#Kind, dessen Eltern gestorben sind; ist nur ein Elternteil tot, spricht man von einer Halbwaise.#Verwandtschaft#orphan
-Walker#Verdichtete Wollgewebe in der Walkmühle durch Stampfen in Wasser, damit es fest und filzig wurde.#Beruf#fuller
+Walker#Verdichtete Wollgewebe in der Walkmühle durch Stampfen in Wasser, damit sie fest und filzig wurden.#Beruf#fuller
 Walpurgis#Der 1. Mai, nach der heiligen Walburga benannt; die Nacht davor heißt Walpurgisnacht.#Kalender#
 Wanderbuch#Ausweis eines Handwerksgesellen auf der Wanderschaft, in den jede Arbeitsstelle und Behörde eingetragen wurde.#Recht#journeyman's book
+Wassersucht#Ödem: krankhafte Ansammlung von Wasser im Körper, lateinisch hydrops; oft die Folge eines Herz- oder Nierenleidens.#Krankheit#dropsy
 Weber#Webte Stoffe am Webstuhl.#Beruf#weaver
+Weihnachten#Christi Geburt am 25. Dezember; lateinisch Nativitas Domini. Der Tag davor ist der Heilige Abend, lateinisch vigilia Nativitatis.#Kalender#Christmas
+weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weiland Hans N. hinterlassene Witwe.#Genealogie#the late
 Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
 Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
 Wirt#Führte eine Schenke oder Herberge.#Beruf#innkeeper
@@ -744,9 +838,8 @@ Ziegler#Stellte in einer Ziegelei Mauer- und Dachziegel her.#Beruf#brickmaker
 Zimmermann#Errichtete Dachstühle, Fachwerk und andere Holzbauten.#Beruf#carpenter
 Zinngießer#Goss Teller, Kannen und andere Geräte aus Zinn.#Beruf#pewterer
 Zivilstandsregister#Staatliche Personenstandsregister in den Gebieten unter französischem Recht, am linken Rhein ab 1798.#Recht#civil register
-Zoll#Längenmaß, der zwölfte Teil eines Fußes, gebietsweise auch der zehnte.#Maß#inch
+Zoll#Längenmaß, der zwölfte Teil eines Fußes, gebietsweise auch der zehnte.<br>Auch die Abgabe auf Waren und für die Benutzung von Wegen, Brücken und Toren.#Maß#inch; toll, customs duty
 Zöllner#Erhob Zoll an Grenzen, Brücken, Toren oder Straßen.#Beruf#toll collector
 Zuckerbäcker#Stellte Süßwaren, Torten und Gebäck her; heute Konditor.#Beruf#confectioner
 Zunft#Vereinigung der Handwerker eines Gewerbes in einer Stadt, mit eigenen Regeln für Ausbildung, Arbeit und Preise; auch Innung, Gilde oder Amt.#Recht#guild
 ~#Zeichen für: getauft.#Abkürzung#baptized
-†#Zeichen für: gestorben.#Abkürzung#died

@@ -2,10 +2,12 @@
 
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
+#include "calendar/labelterms.h"
 #include "calendar/recordphrase.h"
 #include "calendar/yearsheet.h"
 #include "printing/yearsheetpainter.h"
 #include "windows/agepage.h"
+#include "mainwindow/prompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,6 +52,8 @@ const QString dayPageCaption = QStringLiteral("Tag und Jahr");
 const QString agePageCaption = QStringLiteral("Lebensalter");
 constexpr int sortRole = Qt::UserRole + 1;
 constexpr int gregorianColumn = 0;
+constexpr int nameColumn = 3;
+const QString notInLexiconNotice = QStringLiteral("Der Begriff „%1“ steht nicht im Lexikon.");
 constexpr QSize windowSize(680, 560);
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey) {
@@ -58,9 +62,25 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey) {
     item->setData(sortKey, sortRole);
     return item;
 }
+
+// The answer: a double-click selects a word as in any label, then tells where the word begins.
+class AnswerLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(qsizetype)> wordDoubleClicked;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLabel::mouseDoubleClickEvent(event);
+        if (wordDoubleClicked && hasSelectedText())
+            wordDoubleClicked(selectionStart());
+    }
+};
 } // namespace
 
-Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) {
+Kirchenkalender::Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> prompts,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), m_showTerm(std::move(showTerm)), m_prompts(std::move(prompts)) {
     setObjectName(QStringLiteral("Kirchenkalender"));
     setWindowTitle(title);
     resize(windowSize);
@@ -74,7 +94,9 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_stil->setObjectName(QStringLiteral("KalenderStil"));
     m_stil->addItems(stilCaptions);
 
-    m_answer = new QLabel(this);
+    auto* answerLabel = new AnswerLabel(this);
+    answerLabel->wordDoubleClicked = [this](qsizetype position) { showTermInAnswer(position); };
+    m_answer = answerLabel;
     m_answer->setObjectName(QStringLiteral("KalenderAntwort"));
     m_answer->setWordWrap(true);
     m_answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,6 +117,8 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { showTermOfRow(index.row()); });
     m_table->sortByColumn(gregorianColumn, Qt::AscendingOrder);
     m_table->hide();
 
@@ -154,8 +178,11 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     answer();
 }
 
+Kirchenkalender::~Kirchenkalender() = default;
+
 void Kirchenkalender::answer() {
     const QString text = m_input->text();
+    m_answerNamesStart = -1;
     const Stil stil = Stil(qMax(0, m_stil->currentIndex()));
     m_table->hide();
     m_printButtons->hide();
@@ -175,7 +202,15 @@ void Kirchenkalender::answer() {
         return;
     }
     const RecordPhrase::Day day = phrase.dayIn(stil);
-    m_answer->setText(day.dayNumber ? describeDay(stil, *day.dayNumber).readable() : day.message);
+    if (!day.dayNumber) {
+        m_answer->setText(day.message);
+        return;
+    }
+    const DayDescription description = describeDay(stil, *day.dayNumber);
+    m_answer->setText(description.readable());
+    // The names stand on the answer's last line.
+    m_answerNames = description.liturgical();
+    m_answerNamesStart = m_answer->text().size() - m_answerNames.size();
 }
 
 void Kirchenkalender::showYear(qint64 year) {
@@ -232,6 +267,26 @@ void Kirchenkalender::saveYearAsPdf() {
         m_printDialogs.failure(this, failure);
 }
 
+void Kirchenkalender::showTermOfRow(int row) {
+    const QStandardItem* name = m_model->item(row, nameColumn);
+    const QStringList terms = name ? termsInLabel(name->text()) : QStringList();
+    if (!terms.isEmpty())
+        showTerm(terms.constFirst());
+}
+
+void Kirchenkalender::showTermInAnswer(qsizetype position) {
+    if (m_answerNamesStart < 0 || position < m_answerNamesStart)
+        return;
+    const QString term = termAt(m_answerNames, position - m_answerNamesStart);
+    if (!term.isEmpty())
+        showTerm(term);
+}
+
+void Kirchenkalender::showTerm(const QString& term) {
+    if (!m_showTerm || !m_showTerm(term))
+        m_prompts->notice(this, notInLexiconNotice.arg(term));
+}
+
 QString Kirchenkalender::selectedRowsText() const {
     QList<int> rows;
     for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
@@ -248,6 +303,13 @@ QString Kirchenkalender::selectedRowsText() const {
 }
 
 bool Kirchenkalender::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
+            showTermOfRow(m_table->currentIndex().row());
+            return true;
+        }
+    }
     const bool copyKey =
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "calendar/reckoning.h"
+#include "windows/showterm.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Prompts;
 class QComboBox;
 class QPrinter;
 class QPushButton;
@@ -18,11 +21,16 @@ class QTableView;
 // The church calendar's window: a record phrase, a date or a year in a reckoning, answered with
 // each keystroke. A phrase or date gets one block (the date in both calendars, weekday and
 // liturgical names), a year a table of its named Sundays and feasts that can be sorted and
-// copied. Tests find the controls by their object names.
+// copied. A double-click on a name (or Return on a row of the table) shows its entry in the
+// main window through showTerm; a name the lexicon lacks is told through the prompts. Tests find
+// the controls by their object names.
 class Kirchenkalender : public QWidget {
     Q_OBJECT
 public:
-    explicit Kirchenkalender(QWidget* parent = nullptr);
+    Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> prompts, QWidget* parent = nullptr);
+    ~Kirchenkalender() override;
+
+    Prompts& prompts() { return *m_prompts; }
 
     // The selected rows of the table as tab-separated lines, in the table's current order.
     QString selectedRowsText() const;
@@ -47,6 +55,11 @@ protected:
 private:
     void answer();
     void showYear(qint64 year);
+    // The entry of the first name in the year table's row.
+    void showTermOfRow(int row);
+    // The entry of the name at a character of the answer.
+    void showTermInAnswer(qsizetype position);
+    void showTerm(const QString& term);
 
     QLineEdit* m_input = nullptr;
     QComboBox* m_stil = nullptr;
@@ -59,4 +72,9 @@ private:
     // The year the table shows, in its reckoning.
     std::optional<std::pair<Stil, qint64>> m_shownYear;
     PrintDialogs m_printDialogs;
+    ShowTerm m_showTerm;
+    std::unique_ptr<Prompts> m_prompts;
+    // The answer's last line, the liturgical names, and where it begins in the answer.
+    QString m_answerNames;
+    qsizetype m_answerNamesStart = -1;
 };

@@ -1,6 +1,7 @@
 #include "lexicon/lexicontable.h"
 #include "lexicon/startlexicon.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
 #include "support/scriptedprompts.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ class TestInstallation : public QObject {
 private slots:
     void initTestCase();
     void starterLexiconOpensWithoutANotice();
+    void starterLexiconSavesBackUnchanged();
     void lexiconIsRecognised_data();
     void lexiconIsRecognised();
 };
@@ -71,6 +73,31 @@ void TestInstallation::starterLexiconOpensWithoutANotice() {
                  qPrintable("over three lines: " + term));
         QVERIFY2(!table.cell(row, 2).isEmpty(), qPrintable("no kind: " + term));
     }
+}
+
+// The file is kept in the order and form the program writes: a save of it changes no byte.
+void TestInstallation::starterLexiconSavesBackUnchanged() {
+    const QByteArray original = readFile(starterLexicon());
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("Lexikon.LEX"));
+    writeFile(copy, original);
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts* prompts = scripted.get();
+    Lexikon window(std::move(scripted), StartLexicon{copy, true});
+    // As "Lexikon sichern" does it: sorted by term, then written.
+    window.saveLexicon(false);
+    QVERIFY2(prompts->shown.isEmpty(), qPrintable(prompts->shown.value(0).text));
+    const QByteArray saved = readFile(copy);
+    if (saved != original) {
+        const QList<QByteArray> a = original.split('\n');
+        const QList<QByteArray> b = saved.split('\n');
+        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+            QVERIFY2(a.at(i) == b.at(i),
+                     qPrintable(QStringLiteral("line %1: %2 | saved: %3")
+                                    .arg(i + 1)
+                                    .arg(QString::fromUtf8(a.at(i)), QString::fromUtf8(b.at(i)))));
+    }
+    QCOMPARE(saved, original);
 }
 
 void TestInstallation::lexiconIsRecognised_data() {

@@ -1,7 +1,9 @@
 #include "app/app.h"
-#include "windows/kirchenkalender.h"
 #include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "windows/kirchenkalender.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -19,6 +21,12 @@ class TestKirchenkalender : public QObject {
 
     static QString column(QAbstractItemModel* model, int row, int column) {
         return model->index(row, column).data().toString();
+    }
+
+    // As the mouse does it: the first click, then the second as a double-click.
+    static void doubleClick(QWidget* widget, QPoint at) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     }
 
 private slots:
@@ -101,6 +109,90 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("1750-01-01\t1749-12-21\tDonnerstag\tNeujahr\n"
                                 "1750-01-06\t1749-12-26\tDienstag\tEpiphanias\n"));
+    }
+
+    // A double-click on a name of the year table, Return on a row, or a double-click on a name
+    // in an answer shows the term's entry in the main window; a name the lexicon lacks is told.
+    void showsANameInTheLexicon() {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("Lexikon.LEX")),
+                  lexiconFileHeader + "\n\n"
+                                      "Neujahr#Der 1. Januar.#Kalender#New Year's Day\n"
+                                      "Oculi#Der dritte Sonntag der Fastenzeit.#Kalender#\n"
+                                      "PostTrinitatis#Die Sonntage nach Trinitatis.#Kalender#\n");
+        App app([] { return std::make_unique<ScriptedPrompts>(); }, folder.path());
+        Lexikon& main = app.lexikon();
+        QCOMPARE(main.table().count(), 3);
+        app.menuItem(QStringLiteral("KalenderKirchenkalender"))->trigger();
+        Kirchenkalender* window = app.kirchenkalenderIfOpen();
+        QVERIFY(window);
+        auto& prompts = static_cast<ScriptedPrompts&>(window->prompts());
+        auto* input = window->findChild<QLineEdit*>(QStringLiteral("KalenderEingabe"));
+        auto* answer = window->findChild<QLabel*>(QStringLiteral("KalenderAntwort"));
+        auto* table = window->findChild<QTableView*>(QStringLiteral("KalenderTabelle"));
+        QVERIFY(input && answer && table);
+        QTest::keyClicks(input, QStringLiteral("1750"));
+        QAbstractItemModel* model = table->model();
+        const auto rowNamed = [&](const QString& name) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (column(model, row, 3) == name)
+                    return row;
+            return -1;
+        };
+        const auto shownTerm = [&] {
+            const QModelIndex current = ui::ListBox1(main)->currentIndex();
+            return current.isValid() ? main.table().cell(current.row(), 0) : QString();
+        };
+
+        // A double-click on the row of "Neujahr" brings the main window up, even from the task bar.
+        main.showMinimized();
+        const QModelIndex neujahr = model->index(rowNamed(QStringLiteral("Neujahr")), 3);
+        doubleClick(table->viewport(), table->visualRect(neujahr).center());
+        QCOMPARE(shownTerm(), QStringLiteral("Neujahr"));
+        QVERIFY(ui::ListBox1(main)->selectionModel()->isRowSelected(
+            ui::ListBox1(main)->currentIndex().row()));
+        QCOMPARE(ui::EditField2(main)->toPlainText(), QStringLiteral("Der 1. Januar."));
+        QVERIFY(!main.isMinimized());
+        QCOMPARE(
+            static_cast<ScriptedPrompts&>(main.prompts()).texts(QStringLiteral("front")).size(), 1);
+        QVERIFY(prompts.notices().isEmpty());
+
+        // Return on a selected row: the numbered Sunday stands for its general term.
+        const int trinity = rowNamed(QStringLiteral("3. PostTrinitatis (Dominica IV post "
+                                                    "Pentecosten)"));
+        QVERIFY(trinity >= 0);
+        table->setFocus();
+        table->setCurrentIndex(model->index(trinity, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(shownTerm(), QStringLiteral("PostTrinitatis"));
+        QCOMPARE(ui::EditField2(main)->toPlainText(),
+                 QStringLiteral("Die Sonntage nach Trinitatis."));
+
+        // A name the lexicon lacks: the notice, and the main list stays where it was.
+        const QModelIndex epiphanias = model->index(rowNamed(QStringLiteral("Epiphanias")), 0);
+        doubleClick(table->viewport(), table->visualRect(epiphanias).center());
+        QCOMPARE(prompts.notices(),
+                 QStringList{QStringLiteral("Der Begriff „Epiphanias“ steht nicht im Lexikon.")});
+        QCOMPARE(shownTerm(), QStringLiteral("PostTrinitatis"));
+
+        // In an answer, the double-clicked word's name: the weekday belongs to the Sunday.
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("Mittwoch nach Oculi 1750"));
+        const QStringList lines = answer->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        const QFontMetrics metrics(answer->font());
+        const auto wordAt = [&](int line, const QString& before) {
+            return QPoint(answer->contentsRect().left() + metrics.horizontalAdvance(before) + 2,
+                          answer->contentsRect().top() + metrics.lineSpacing() * line +
+                              metrics.lineSpacing() / 2);
+        };
+        doubleClick(answer, wordAt(2, QStringLiteral("  Mittwoch nach ")));
+        QCOMPARE(answer->selectedText(), QStringLiteral("Oculi"));
+        QCOMPARE(shownTerm(), QStringLiteral("Oculi"));
+        // The date lines hold no name.
+        doubleClick(answer, wordAt(0, QStringLiteral("gregorianisch: ")));
+        QCOMPARE(shownTerm(), QStringLiteral("Oculi"));
+        QCOMPARE(prompts.notices().size(), 1);
     }
 };
 

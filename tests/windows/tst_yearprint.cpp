@@ -1,5 +1,6 @@
 #include "windows/kirchenkalender.h"
 #include "support/files.h"
+#include "support/scriptedprompts.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -32,7 +33,8 @@ private slots:
 
 void TestYearPrint::yearGoesToPdfAndPrinter() {
     QTemporaryDir folder;
-    Kirchenkalender window;
+    Kirchenkalender window([](const QString&) { return false; },
+                           std::make_unique<ScriptedPrompts>());
     QStringList proposed;
     QStringList failures;
     QString nextFile;
