@@ -53,7 +53,13 @@ ChurchYear::ChurchYear(Stil stil, qint64 year)
 }
 
 QList<NamedDay> ChurchYear::namedDays() const {
-    QList<NamedDay> all = m_sundays + m_feasts;
+    QList<NamedDay> all = m_sundays;
+    // A feast of the same name as the Sunday on its day ("Epiphanias") is listed once.
+    for (const NamedDay& feast : m_feasts)
+        if (std::none_of(m_sundays.cbegin(), m_sundays.cend(), [&feast](const NamedDay& sunday) {
+                return sunday.dayNumber == feast.dayNumber && sunday.name == feast.name;
+            }))
+            all.append(feast);
     std::stable_sort(all.begin(), all.end(), [](const NamedDay& a, const NamedDay& b) {
         return a.dayNumber < b.dayNumber;
     });

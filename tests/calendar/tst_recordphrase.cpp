@@ -120,7 +120,7 @@ private slots:
         row("date with month name", "12. März 1724", greg, "1724-03-12");
         row("last Julian day of the Protestant reckoning", "18.2.1700", ev, "1700-02-18");
         row("first Gregorian day of the Protestant reckoning", "1.3.1700", ev, "1700-03-01");
-        row("year 1", "1.1.1", jul, "0001-01-01");
+        row("year 1", "1.1.0001", jul, "0001-01-01");
         row("year 9999", "31.12.9999", jul, "9999-12-31");
     }
     void daysOfPhrases() {

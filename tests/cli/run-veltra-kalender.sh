@@ -31,7 +31,7 @@ julianisch${tab}1750-03-21${tab}1750-04-01${tab}Mittwoch${tab}Mittwoch nach Ocul
 evangelisch${tab}1750-03-04${tab}1750-03-04${tab}Mittwoch${tab}Mittwoch nach Oculi" \
   --tsv "Mittwoch nach Oculi 1750"
 expect 0 "gregorianisch${tab}1698-04-06${tab}1698-04-06${tab}Sonntag${tab}Quasimodogeniti
-julianisch${tab}1698-05-01${tab}1698-05-11${tab}Sonntag${tab}Quasimodogeniti; Philippi und Jacobi" \
+julianisch${tab}1698-05-01${tab}1698-05-11${tab}Sonntag${tab}Quasimodogeniti; Philippi und Jacobi; Walpurgis" \
   --tsv "Dom. Quasimodogeniti 1698"
 expect 0 "evangelisch${tab}1724-04-09${tab}1724-04-09${tab}Sonntag${tab}Pascha" \
   --stil evangelisch --tsv "Pascha 1724"
@@ -44,7 +44,7 @@ year=$("$program" --stil julianisch --tsv 1750)
 [ "$?" -eq 0 ] || fail "the year 1750 was not answered"
 [ "$(printf '%s\n' "$year" | head -n 1)" = "julianisch${tab}1750-01-01${tab}1750-01-12${tab}Montag${tab}Neujahr" ] ||
   fail "the year 1750 begins with: $(printf '%s\n' "$year" | head -n 1)"
-[ "$(printf '%s\n' "$year" | wc -l)" -eq 102 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
+[ "$(printf '%s\n' "$year" | wc -l)" -eq 105 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
 [ "$(printf '%s\n' "$year" | cut -f 2 | sort -c 2>&1)" = "" ] || fail "the year 1750 is not in date order"
 printf '%s\n' "$year" | grep -qx "julianisch${tab}1750-09-29${tab}1750-10-10${tab}Samstag${tab}Michaelis" ||
   fail "the year 1750 has no Michaelis on 29 September"
