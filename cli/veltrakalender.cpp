@@ -1,9 +1,10 @@
 // veltra-kalender: the church calendar's answers for scripts.
 //
-//   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
+//   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] [--] TEXT
 //
 // TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
-// ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
+// ("1750"); several words form one text. Exit status 0 on an answer, 2 with a German message
+// on standard error otherwise.
 
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
@@ -17,12 +18,15 @@
 
 namespace {
 const QString usage = QStringLiteral(
-    "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT\n"
+    "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] [--] TEXT\n"
     "TEXT ist ein Tag wie \"Mittwoch nach Oculi 1750\", ein Datum wie \"12.3.1724\" oder ein "
-    "Jahr wie \"1750\".");
+    "Jahr wie \"1750\".\n"
+    "Mehrere Wörter ohne Anführungszeichen sind zusammen ein Text; nach \"--\" ist alles Text, "
+    "auch was mit \"-\" beginnt.");
 const QString unknownStilMessage =
     QStringLiteral("Unbekannter Stil „%1“: gregorianisch, julianisch oder evangelisch.");
 const QString unknownOptionMessage = QStringLiteral("Unbekannte Option „%1“.");
+const QString repeatedStilMessage = QStringLiteral("Die Option „--stil“ ist mehrfach angegeben.");
 
 constexpr int exitAnswered = 0;
 constexpr int exitNotRead = 2;
@@ -67,16 +71,25 @@ int main(int argc, char* argv[]) {
     std::optional<Stil> chosen;
     bool tsv = false;
     QStringList words;
+    bool optionsEnded = false;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--tsv")) {
+        if (optionsEnded) {
+            words.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--tsv")) {
             tsv = true;
         } else if (argument == QLatin1String("--stil") ||
                    argument.startsWith(QLatin1String("--stil="))) {
             const QString name = argument.contains(QLatin1Char('='))
                                      ? argument.section(QLatin1Char('='), 1)
                                      : arguments.value(++i);
+            if (chosen) {
+                err << repeatedStilMessage << '\n';
+                return exitNotRead;
+            }
             chosen = stilOfName(name);
             if (!chosen) {
                 err << unknownStilMessage.arg(name) << '\n';
@@ -126,7 +139,8 @@ int main(int argc, char* argv[]) {
                 << day.message << '\n';
             continue;
         }
-        const DayDescription d = describeDay(stil, *day.dayNumber);
+        DayDescription d = describeDay(stil, *day.dayNumber);
+        d.notes = day.notes;
         out << (tsv ? d.tsvLine() : d.readable()) << '\n';
         ++answers;
     }

@@ -110,7 +110,13 @@ void Kirchenkalender::answer() {
         return;
     }
     const RecordPhrase::Day day = phrase.dayIn(stil);
-    m_answer->setText(day.dayNumber ? describeDay(stil, *day.dayNumber).readable() : day.message);
+    if (!day.dayNumber) {
+        m_answer->setText(day.message);
+        return;
+    }
+    DayDescription description = describeDay(stil, *day.dayNumber);
+    description.notes = day.notes;
+    m_answer->setText(description.readable());
 }
 
 void Kirchenkalender::showYear(qint64 year) {
@@ -129,8 +135,9 @@ void Kirchenkalender::showYear(qint64 year) {
             name += QStringLiteral(" (") + d.pentecostName + QLatin1Char(')');
         // The weekday column sorts by weekday and then by date.
         const qint64 byWeekday = Calendars::dayOfWeek(named.dayNumber) * qint64(1000) + row;
-        m_model->appendRow({cell(Calendars::isoText(d.gregorian), named.dayNumber),
-                            cell(Calendars::isoText(d.julian), named.dayNumber),
+        // Dates as Germans write them; they sort by the day.
+        m_model->appendRow({cell(Calendars::numericText(d.gregorian), named.dayNumber),
+                            cell(Calendars::numericText(d.julian), named.dayNumber),
                             cell(d.weekday, byWeekday), cell(name, name)});
         ++row;
     }
