@@ -3,6 +3,7 @@
 #include "bench/benchreport.h"
 #include "bench/benchsupport.h"
 #include "bench/lexicongenerator.h"
+#include "calendar/recordphrase.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
@@ -606,6 +607,31 @@ int childSession(const SessionOptions& o) {
         }
     }
 
+    if (wanted("phrase")) {
+        // The church calendar reads what is pasted into its field: 100 KB of register text
+        // that is no phrase (refused, naming a word), a chain of relative phrases and one long
+        // word. Reading must take time in proportion to the text.
+        const auto repeated = [](const QString& head, const QString& part, const QString& tail) {
+            QString text = head;
+            while (text.size() < 100 * 1024)
+                text += part;
+            return text + tail;
+        };
+        const std::vector<std::pair<QString, QString>> texts = {
+            {QStringLiteral("phrase-words"), repeated(QStringLiteral("Laetare 1750"),
+                                                      QStringLiteral(" getauft Anno"), {})},
+            {QStringLiteral("phrase-chain"), repeated({}, QStringLiteral("Mittwoch nach "),
+                                                      QStringLiteral("Oculi 1750"))},
+            {QStringLiteral("phrase-word"),
+             repeated({}, QStringLiteral("Quasimodogeniti"), QStringLiteral(" 1750"))}};
+        for (const auto& [region, text] : texts)
+            for (int run = 0; run < o.runs; ++run) {
+                bool refused = false;
+                measure(region, [&] { refused = !RecordPhrase::read(text).isValid(); });
+                check(refused, region + QStringLiteral(": read as a day"));
+            }
+    }
+
     if (wanted("long")) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
@@ -899,6 +925,14 @@ int runSuite(const Options& o) {
                             {},
                             -1,
                             16});
+            for (const auto& [region, name] :
+                 {std::pair{QStringLiteral("phrase-words"),
+                            QStringLiteral("Kirchenkalender: 100 KB of words")},
+                  std::pair{QStringLiteral("phrase-chain"),
+                            QStringLiteral("  100 KB of \"Mittwoch nach\"")},
+                  std::pair{QStringLiteral("phrase-word"),
+                            QStringLiteral("  one word of 100 KB")}})
+                rows.push_back({name, n, &s, region, {}, {}, -1, 50});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
                             n,
                             &s,
