@@ -59,5 +59,26 @@ rm -f "${TMPDIR:-/tmp}/veltra-kalender-err.$$"
 [ "$message" = "Das Wort „Okuli“ wurde nicht verstanden." ] || fail "the message was: $message"
 expect 2 "" --stil römisch "Oculi 1750"
 
+expect 2 "" --stil julianisch --stil gregorianisch "Oculi 1750"
+
+# "--" ends the options: what follows is text even when it begins with a dash.
+expect 2 "" --stil gregorianisch -- --tsv "Oculi 1750"
+expect 0 "gregorianisch${tab}1750-03-01${tab}1750-03-01${tab}Sonntag${tab}Oculi" \
+  --stil gregorianisch --tsv -- Oculi 1750
+
+# A note of the phrase follows the readable answer; the TSV keeps its five columns.
+expect 0 "gregorianisch: Sonntag, 21. November 2038
+  im julianischen Kalender: 8. November 2038
+  22. PostTrinitatis (Dominica XXIII et ultima post Pentecosten)
+  Das Jahr 2038 hat im Stil gregorianisch nur 23 Sonntage nach Pfingsten: die Messe des 24. wird am letzten Sonntag vor dem Advent gelesen." \
+  --stil gregorianisch "Dominica XXIV post Pentecosten 2038"
+expect 0 "gregorianisch${tab}2038-11-21${tab}2038-11-21${tab}Sonntag${tab}22. PostTrinitatis (Dominica XXIII post Pentecosten)" \
+  --stil gregorianisch --tsv "Dominica XXIV post Pentecosten 2038"
+
+# Text in Latin-1 is not read as something else.
+message=$("$program" --stil gregorianisch "$(printf 'Mari\xe4 Geburt 1750')" 2>&1 >/dev/null)
+[ "$message" = "Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen." ] ||
+  fail "Latin-1 text gave: $message"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: veltra-kalender"
