@@ -28,6 +28,8 @@ struct DayExpression {
         Octave,          // seven days after `base`
         Shift,           // `number` days after `base` ("Osterdienstag", "2. Weihnachtstag")
         Date,            // `date` in the reckoning's own calendar
+        Ember,           // Ember day `weekday` of the Ember week `number` (ChurchYear's seasons)
+        EmberWeeks,      // "Quatember" alone: the four weeks
     };
     Kind kind = Kind::Sunday;
     QString name;
@@ -80,6 +82,12 @@ const QString outsideYearsMessage = QStringLiteral("Der Tag liegt außerhalb der
 const QString wrongWeekdayMessage = QStringLiteral("Der %1 war im Stil %2 ein %3, kein %4.");
 const QString doubleDateMessage =
     QStringLiteral("Das Doppeldatum nennt zwei Tage: der %1 julianisch ist der %2 gregorianisch.");
+const QString emberWeeksMessage =
+    QStringLiteral("„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil %1: %2.");
+const QStringList emberSeasonNames = {QStringLiteral("nach Invocavit"),
+                                      QStringLiteral("nach Pfingsten"),
+                                      QStringLiteral("nach Kreuzerhöhung"),
+                                      QStringLiteral("nach Lucia")};
 const QString lastSundayNote =
     QStringLiteral("Das Jahr %1 hat im Stil %2 nur %3 Sonntage nach Pfingsten: die Messe des 24. "
                    "wird am letzten Sonntag vor dem Advent gelesen.");
@@ -362,6 +370,25 @@ const QHash<QString, int> latinDays = {
     {QStringLiteral("mercurii"), 4}, {QStringLiteral("jovis"), 5}, {QStringLiteral("iovis"), 5},
     {QStringLiteral("veneris"), 6}, {QStringLiteral("saturni"), 7}};
 
+// Ember days: the word and the weekday it names.
+const QHash<QString, int> emberWords = {{QStringLiteral("quatember"), 4},
+                                        {QStringLiteral("quatembermittwoch"), 4},
+                                        {QStringLiteral("quatemberfreitag"), 6},
+                                        {QStringLiteral("quatembersamstag"), 7},
+                                        {QStringLiteral("quatembersonnabend"), 7}};
+// The Ember weeks by the day they follow ("Quatember nach Lucia", "Quatember Crucis") and,
+// without "nach", by the Sunday that follows them ("Quatember Reminiscere").
+const QHash<QString, int> emberAfter = {
+    {QStringLiteral("invocavit"), 0},           {QStringLiteral("invocabit"), 0},
+    {QStringLiteral("pfingsten"), 1},           {QStringLiteral("pentecoste"), 1},
+    {QStringLiteral("pentecostes"), 1},         {QStringLiteral("pentecosten"), 1},
+    {QStringLiteral("kreuzerhoehung"), 2},      {QStringLiteral("crucis"), 2},
+    {QStringLiteral("exaltatio crucis"), 2},    {QStringLiteral("exaltationis crucis"), 2},
+    {QStringLiteral("exaltationem crucis"), 2}, {QStringLiteral("lucia"), 3},
+    {QStringLiteral("luciae"), 3}};
+const QHash<QString, int> emberBefore = {{QStringLiteral("reminiscere"), 0},
+                                         {QStringLiteral("trinitatis"), 1}};
+
 // Second and third feast days: "2. Ostertag", "3. Pfingsttag", "2. Weihnachtstag".
 const QHash<QString, QString> feastDayWords = {
     {QStringLiteral("ostertag"), QStringLiteral("Pascha")},
@@ -501,7 +528,51 @@ private:
             return e;
         if (const Expression e = numberedSunday(i))
             return e;
+        if (const Expression e = ember(i))
+            return e;
         return named(i);
+    }
+
+    // "Quatember Reminiscere", "Quatembermittwoch nach Luciae", "Quatemberfreitag nach
+    // Kreuzerhöhung", "Quatember" alone.
+    Expression ember(int i) {
+        if (i >= m_end || !emberWords.contains(m_t.at(i).key))
+            return nullptr;
+        int weekday = emberWords.value(m_t.at(i).key);
+        int j = i + 1;
+        const bool plain = m_t.at(i).key == QLatin1String("quatember");
+        int next = j;
+        if (plain && j < m_end) {
+            // "Quatember-Freitag"
+            const auto w = this->weekday(j, next);
+            if (w && (*w == 4 || *w == 6 || *w == 7) && next == j + 1) {
+                weekday = *w;
+                j = next;
+            }
+        }
+        DayExpression e;
+        if (j == m_end) {
+            if (!plain || j != i + 1)
+                return fail(j);
+            e.kind = DayExpression::Kind::EmberWeeks;
+            return make(std::move(e));
+        }
+        const bool after = is(j, afterWords);
+        if (after)
+            ++j;
+        if (j >= m_end || m_end - j > 2)
+            return fail(j);
+        QStringList keys;
+        for (int k = j; k < m_end; ++k)
+            keys.append(m_t.at(k).key);
+        const QString key = keys.join(QLatin1Char(' '));
+        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        if (season < 0)
+            return fail(j);
+        e.kind = DayExpression::Kind::Ember;
+        e.number = season;
+        e.weekday = weekday;
+        return make(std::move(e));
     }
 
     bool is(int i, const QSet<QString>& words) const {
@@ -1164,6 +1235,18 @@ RecordPhrase::Day evaluate(const DayExpression& e, Stil stil, qint64 year) {
         return tooFew(church.pentecostSundays(), "nach Pfingsten", e.number);
     case Kind::LastSunday:
         return {church.pentecostSunday(church.pentecostSundays()), {}, {}};
+    case Kind::Ember:
+        return {church.emberWednesday(e.number) + (e.weekday == 4 ? 0 : e.weekday == 6 ? 2 : 3),
+                {},
+                {}};
+    case Kind::EmberWeeks: {
+        QStringList weeks;
+        for (int season = 0; season < 4; ++season)
+            weeks.append(Calendars::longText(
+                             Calendars::ownDate(stil, church.emberWednesday(season))) +
+                         QStringLiteral(" (") + emberSeasonNames.at(season) + QLatin1Char(')'));
+        return none(emberWeeksMessage.arg(stilName(stil), weeks.join(QStringLiteral(", "))));
+    }
     default:
         return none({});
     }

@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(days.last().name, QStringLiteral("Silvester"));
         for (int i = 1; i < days.size(); ++i)
             QVERIFY(days.at(i - 1).dayNumber <= days.at(i).dayNumber);
-        // 52 Sundays, 9 movable and 44 fixed feasts.
-        QCOMPARE(days.size(), 52 + 9 + 44);
+        // 52 Sundays, 9 movable and 44 fixed feasts, 12 Ember days.
+        QCOMPARE(days.size(), 52 + 9 + 44 + 12);
     }
 
     // A feast of the same name as the Sunday on its day is listed once.

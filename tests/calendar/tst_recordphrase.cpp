@@ -221,6 +221,14 @@ private slots:
         row("Unschuldige Kindlein", "Unschuldige Kindlein 1750", greg, "1750-12-28");
         row("Annunciatio Mariae", "Annunciatio Mariae 1750", greg, "1750-03-25");
         row("Lucia", "Lucia 1750", greg, "1750-12-13");
+        // Ember days: by the Sunday after the week, the feast before it, with their weekday.
+        row("Quatember Reminiscere", "Quatember Reminiscere 1750", greg, "1750-02-18");
+        row("Quatember Pfingsten, Julian", "Quatember Pfingsten 1750", jul, "1750-06-06");
+        row("Quatembermittwoch nach Luciae", "Quatembermittwoch nach Luciae 1750", greg,
+            "1750-12-16");
+        row("Quatember on the day after Lucia", "Quatember nach Lucia 1749", greg, "1749-12-17");
+        row("Quatemberfreitag nach Kreuzerhöhung", "Quatemberfreitag nach Kreuzerhöhung 1750",
+            greg, "1750-09-18");
         row("Walpurgis", "Walpurgis 1750", greg, "1750-05-01");
         row("Fastnacht, Gregorian", "Fastnacht 1750", greg, "1750-02-10");
         row("Fastnacht, Julian", "Fastnacht 1750", jul, "1750-02-27");
@@ -321,6 +329,8 @@ private slots:
             "Das Wort „Joh“ passt zu mehreren Namen: Johannes Evangelist, Johannis der Täufer.");
         row("a whole first word is no abbreviation", "Peter 1750",
             "Das Wort „Peter“ wurde nicht verstanden.");
+        row("Ember week before its Sunday, not after it", "Quatember nach Reminiscere 1750",
+            "Das Wort „Reminiscere“ wurde nicht verstanden.");
         row("a Catholic Sunday name alone", "Passionis 1750",
             "Das Wort „Passionis“ wurde nicht verstanden.");
     }
@@ -386,6 +396,10 @@ private slots:
         row("fifth Advent", "5. Advent 1750", greg, "Es gibt nur vier Adventssonntage.");
         row("before the year 1", "Vigilia Neujahr 1", jul,
             "Der Tag liegt außerhalb der Jahre 1 bis 9999.");
+        row("Quatember alone names four weeks", "Quatember 1750", greg,
+            "„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil gregorianisch: 18. Februar 1750 "
+            "(nach Invocavit), 20. Mai 1750 (nach Pfingsten), 16. September 1750 (nach "
+            "Kreuzerhöhung), 16. Dezember 1750 (nach Lucia).");
         row("weekday that does not match the date", "Montag, den 12. März 1724", jul,
             "Der 12. März 1724 war im Stil julianisch ein Donnerstag, kein Montag.");
         row("Sunday after Epiphany left out and not resumed", "Dominica II post Epiphaniam 1818",

@@ -44,7 +44,7 @@ year=$("$program" --stil julianisch --tsv 1750)
 [ "$?" -eq 0 ] || fail "the year 1750 was not answered"
 [ "$(printf '%s\n' "$year" | head -n 1)" = "julianisch${tab}1750-01-01${tab}1750-01-12${tab}Montag${tab}Neujahr" ] ||
   fail "the year 1750 begins with: $(printf '%s\n' "$year" | head -n 1)"
-[ "$(printf '%s\n' "$year" | wc -l)" -eq 105 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
+[ "$(printf '%s\n' "$year" | wc -l)" -eq 117 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
 [ "$(printf '%s\n' "$year" | cut -f 2 | sort -c 2>&1)" = "" ] || fail "the year 1750 is not in date order"
 printf '%s\n' "$year" | grep -qx "julianisch${tab}1750-09-29${tab}1750-10-10${tab}Samstag${tab}Michaelis" ||
   fail "the year 1750 has no Michaelis on 29 September"

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!table->isHidden());
         QVERIFY(answer->isHidden());
         QAbstractItemModel* model = table->model();
-        QCOMPARE(model->rowCount(), 52 + 9 + 44);
+        QCOMPARE(model->rowCount(), 52 + 9 + 44 + 12);
         QStringList captions;
         for (int c = 0; c < model->columnCount(); ++c)
             captions.append(model->headerData(c, Qt::Horizontal).toString());
