@@ -618,10 +618,10 @@ int childSession(const SessionOptions& o) {
             return text + tail;
         };
         const std::vector<std::pair<QString, QString>> texts = {
-            {QStringLiteral("phrase-words"), repeated(QStringLiteral("Laetare 1750"),
-                                                      QStringLiteral(" getauft Anno"), {})},
-            {QStringLiteral("phrase-chain"), repeated({}, QStringLiteral("Mittwoch nach "),
-                                                      QStringLiteral("Oculi 1750"))},
+            {QStringLiteral("phrase-words"),
+             repeated(QStringLiteral("Laetare 1750"), QStringLiteral(" getauft Anno"), {})},
+            {QStringLiteral("phrase-chain"),
+             repeated({}, QStringLiteral("Mittwoch nach "), QStringLiteral("Oculi 1750"))},
             {QStringLiteral("phrase-word"),
              repeated({}, QStringLiteral("Quasimodogeniti"), QStringLiteral(" 1750"))}};
         for (const auto& [region, text] : texts)
@@ -930,8 +930,7 @@ int runSuite(const Options& o) {
                             QStringLiteral("Kirchenkalender: 100 KB of words")},
                   std::pair{QStringLiteral("phrase-chain"),
                             QStringLiteral("  100 KB of \"Mittwoch nach\"")},
-                  std::pair{QStringLiteral("phrase-word"),
-                            QStringLiteral("  one word of 100 KB")}})
+                  std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")}})
                 rows.push_back({name, n, &s, region, {}, {}, -1, 50});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
                             n,

@@ -84,10 +84,9 @@ const QString doubleDateMessage =
     QStringLiteral("Das Doppeldatum nennt zwei Tage: der %1 julianisch ist der %2 gregorianisch.");
 const QString emberWeeksMessage =
     QStringLiteral("„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil %1: %2.");
-const QStringList emberSeasonNames = {QStringLiteral("nach Invocavit"),
-                                      QStringLiteral("nach Pfingsten"),
-                                      QStringLiteral("nach Kreuzerhöhung"),
-                                      QStringLiteral("nach Lucia")};
+const QStringList emberSeasonNames = {
+    QStringLiteral("nach Invocavit"), QStringLiteral("nach Pfingsten"),
+    QStringLiteral("nach Kreuzerhöhung"), QStringLiteral("nach Lucia")};
 const QString lastSundayNote =
     QStringLiteral("Das Jahr %1 hat im Stil %2 nur %3 Sonntage nach Pfingsten: die Messe des 24. "
                    "wird am letzten Sonntag vor dem Advent gelesen.");
@@ -269,7 +268,8 @@ const NameTable& names() {
         accusative("Nativitatem Mariae", "Nativitas Mariae");
         accusative("Ascensionem Domini", "Ascensio Domini");
         // "NativitasDomini" is both the Sunday and Christmas Day.
-        t[QStringLiteral("nativitasdomini")].feast = t.value(joinedKey(QStringLiteral("Weihnachten"))).feast;
+        t[QStringLiteral("nativitasdomini")].feast =
+            t.value(joinedKey(QStringLiteral("Weihnachten"))).feast;
 
         // Days counted from a Sunday or feast.
         const auto shifted = [&t](const char* name, const char* of, int days) {
@@ -311,10 +311,10 @@ const NameTable& names() {
     return table;
 }
 
-const QSet<QString> sundayWords = {
-    QStringLiteral("dominica"), QStringLiteral("dom"),      QStringLiteral("dominicam"),
-    QStringLiteral("sonntag"),  QStringLiteral("sonntags"), QStringLiteral("sonnt"),
-    QStringLiteral("so")};
+const QSet<QString> sundayWords = {QStringLiteral("dominica"),  QStringLiteral("dom"),
+                                   QStringLiteral("dominicam"), QStringLiteral("sonntag"),
+                                   QStringLiteral("sonntags"),  QStringLiteral("sonnt"),
+                                   QStringLiteral("so")};
 const QSet<QString> afterWords = {QStringLiteral("nach"), QStringLiteral("n"),
                                   QStringLiteral("post"), QStringLiteral("p")};
 const QSet<QString> beforeWords = {QStringLiteral("vor"), QStringLiteral("ante")};
@@ -340,35 +340,35 @@ const QSet<QString> articles = {QStringLiteral("am"), QStringLiteral("den"), QSt
                                 QStringLiteral("des"), QStringLiteral("dem")};
 // Saints' marks before a name ("S. Michaelis", "SS. Trinitatis", "Sancti Martini").
 const QSet<QString> saintMarks = {
-    QStringLiteral("s"),      QStringLiteral("st"),      QStringLiteral("sct"),
-    QStringLiteral("sanct"),  QStringLiteral("sancti"),  QStringLiteral("sanctae"),
-    QStringLiteral("sancta"), QStringLiteral("sanctus"), QStringLiteral("ss"),
+    QStringLiteral("s"),      QStringLiteral("st"),          QStringLiteral("sct"),
+    QStringLiteral("sanct"),  QStringLiteral("sancti"),      QStringLiteral("sanctae"),
+    QStringLiteral("sancta"), QStringLiteral("sanctus"),     QStringLiteral("ss"),
     QStringLiteral("hl"),     QStringLiteral("sanctissimae")};
 
 const QHash<QString, int> weekdayWords = {
-    {QStringLiteral("sonntag"), 1},     {QStringLiteral("sonntags"), 1},
-    {QStringLiteral("dominica"), 1},    {QStringLiteral("dominicam"), 1},
-    {QStringLiteral("dom"), 1},         {QStringLiteral("so"), 1},
-    {QStringLiteral("montag"), 2},      {QStringLiteral("montags"), 2},
-    {QStringLiteral("dienstag"), 3},    {QStringLiteral("dienstags"), 3},
-    {QStringLiteral("mittwoch"), 4},    {QStringLiteral("mittwochs"), 4},
-    {QStringLiteral("donnerstag"), 5},  {QStringLiteral("donnerstags"), 5},
-    {QStringLiteral("freitag"), 6},     {QStringLiteral("freitags"), 6},
-    {QStringLiteral("samstag"), 7},     {QStringLiteral("samstags"), 7},
-    {QStringLiteral("sonnabend"), 7},   {QStringLiteral("sonnabends"), 7},
-    {QStringLiteral("sabbato"), 7},     {QStringLiteral("sabbatho"), 7},
-    {QStringLiteral("sabbatum"), 7},    {QStringLiteral("sabbathum"), 7}};
+    {QStringLiteral("sonntag"), 1},    {QStringLiteral("sonntags"), 1},
+    {QStringLiteral("dominica"), 1},   {QStringLiteral("dominicam"), 1},
+    {QStringLiteral("dom"), 1},        {QStringLiteral("so"), 1},
+    {QStringLiteral("montag"), 2},     {QStringLiteral("montags"), 2},
+    {QStringLiteral("dienstag"), 3},   {QStringLiteral("dienstags"), 3},
+    {QStringLiteral("mittwoch"), 4},   {QStringLiteral("mittwochs"), 4},
+    {QStringLiteral("donnerstag"), 5}, {QStringLiteral("donnerstags"), 5},
+    {QStringLiteral("freitag"), 6},    {QStringLiteral("freitags"), 6},
+    {QStringLiteral("samstag"), 7},    {QStringLiteral("samstags"), 7},
+    {QStringLiteral("sonnabend"), 7},  {QStringLiteral("sonnabends"), 7},
+    {QStringLiteral("sabbato"), 7},    {QStringLiteral("sabbatho"), 7},
+    {QStringLiteral("sabbatum"), 7},   {QStringLiteral("sabbathum"), 7}};
 // The German weekdays in full, whose beginnings from four letters are read ("Mittw.").
 const QList<std::pair<QString, int>> fullWeekdays = {
-    {QStringLiteral("sonntag"), 1},   {QStringLiteral("montag"), 2},
-    {QStringLiteral("dienstag"), 3},  {QStringLiteral("mittwoch"), 4},
+    {QStringLiteral("sonntag"), 1},    {QStringLiteral("montag"), 2},
+    {QStringLiteral("dienstag"), 3},   {QStringLiteral("mittwoch"), 4},
     {QStringLiteral("donnerstag"), 5}, {QStringLiteral("freitag"), 6},
-    {QStringLiteral("samstag"), 7},   {QStringLiteral("sonnabend"), 7}};
+    {QStringLiteral("samstag"), 7},    {QStringLiteral("sonnabend"), 7}};
 // "die Lunae" ... "die Saturni", "die Solis".
 const QHash<QString, int> latinDays = {
-    {QStringLiteral("solis"), 1},   {QStringLiteral("lunae"), 2},  {QStringLiteral("martis"), 3},
-    {QStringLiteral("mercurii"), 4}, {QStringLiteral("jovis"), 5}, {QStringLiteral("iovis"), 5},
-    {QStringLiteral("veneris"), 6}, {QStringLiteral("saturni"), 7}};
+    {QStringLiteral("solis"), 1},    {QStringLiteral("lunae"), 2},  {QStringLiteral("martis"), 3},
+    {QStringLiteral("mercurii"), 4}, {QStringLiteral("jovis"), 5},  {QStringLiteral("iovis"), 5},
+    {QStringLiteral("veneris"), 6},  {QStringLiteral("saturni"), 7}};
 
 // Ember days: the word and the weekday it names.
 const QHash<QString, int> emberWords = {{QStringLiteral("quatember"), 4},
@@ -378,14 +378,19 @@ const QHash<QString, int> emberWords = {{QStringLiteral("quatember"), 4},
                                         {QStringLiteral("quatembersonnabend"), 7}};
 // The Ember weeks by the day they follow ("Quatember nach Lucia", "Quatember Crucis") and,
 // without "nach", by the Sunday that follows them ("Quatember Reminiscere").
-const QHash<QString, int> emberAfter = {
-    {QStringLiteral("invocavit"), 0},           {QStringLiteral("invocabit"), 0},
-    {QStringLiteral("pfingsten"), 1},           {QStringLiteral("pentecoste"), 1},
-    {QStringLiteral("pentecostes"), 1},         {QStringLiteral("pentecosten"), 1},
-    {QStringLiteral("kreuzerhoehung"), 2},      {QStringLiteral("crucis"), 2},
-    {QStringLiteral("exaltatio crucis"), 2},    {QStringLiteral("exaltationis crucis"), 2},
-    {QStringLiteral("exaltationem crucis"), 2}, {QStringLiteral("lucia"), 3},
-    {QStringLiteral("luciae"), 3}};
+const QHash<QString, int> emberAfter = {{QStringLiteral("invocavit"), 0},
+                                        {QStringLiteral("invocabit"), 0},
+                                        {QStringLiteral("pfingsten"), 1},
+                                        {QStringLiteral("pentecoste"), 1},
+                                        {QStringLiteral("pentecostes"), 1},
+                                        {QStringLiteral("pentecosten"), 1},
+                                        {QStringLiteral("kreuzerhoehung"), 2},
+                                        {QStringLiteral("crucis"), 2},
+                                        {QStringLiteral("exaltatio crucis"), 2},
+                                        {QStringLiteral("exaltationis crucis"), 2},
+                                        {QStringLiteral("exaltationem crucis"), 2},
+                                        {QStringLiteral("lucia"), 3},
+                                        {QStringLiteral("luciae"), 3}};
 const QHash<QString, int> emberBefore = {{QStringLiteral("reminiscere"), 0},
                                          {QStringLiteral("trinitatis"), 1}};
 
@@ -402,29 +407,48 @@ const QHash<QString, QString> feastDayWords = {
 // Latin ordinals (feminine, as with "Dominica" and "Feria"): one word, or tens and units in
 // either order ("decima quarta", "quarta decima").
 const QHash<QString, int> latinOrdinals = {
-    {QStringLiteral("prima"), 1},        {QStringLiteral("secunda"), 2},
-    {QStringLiteral("tertia"), 3},       {QStringLiteral("quarta"), 4},
-    {QStringLiteral("quinta"), 5},       {QStringLiteral("sexta"), 6},
-    {QStringLiteral("septima"), 7},      {QStringLiteral("octava"), 8},
-    {QStringLiteral("nona"), 9},         {QStringLiteral("decima"), 10},
-    {QStringLiteral("undecima"), 11},    {QStringLiteral("duodecima"), 12},
+    {QStringLiteral("prima"), 1},          {QStringLiteral("secunda"), 2},
+    {QStringLiteral("tertia"), 3},         {QStringLiteral("quarta"), 4},
+    {QStringLiteral("quinta"), 5},         {QStringLiteral("sexta"), 6},
+    {QStringLiteral("septima"), 7},        {QStringLiteral("octava"), 8},
+    {QStringLiteral("nona"), 9},           {QStringLiteral("decima"), 10},
+    {QStringLiteral("undecima"), 11},      {QStringLiteral("duodecima"), 12},
     {QStringLiteral("duodevicesima"), 18}, {QStringLiteral("undevicesima"), 19},
-    {QStringLiteral("vigesima"), 20},    {QStringLiteral("vicesima"), 20}};
+    {QStringLiteral("vigesima"), 20},      {QStringLiteral("vicesima"), 20}};
 
 // German ordinal words: a stem and the endings -e, -en, -er, -es, -em.
 const QHash<QString, int>& germanOrdinals() {
     static const QHash<QString, int> table = [] {
-        const QList<std::pair<const char*, int>> stems = {
-            {"erst", 1},          {"zweit", 2},          {"dritt", 3},
-            {"viert", 4},         {"fuenft", 5},         {"sechst", 6},
-            {"siebent", 7},       {"siebt", 7},          {"acht", 8},
-            {"neunt", 9},         {"zehnt", 10},         {"elft", 11},
-            {"zwoelft", 12},      {"dreizehnt", 13},     {"vierzehnt", 14},
-            {"fuenfzehnt", 15},   {"sechzehnt", 16},     {"siebzehnt", 17},
-            {"siebenzehnt", 17},  {"achtzehnt", 18},     {"neunzehnt", 19},
-            {"zwanzigst", 20},    {"einundzwanzigst", 21}, {"zweiundzwanzigst", 22},
-            {"dreiundzwanzigst", 23}, {"vierundzwanzigst", 24}, {"fuenfundzwanzigst", 25},
-            {"sechsundzwanzigst", 26}, {"siebenundzwanzigst", 27}, {"achtundzwanzigst", 28}};
+        const QList<std::pair<const char*, int>> stems = {{"erst", 1},
+                                                          {"zweit", 2},
+                                                          {"dritt", 3},
+                                                          {"viert", 4},
+                                                          {"fuenft", 5},
+                                                          {"sechst", 6},
+                                                          {"siebent", 7},
+                                                          {"siebt", 7},
+                                                          {"acht", 8},
+                                                          {"neunt", 9},
+                                                          {"zehnt", 10},
+                                                          {"elft", 11},
+                                                          {"zwoelft", 12},
+                                                          {"dreizehnt", 13},
+                                                          {"vierzehnt", 14},
+                                                          {"fuenfzehnt", 15},
+                                                          {"sechzehnt", 16},
+                                                          {"siebzehnt", 17},
+                                                          {"siebenzehnt", 17},
+                                                          {"achtzehnt", 18},
+                                                          {"neunzehnt", 19},
+                                                          {"zwanzigst", 20},
+                                                          {"einundzwanzigst", 21},
+                                                          {"zweiundzwanzigst", 22},
+                                                          {"dreiundzwanzigst", 23},
+                                                          {"vierundzwanzigst", 24},
+                                                          {"fuenfundzwanzigst", 25},
+                                                          {"sechsundzwanzigst", 26},
+                                                          {"siebenundzwanzigst", 27},
+                                                          {"achtundzwanzigst", 28}};
         QHash<QString, int> t;
         for (const auto& [stem, value] : stems)
             for (const char* ending : {"e", "en", "er", "es", "em"})
@@ -440,8 +464,7 @@ const QHash<QString, int>& monthWords() {
     static const QHash<QString, int> table = [] {
         QHash<QString, int> t;
         const QList<std::pair<int, QStringList>> months = {
-            {1, {"januar", "jaenner", "jenner", "januarius", "januarii", "ianuarius",
-                 "ianuarii"}},
+            {1, {"januar", "jaenner", "jenner", "januarius", "januarii", "ianuarius", "ianuarii"}},
             {2, {"februar", "hornung", "februarius", "februarii"}},
             {3, {"maerz", "marz", "merz", "mertz", "martius", "martii"}},
             {4, {"april", "aprilis"}},
@@ -452,8 +475,9 @@ const QHash<QString, int>& monthWords() {
             {9, {"september", "septembris", "7bris", "7ber", "7br", "7bre"}},
             {10, {"oktober", "october", "octobris", "8bris", "8ber", "8br", "8bre"}},
             {11, {"november", "novembris", "9bris", "9ber", "9br", "9bre"}},
-            {12, {"dezember", "december", "decembris", "xbris", "xber", "xbr", "xbre", "10bris",
-                  "10ber", "10br", "10bre"}}};
+            {12,
+             {"dezember", "december", "decembris", "xbris", "xber", "xbr", "xbre", "10bris",
+              "10ber", "10br", "10bre"}}};
         for (const auto& [month, words] : months)
             for (const QString& word : words)
                 t.insert(word, month);
@@ -782,7 +806,8 @@ private:
             return sundayNamed(easterCycleSundayNames().at(size_t(2 + n)));
         }
         if (!sundayWordSeen && j < m_end && n <= 3) {
-            if (const auto it = feastDayWords.constFind(m_t.at(j).key); it != feastDayWords.cend()) {
+            if (const auto it = feastDayWords.constFind(m_t.at(j).key);
+                it != feastDayWords.cend()) {
                 if (j + 1 != m_end)
                     return fail(j + 1);
                 return shifted(*it, n - 1);
@@ -875,19 +900,18 @@ private:
 
     // Fillers ("am Tage", "in festo"), a Sunday word ("Dominica", "Sonntag"), then a name.
     Expression named(int i) {
-        static const QList<QStringList> fillers = {
-            {QStringLiteral("am"), QStringLiteral("tage")},
-            {QStringLiteral("am"), QStringLiteral("tag")},
-            {QStringLiteral("am"), QStringLiteral("feste")},
-            {QStringLiteral("am"), QStringLiteral("fest")},
-            {QStringLiteral("in"), QStringLiteral("festo")},
-            {QStringLiteral("in"), QStringLiteral("die")},
-            {QStringLiteral("festo")},
-            {QStringLiteral("festum")},
-            {QStringLiteral("fest")},
-            {QStringLiteral("am")},
-            {QStringLiteral("tag")},
-            {QStringLiteral("tage")}};
+        static const QList<QStringList> fillers = {{QStringLiteral("am"), QStringLiteral("tage")},
+                                                   {QStringLiteral("am"), QStringLiteral("tag")},
+                                                   {QStringLiteral("am"), QStringLiteral("feste")},
+                                                   {QStringLiteral("am"), QStringLiteral("fest")},
+                                                   {QStringLiteral("in"), QStringLiteral("festo")},
+                                                   {QStringLiteral("in"), QStringLiteral("die")},
+                                                   {QStringLiteral("festo")},
+                                                   {QStringLiteral("festum")},
+                                                   {QStringLiteral("fest")},
+                                                   {QStringLiteral("am")},
+                                                   {QStringLiteral("tag")},
+                                                   {QStringLiteral("tage")}};
         int sundayWord = -1;
         for (bool moved = true; moved;) {
             moved = false;
@@ -1051,16 +1075,16 @@ QString unreadable(const QList<Token>& list, int end, const Parser& parser) {
 // end of [0, end), and the reckoning it names.
 int styleMarker(const QList<Token>& list, int end, std::optional<Stil>& stil) {
     static const QList<std::pair<QStringList, Stil>> markers = {
-        {{"a", "st"}, Stil::Julianisch},         {{"alten", "stils"}, Stil::Julianisch},
-        {{"alten", "styls"}, Stil::Julianisch},  {{"st", "v"}, Stil::Julianisch},
-        {{"st", "vet"}, Stil::Julianisch},       {{"stilo", "vetere"}, Stil::Julianisch},
-        {{"stylo", "vetere"}, Stil::Julianisch}, {{"stilo", "veteri"}, Stil::Julianisch},
-        {{"stylo", "veteri"}, Stil::Julianisch}, {{"styli", "veteris"}, Stil::Julianisch},
-        {{"stili", "veteris"}, Stil::Julianisch}, {{"n", "st"}, Stil::Gregorianisch},
+        {{"a", "st"}, Stil::Julianisch},           {{"alten", "stils"}, Stil::Julianisch},
+        {{"alten", "styls"}, Stil::Julianisch},    {{"st", "v"}, Stil::Julianisch},
+        {{"st", "vet"}, Stil::Julianisch},         {{"stilo", "vetere"}, Stil::Julianisch},
+        {{"stylo", "vetere"}, Stil::Julianisch},   {{"stilo", "veteri"}, Stil::Julianisch},
+        {{"stylo", "veteri"}, Stil::Julianisch},   {{"styli", "veteris"}, Stil::Julianisch},
+        {{"stili", "veteris"}, Stil::Julianisch},  {{"n", "st"}, Stil::Gregorianisch},
         {{"neuen", "stils"}, Stil::Gregorianisch}, {{"neuen", "styls"}, Stil::Gregorianisch},
-        {{"st", "n"}, Stil::Gregorianisch},      {{"st", "nov"}, Stil::Gregorianisch},
-        {{"stilo", "novo"}, Stil::Gregorianisch}, {{"stylo", "novo"}, Stil::Gregorianisch},
-        {{"styli", "novi"}, Stil::Gregorianisch}, {{"stili", "novi"}, Stil::Gregorianisch}};
+        {{"st", "n"}, Stil::Gregorianisch},        {{"st", "nov"}, Stil::Gregorianisch},
+        {{"stilo", "novo"}, Stil::Gregorianisch},  {{"stylo", "novo"}, Stil::Gregorianisch},
+        {{"styli", "novi"}, Stil::Gregorianisch},  {{"stili", "novi"}, Stil::Gregorianisch}};
     for (const auto& [words, which] : markers) {
         const int n = int(words.size());
         if (end < n)
@@ -1097,10 +1121,14 @@ int yearMarkerStart(const QList<Token>& list, int year) {
 // The tokens of the day part with the marks that add nothing taken out: "B. M. V." and "Beatae
 // Mariae Virginis" read as "Mariae", saints' marks before a name are left out.
 QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
-    static const QList<QStringList> virgin = {
-        {"b", "m", "v"},          {"b", "v", "m"},          {"bmv"},
-        {"bvm"},                  {"b", "mariae", "v"},     {"beatae", "mariae", "virginis"},
-        {"beatae", "virginis", "mariae"}, {"mariae", "virginis"}};
+    static const QList<QStringList> virgin = {{"b", "m", "v"},
+                                              {"b", "v", "m"},
+                                              {"bmv"},
+                                              {"bvm"},
+                                              {"b", "mariae", "v"},
+                                              {"beatae", "mariae", "virginis"},
+                                              {"beatae", "virginis", "mariae"},
+                                              {"mariae", "virginis"}};
     QList<Token> out;
     for (int i = begin; i < end;) {
         bool replaced = false;
@@ -1236,15 +1264,17 @@ RecordPhrase::Day evaluate(const DayExpression& e, Stil stil, qint64 year) {
     case Kind::LastSunday:
         return {church.pentecostSunday(church.pentecostSundays()), {}, {}};
     case Kind::Ember:
-        return {church.emberWednesday(e.number) + (e.weekday == 4 ? 0 : e.weekday == 6 ? 2 : 3),
+        return {church.emberWednesday(e.number) + (e.weekday == 4   ? 0
+                                                   : e.weekday == 6 ? 2
+                                                                    : 3),
                 {},
                 {}};
     case Kind::EmberWeeks: {
         QStringList weeks;
         for (int season = 0; season < 4; ++season)
-            weeks.append(Calendars::longText(
-                             Calendars::ownDate(stil, church.emberWednesday(season))) +
-                         QStringLiteral(" (") + emberSeasonNames.at(season) + QLatin1Char(')'));
+            weeks.append(
+                Calendars::longText(Calendars::ownDate(stil, church.emberWednesday(season))) +
+                QStringLiteral(" (") + emberSeasonNames.at(season) + QLatin1Char(')'));
         return none(emberWeeksMessage.arg(stilName(stil), weeks.join(QStringLiteral(", "))));
     }
     default:
@@ -1264,8 +1294,8 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         QStringLiteral("^\\s*([0-9]+)-([0-9]{1,2})-([0-9]{1,2})\\s*$"));
 
     const auto setYear = [&phrase](const QString& digits) {
-        const auto year = digits.size() <= 6 ? std::optional<qint64>(digits.toLongLong())
-                                             : std::nullopt;
+        const auto year =
+            digits.size() <= 6 ? std::optional<qint64>(digits.toLongLong()) : std::nullopt;
         if (!year || *year < Calendars::firstYear || *year > Calendars::lastYear) {
             phrase.m_error = yearRangeMessage.arg(digits);
             return false;
@@ -1383,8 +1413,8 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         // A double date names one day: the Julian date first, the Gregorian one second.
         const CalendarDate julian{phrase.m_year, day->date.month, day->date.day};
         const CalendarDate gregorian{phrase.m_year, day->date.month, day->gregorianDay};
-        for (const auto& [stil, date] : {std::pair{Stil::Julianisch, julian},
-                                         std::pair{Stil::Gregorianisch, gregorian}}) {
+        for (const auto& [stil, date] :
+             {std::pair{Stil::Julianisch, julian}, std::pair{Stil::Gregorianisch, gregorian}}) {
             if (const Day d = dayOfDate(stil, date); !d.dayNumber) {
                 phrase.m_error = d.message;
                 return phrase;

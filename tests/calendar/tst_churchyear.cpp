@@ -169,11 +169,10 @@ private slots:
     // A feast of the same name as the Sunday on its day is listed once.
     void sundayAndFeastOfOneNameListedOnce() {
         const QList<NamedDay> days = ChurchYear(Stil::Gregorianisch, 2019).namedDays();
-        QCOMPARE(std::count_if(days.cbegin(), days.cend(),
-                               [](const NamedDay& d) {
-                                   return d.name == QLatin1String("Epiphanias");
-                               }),
-                 1);
+        QCOMPARE(
+            std::count_if(days.cbegin(), days.cend(),
+                          [](const NamedDay& d) { return d.name == QLatin1String("Epiphanias"); }),
+            1);
     }
 };
 

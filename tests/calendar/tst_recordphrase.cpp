@@ -198,16 +198,13 @@ private slots:
         row("iij", "dom. iij p. trin. 1750", greg, "1750-06-14");
         // The last Sunday before Advent and the Sundays after Epiphany said before it.
         row("Dominica ultima", "Dominica ultima post Pentecosten 1750", greg, "1750-11-22");
-        row("XXIV et ultima", "Dominica XXIV et ultima post Pentecosten 1750", greg,
-            "1750-11-22");
-        row("letzter Sonntag nach Trinitatis, Julian", "letzter Sonntag nach Trinitatis 1750",
-            jul, "1750-11-25");
+        row("XXIV et ultima", "Dominica XXIV et ultima post Pentecosten 1750", greg, "1750-11-22");
+        row("letzter Sonntag nach Trinitatis, Julian", "letzter Sonntag nach Trinitatis 1750", jul,
+            "1750-11-25");
         row("XXIV in a year of 23 is the last", "Dominica XXIV post Pentecosten 2038", greg,
             "2038-11-21");
-        row("resumed VI post Epiphaniam", "Dominica VI post Epiphaniam 1750", greg,
-            "1750-11-15");
-        row("resumed IV post Epiphaniam", "Dominica IV post Epiphaniam 1750", greg,
-            "1750-11-01");
+        row("resumed VI post Epiphaniam", "Dominica VI post Epiphaniam 1750", greg, "1750-11-15");
+        row("resumed IV post Epiphaniam", "Dominica IV post Epiphaniam 1750", greg, "1750-11-01");
         // Other names of the listed feasts.
         row("Maria Himmelfahrt", "Maria Himmelfahrt 1750", greg, "1750-08-15");
         row("Reinigung Mariä", "Reinigung Mariä 1750", greg, "1750-02-02");
@@ -227,8 +224,8 @@ private slots:
         row("Quatembermittwoch nach Luciae", "Quatembermittwoch nach Luciae 1750", greg,
             "1750-12-16");
         row("Quatember on the day after Lucia", "Quatember nach Lucia 1749", greg, "1749-12-17");
-        row("Quatemberfreitag nach Kreuzerhöhung", "Quatemberfreitag nach Kreuzerhöhung 1750",
-            greg, "1750-09-18");
+        row("Quatemberfreitag nach Kreuzerhöhung", "Quatemberfreitag nach Kreuzerhöhung 1750", greg,
+            "1750-09-18");
         row("Walpurgis", "Walpurgis 1750", greg, "1750-05-01");
         row("Fastnacht, Gregorian", "Fastnacht 1750", greg, "1750-02-10");
         row("Fastnacht, Julian", "Fastnacht 1750", jul, "1750-02-27");
@@ -347,7 +344,8 @@ private slots:
     void wordsNamed_data() {
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<QString>("word");
-        QTest::newRow("a word after the year") << QStringLiteral("Laetare 1750 extra") << QStringLiteral("extra");
+        QTest::newRow("a word after the year")
+            << QStringLiteral("Laetare 1750 extra") << QStringLiteral("extra");
         QTest::newRow("100 KB after the year")
             << QStringLiteral("Laetare 1750") + QStringLiteral(" extra").repeated(20000)
             << QStringLiteral("extra");
@@ -403,9 +401,11 @@ private slots:
         row("weekday that does not match the date", "Montag, den 12. März 1724", jul,
             "Der 12. März 1724 war im Stil julianisch ein Donnerstag, kein Montag.");
         row("Sunday after Epiphany left out and not resumed", "Dominica II post Epiphaniam 1818",
-            greg, "Das Jahr 1818 hat im Stil gregorianisch keinen 2. Sonntag nach Epiphanias, nur 1.");
+            greg,
+            "Das Jahr 1818 hat im Stil gregorianisch keinen 2. Sonntag nach Epiphanias, nur 1.");
         row("Latin count after Epiphany is resumed, the German one is not", "6. p. Epiph. 1750",
-            greg, "Das Jahr 1750 hat im Stil gregorianisch keinen 6. Sonntag nach Epiphanias, nur 2.");
+            greg,
+            "Das Jahr 1750 hat im Stil gregorianisch keinen 6. Sonntag nach Epiphanias, nur 2.");
     }
     void daysThatDoNotExist() {
         QFETCH(QString, phrase);
