@@ -106,6 +106,13 @@ QString normalized(const QString& word) {
     return key;
 }
 
+// A word or text as a message quotes it: a pasted page is cut short, so that the message stays
+// readable and quick to lay out.
+QString quoted(const QString& text) {
+    constexpr qsizetype longest = 60;
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
 bool isDigits(const QString& key) {
     return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -966,7 +973,7 @@ private:
     Expression target(const Target& t, int sundayWord, int i) {
         const bool sundayOnly = sundayWord >= 0;
         if (sundayOnly && (t.sunday.isEmpty() || t.shift)) {
-            failWith(i, notSundayMessage.arg(m_t.at(i).text, m_t.at(sundayWord).text));
+            failWith(i, notSundayMessage.arg(quoted(m_t.at(i).text), m_t.at(sundayWord).text));
             return nullptr;
         }
         if (!sundayOnly && t.sundayWordOnly && !t.feast)
@@ -998,19 +1005,33 @@ private:
         QStringList shown;
         QList<Target> accepted;
         QStringList mentioned;
+        // A whole word with its dot that begins a longer name ("Corpus.") is read when every
+        // name holding the word belongs to one day ("Geburt." could be Christi or Mariä Geburt).
+        bool wholeWord = false;
+        QStringList holding;
         for (const auto& [words, target] : names().sorted) {
+            if (target.sundayWordOnly && sundayWord < 0)
+                continue;
             bool fits = true;
             bool shortened = false;
+            if (count == 1) {
+                const QString& key = m_t.at(i).key;
+                if (words.contains(key) && !holding.contains(target.shown))
+                    holding.append(target.shown);
+            }
             if (count == 1 && words.size() > 1) {
-                // Only a true beginning of the first word counts ("Joh."), not the whole one
-                // ("Peter" is not Peter und Paul).
+                // Without a dot, only a true beginning of the first word counts ("Joh"), not
+                // the whole one ("Peter" alone is not read as Peter und Paul).
                 const QString& key = m_t.at(i).key;
                 if (!words.first().startsWith(key))
                     continue;
                 if (words.first() == key) {
-                    if (!mentioned.contains(target.shown))
-                        mentioned.append(target.shown);
-                    continue;
+                    if (!m_t.at(i).dotted) {
+                        if (!mentioned.contains(target.shown))
+                            mentioned.append(target.shown);
+                        continue;
+                    }
+                    wholeWord = true;
                 }
                 shortened = true;
             } else {
@@ -1035,6 +1056,8 @@ private:
                 accepted[at].sunday = target.sunday;
             }
         }
+        if (wholeWord && holding.size() > 1)
+            mentioned += holding;
         for (const QString& name : mentioned)
             if (!shown.contains(name))
                 shown.append(name);
@@ -1051,7 +1074,7 @@ private:
             typed.append(m_t.at(k).text);
         const QString word = typed.join(QLatin1Char(' '));
         failWith(i, (m_t.at(end - 1).dotted ? ambiguousMessage : ambiguousWordMessage)
-                        .arg(word, shown.join(QStringLiteral(", "))));
+                        .arg(quoted(word), shown.join(QStringLiteral(", "))));
         return nullptr;
     }
 
@@ -1067,8 +1090,8 @@ QString unreadable(const QList<Token>& list, int end, const Parser& parser) {
     if (!parser.message().isEmpty())
         return parser.message();
     if (parser.furthest() < end)
-        return unknownWordMessage.arg(list.at(parser.furthest()).text);
-    return endsTooSoonMessage.arg(list.at(end - 1).text);
+        return unknownWordMessage.arg(quoted(list.at(parser.furthest()).text));
+    return endsTooSoonMessage.arg(quoted(list.at(end - 1).text));
 }
 
 // Old or new style written after the year ("a. St.", "stilo novo"): the tokens it takes at the
@@ -1379,7 +1402,7 @@ RecordPhrase RecordPhrase::read(const QString& input) {
                 phrase.m_isYear = true;
             return phrase;
         }
-        phrase.m_error = endsTooSoonMessage.arg(list.at(std::max(0, dayEnd - 1)).text);
+        phrase.m_error = endsTooSoonMessage.arg(quoted(list.at(std::max(0, dayEnd - 1)).text));
         return phrase;
     }
 
@@ -1391,11 +1414,11 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         return phrase;
     }
     if (after < end) {
-        phrase.m_error = unknownWordMessage.arg(list.at(after).text);
+        phrase.m_error = unknownWordMessage.arg(quoted(list.at(after).text));
         return phrase;
     }
     if (yearAt < 0) {
-        phrase.m_error = missingYearMessage.arg(text.trimmed());
+        phrase.m_error = missingYearMessage.arg(quoted(text.simplified()));
         return phrase;
     }
     const Token& yearToken = list.at(yearAt);

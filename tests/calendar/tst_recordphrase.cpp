@@ -136,6 +136,7 @@ private slots:
         row("Johannis is the Baptist", "Johannis 1750", greg, "1750-06-24");
         row("Joh. Bapt.", "Joh. Bapt. 1750", greg, "1750-06-24");
         row("Joh. Ev.", "Joh. Ev. 1750", greg, "1750-12-27");
+        row("first word of one feast's names with its dot", "Corpus. 1750", greg, "1750-05-28");
         row("decomposed umlaut", "Maria\xcc\x88 Geburt 1750", greg, "1750-09-08");
         row("year 24 with four digits", "12.3.0024", greg, "0024-03-12");
         // Dates with Latin and old month names.
@@ -328,6 +329,12 @@ private slots:
             "Das Wort „Peter“ wurde nicht verstanden.");
         row("Ember week before its Sunday, not after it", "Quatember nach Reminiscere 1750",
             "Das Wort „Reminiscere“ wurde nicht verstanden.");
+        row("a word of two days' names", "Geburt. 1750",
+            "Die Abkürzung „Geburt.“ passt zu mehreren Namen: Mariä Geburt, Weihnachten.");
+        row("Pauli of two feasts", "Pauli. 1750",
+            "Die Abkürzung „Pauli.“ passt zu mehreren Namen: Pauli Bekehrung, Peter und Paul.");
+        row("a long word is quoted short", "Laetare 1750 TaufregisterTaufregisterTaufregisterTaufregisterTaufregisterTaufregister",
+            "Das Wort „TaufregisterTaufregisterTaufregisterTaufregisterTaufregister…“ wurde nicht verstanden.");
         row("a Catholic Sunday name alone", "Passionis 1750",
             "Das Wort „Passionis“ wurde nicht verstanden.");
     }
