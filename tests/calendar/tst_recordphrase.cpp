@@ -333,8 +333,10 @@ private slots:
             "Die Abkürzung „Geburt.“ passt zu mehreren Namen: Mariä Geburt, Weihnachten.");
         row("Pauli of two feasts", "Pauli. 1750",
             "Die Abkürzung „Pauli.“ passt zu mehreren Namen: Pauli Bekehrung, Peter und Paul.");
-        row("a long word is quoted short", "Laetare 1750 TaufregisterTaufregisterTaufregisterTaufregisterTaufregisterTaufregister",
-            "Das Wort „TaufregisterTaufregisterTaufregisterTaufregisterTaufregister…“ wurde nicht verstanden.");
+        row("a long word is quoted short",
+            "Laetare 1750 TaufregisterTaufregisterTaufregisterTaufregisterTaufregisterTaufregister",
+            "Das Wort „TaufregisterTaufregisterTaufregisterTaufregisterTaufregister…“ wurde nicht "
+            "verstanden.");
         row("a Catholic Sunday name alone", "Passionis 1750",
             "Das Wort „Passionis“ wurde nicht verstanden.");
     }
