@@ -401,15 +401,22 @@ const QHash<QString, int> emberAfter = {{QStringLiteral("invocavit"), 0},
 const QHash<QString, int> emberBefore = {{QStringLiteral("reminiscere"), 0},
                                          {QStringLiteral("trinitatis"), 1}};
 
-// Second and third feast days: "2. Ostertag", "3. Pfingsttag", "2. Weihnachtstag".
+// Second and third feast days: "2. Ostertag", "3. Pfingsttag", "am 2. Weihnachtstage".
 const QHash<QString, QString> feastDayWords = {
     {QStringLiteral("ostertag"), QStringLiteral("Pascha")},
+    {QStringLiteral("ostertage"), QStringLiteral("Pascha")},
     {QStringLiteral("osterfeiertag"), QStringLiteral("Pascha")},
+    {QStringLiteral("osterfeiertage"), QStringLiteral("Pascha")},
     {QStringLiteral("pfingsttag"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("pfingsttage"), QStringLiteral("Pentecoste")},
     {QStringLiteral("pfingstfeiertag"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("pfingstfeiertage"), QStringLiteral("Pentecoste")},
     {QStringLiteral("weihnachtstag"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("weihnachtstage"), QStringLiteral("Weihnachten")},
     {QStringLiteral("weihnachtsfeiertag"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("christtag"), QStringLiteral("Weihnachten")}};
+    {QStringLiteral("weihnachtsfeiertage"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("christtag"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("christtage"), QStringLiteral("Weihnachten")}};
 
 // Latin ordinals (feminine, as with "Dominica" and "Feria"): one word, or tens and units in
 // either order ("decima quarta", "quarta decima").

@@ -162,6 +162,7 @@ private slots:
         row("Osterdienstag, Gregorian 1724", "Osterdienstag 1724", greg, "1724-04-18");
         row("3. Pfingsttag", "3. Pfingsttag 1750", greg, "1750-05-19");
         row("2. Weihnachtstag", "2. Weihnachtstag 1750", jul, "1750-12-26");
+        row("am 2. Weihnachtstage", "am 2. Weihnachtstage 1750", greg, "1750-12-26");
         row("feria II Paschae", "feria II Paschae 1750", greg, "1750-03-30");
         row("Fer. 3. Pent.", "Fer. 3. Pent. 1750", greg, "1750-05-19");
         row("feria tertia Pentecostes, Julian", "feria tertia Pentecostes 1750", jul, "1750-06-05");
