@@ -6,8 +6,17 @@ namespace {
 const QString nach = QStringLiteral("nach");
 const QString vor = QStringLiteral("vor");
 const QString beforeGregorianNote =
-    QStringLiteral("  Der gregorianische Kalender galt erst ab dem 15. Oktober 1582.");
+    QStringLiteral("Der gregorianische Kalender galt erst ab dem 15. Oktober 1582.");
 } // namespace
+
+QString beforeGregorianCalendarNote() {
+    return beforeGregorianNote;
+}
+
+bool beforeGregorianCalendar(Stil stil, qint64 dayNumber) {
+    return !Calendars::isJulianDay(stil, dayNumber) &&
+           dayNumber < Calendars::gregorianDay(1582, 10, 15);
+}
 
 DayDescription describeDay(Stil stil, qint64 dayNumber) {
     DayDescription d;
@@ -87,8 +96,8 @@ QString DayDescription::readable() const {
             .arg(julianOwn ? QStringLiteral("gregorianischen") : QStringLiteral("julianischen"),
                  Calendars::longText(other)));
     lines.append(QStringLiteral("  ") + names(true));
-    if (!julianOwn && dayNumber < Calendars::gregorianDay(1582, 10, 15))
-        lines.append(beforeGregorianNote);
+    if (beforeGregorianCalendar(stil, dayNumber))
+        lines.append(QStringLiteral("  ") + beforeGregorianNote);
     for (const QString& note : notes)
         lines.append(QStringLiteral("  ") + note);
     return lines.join(QLatin1Char('\n'));

@@ -46,5 +46,10 @@ private:
     QString names(bool ultima) const;
 };
 
+// The line a Gregorian answer before 15 October 1582 adds: the calendar was not yet in use.
+QString beforeGregorianCalendarNote();
+// Whether a day of the reckoning is a Gregorian date before 15 October 1582.
+bool beforeGregorianCalendar(Stil stil, qint64 dayNumber);
+
 // The description of a day of the years 1 to 9999 of the reckoning.
 DayDescription describeDay(Stil stil, qint64 dayNumber);

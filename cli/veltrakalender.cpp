@@ -119,8 +119,11 @@ int main(int argc, char* argv[]) {
     const QList<Stil> reckonings = reckoningsFor(chosen, phrase.year());
     if (phrase.isYear()) {
         for (const Stil stil : reckonings) {
-            if (!tsv)
+            if (!tsv) {
                 out << QStringLiteral("%1 %2:").arg(stilName(stil)).arg(phrase.year()) << '\n';
+                if (beforeGregorianCalendar(stil, Calendars::firstDayOfYear(stil, phrase.year())))
+                    out << "  " << beforeGregorianCalendarNote() << '\n';
+            }
             for (const NamedDay& named : ChurchYear(stil, phrase.year()).namedDays()) {
                 const DayDescription d = describeDay(stil, named.dayNumber);
                 out << (tsv ? tsvYearLine(d, named) : readableYearLine(d, named)) << '\n';

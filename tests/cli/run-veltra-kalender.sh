@@ -75,6 +75,11 @@ expect 0 "gregorianisch: Sonntag, 21. November 2038
 expect 0 "gregorianisch${tab}2038-11-21${tab}2038-11-21${tab}Sonntag${tab}22. PostTrinitatis (Dominica XXIII post Pentecosten)" \
   --stil gregorianisch --tsv "Dominica XXIV post Pentecosten 2038"
 
+# A Gregorian year before 1583 says that the calendar was not yet in use; the TSV does not.
+[ "$("$program" --stil gregorianisch 1582 | sed -n 2p)" = "  Der gregorianische Kalender galt erst ab dem 15. Oktober 1582." ] ||
+  fail "the Gregorian year 1582 has no line on the calendar's introduction"
+[ "$("$program" --stil gregorianisch --tsv 1582 | grep -c galt)" -eq 0 ] || fail "the TSV of 1582 has a note"
+
 # Text in Latin-1 is not read as something else.
 message=$("$program" --stil gregorianisch "$(printf 'Mari\xe4 Geburt 1750')" 2>&1 >/dev/null)
 [ "$message" = "Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen." ] ||
