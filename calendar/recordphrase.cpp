@@ -38,8 +38,8 @@ struct DayExpression {
     // +1 after, -1 before (Weekday).
     int direction = 0;
     CalendarDate date;
-    // Date: the weekday written before it (0 for none), and the Gregorian day of a double date
-    // ("12./22. März 1650", whose `date` is then Julian).
+    // Date: the weekday written before it (0 for none; Ember: the Ember day), and the Gregorian
+    // day of a double date ("12./22. März 1650", whose `date` is then Julian).
     int weekday = 0;
     int gregorianDay = 0;
     // EpiphanySunday in the Latin form: in a year with more than 24 Sundays after Pentecost it
