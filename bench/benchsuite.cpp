@@ -14,6 +14,7 @@
 #include "search/containment.h"
 #include "search/positioning.h"
 #include "search/soundex.h"
+#include "windows/kirchenkalender.h"
 #include "tests/support/lexikoncontrols.h"
 
 #include <QApplication>
@@ -630,6 +631,21 @@ int childSession(const SessionOptions& o) {
                 measure(region, [&] { refused = !RecordPhrase::read(text).isValid(); });
                 check(refused, region + QStringLiteral(": read as a day"));
             }
+        // A keystroke at the end of the window's field, filled to its 32,767 characters.
+        Kirchenkalender window;
+        window.show();
+        auto* input = window.findChild<QLineEdit*>(QStringLiteral("KalenderEingabe"));
+        input->setText(
+            QStringLiteral("Mittwoch nach ").repeated(2400).left(input->maxLength() - o.runs));
+        input->setFocus();
+        input->end(false);
+        settle(&window);
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("phrase-window"), [&] {
+                typeCharacter(input, QChar(u'x'));
+                QCoreApplication::processEvents();
+            });
+        check(input->text().endsWith(QLatin1Char('x')), QStringLiteral("phrase-window: not typed"));
     }
 
     if (wanted("long")) {
@@ -932,6 +948,14 @@ int runSuite(const Options& o) {
                             QStringLiteral("  100 KB of \"Mittwoch nach\"")},
                   std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")}})
                 rows.push_back({name, n, &s, region, {}, {}, -1, 50});
+            rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"),
+                            n,
+                            &s,
+                            QStringLiteral("phrase-window"),
+                            {},
+                            {},
+                            -1,
+                            16});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
                             n,
                             &s,

@@ -96,13 +96,32 @@ const QString resumedSundayNote =
 
 // Lower case, umlauts as "ae", "oe", "ue" and "ß" as "ss", so that "Mariä" and "Mariae",
 // "Lichtmeß" and "Lichtmess" are the same word.
-QString normalized(const QString& word) {
-    QString key = word.toLower();
-    key.replace(QChar(0xe4), QLatin1String("ae"));
-    key.replace(QChar(0xf6), QLatin1String("oe"));
-    key.replace(QChar(0xfc), QLatin1String("ue"));
-    key.replace(QChar(0xdf), QLatin1String("ss"));
-    key.replace(QChar(0x17f), QLatin1Char('s')); // the long s of old prints
+QString normalized(QStringView word) {
+    // One pass and one allocation: reading is dominated by this for a pasted page.
+    QString key;
+    key.reserve(word.size() + 2);
+    for (const QChar c : word) {
+        const QChar lower = c.toLower();
+        switch (lower.unicode()) {
+        case 0xe4:
+            key += QLatin1String("ae");
+            break;
+        case 0xf6:
+            key += QLatin1String("oe");
+            break;
+        case 0xfc:
+            key += QLatin1String("ue");
+            break;
+        case 0xdf:
+            key += QLatin1String("ss");
+            break;
+        case 0x17f: // the long s of old prints
+            key += QLatin1Char('s');
+            break;
+        default:
+            key += lower;
+        }
+    }
     return key;
 }
 
@@ -149,7 +168,7 @@ QList<Token> tokens(const QString& text) {
         while (i < n && (text.at(i).isLetterOrNumber() || text.at(i).isMark()))
             ++i;
         Token t;
-        t.key = normalized(text.mid(start, i - start));
+        t.key = normalized(QStringView(text).mid(start, i - start));
         if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(':'))) {
             t.dotted = true;
             ++i;
