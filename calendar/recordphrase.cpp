@@ -97,31 +97,16 @@ const QString resumedSundayNote =
 // Lower case, umlauts as "ae", "oe", "ue" and "ß" as "ss", so that "Mariä" and "Mariae",
 // "Lichtmeß" and "Lichtmess" are the same word.
 QString normalized(QStringView word) {
-    // One pass and one allocation: reading is dominated by this for a pasted page.
-    QString key;
-    key.reserve(word.size() + 2);
-    for (const QChar c : word) {
-        const QChar lower = c.toLower();
-        switch (lower.unicode()) {
-        case 0xe4:
-            key += QLatin1String("ae");
-            break;
-        case 0xf6:
-            key += QLatin1String("oe");
-            break;
-        case 0xfc:
-            key += QLatin1String("ue");
-            break;
-        case 0xdf:
-            key += QLatin1String("ss");
-            break;
-        case 0x17f: // the long s of old prints
-            key += QLatin1Char('s');
-            break;
-        default:
-            key += lower;
-        }
-    }
+    // Lower case in place; the replacements only for the few words that need them, since
+    // reading a pasted page is mostly this.
+    QString key = word.toString().toLower();
+    if (std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xdf; }))
+        return key;
+    key.replace(QChar(0xe4), QLatin1String("ae"));
+    key.replace(QChar(0xf6), QLatin1String("oe"));
+    key.replace(QChar(0xfc), QLatin1String("ue"));
+    key.replace(QChar(0xdf), QLatin1String("ss"));
+    key.replace(QChar(0x17f), QLatin1Char('s')); // the long s of old prints
     return key;
 }
 
@@ -1040,7 +1025,7 @@ private:
                 continue;
             bool fits = true;
             bool shortened = false;
-            if (count == 1) {
+            if (count == 1 && m_t.at(i).dotted) {
                 const QString& key = m_t.at(i).key;
                 if (words.contains(key) && !holding.contains(target.shown))
                     holding.append(target.shown);
@@ -1373,16 +1358,21 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         phrase.m_error = emptyMessage;
         return phrase;
     }
-    if (const auto m = plainYear.match(text); m.hasMatch()) {
+    // A year or a date in figures is short; a long text is not tried against them.
+    constexpr qsizetype longestDate = 40;
+    const bool shortText = text.size() <= longestDate;
+    if (const auto m = shortText ? plainYear.match(text) : QRegularExpressionMatch();
+        m.hasMatch()) {
         if (setYear(m.captured(1)))
             phrase.m_isYear = true;
         return phrase;
     }
-    if (const auto m = germanDate.match(text); m.hasMatch()) {
+    if (const auto m = shortText ? germanDate.match(text) : QRegularExpressionMatch();
+        m.hasMatch()) {
         setDate(m.captured(3), m.captured(2).toInt(), m.captured(1).toInt());
         return phrase;
     }
-    if (const auto m = isoDate.match(text); m.hasMatch()) {
+    if (const auto m = shortText ? isoDate.match(text) : QRegularExpressionMatch(); m.hasMatch()) {
         setDate(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt());
         return phrase;
     }
