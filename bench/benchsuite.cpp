@@ -646,6 +646,18 @@ int childSession(const SessionOptions& o) {
                 QCoreApplication::processEvents();
             });
         check(input->text().endsWith(QLatin1Char('x')), QStringLiteral("phrase-window: not typed"));
+        // The same keystroke in a bare field of the same text: what the field itself costs.
+        QLineEdit bare;
+        bare.setText(input->text());
+        bare.show();
+        bare.setFocus();
+        bare.end(false);
+        settle(&bare);
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("phrase-field"), [&] {
+                typeCharacter(&bare, QChar(u'x'));
+                QCoreApplication::processEvents();
+            });
     }
 
     if (wanted("long")) {
@@ -952,8 +964,8 @@ int runSuite(const Options& o) {
                             n,
                             &s,
                             QStringLiteral("phrase-window"),
-                            {},
-                            {},
+                            QStringLiteral("phrase-field"),
+                            QStringLiteral("bare QLineEdit"),
                             -1,
                             16});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
