@@ -3,6 +3,7 @@
 #include "bench/benchreport.h"
 #include "bench/benchsupport.h"
 #include "bench/lexicongenerator.h"
+#include "calendar/recordphrase.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
@@ -13,6 +14,7 @@
 #include "search/containment.h"
 #include "search/positioning.h"
 #include "search/soundex.h"
+#include "windows/kirchenkalender.h"
 #include "tests/support/lexikoncontrols.h"
 
 #include <QApplication>
@@ -606,6 +608,58 @@ int childSession(const SessionOptions& o) {
         }
     }
 
+    if (wanted("phrase")) {
+        // The church calendar reads what is pasted into its field: 100 KB of register text
+        // that is no phrase (refused, naming a word), a chain of relative phrases and one long
+        // word. Reading must take time in proportion to the text.
+        const auto repeated = [](const QString& head, const QString& part, const QString& tail) {
+            QString text = head;
+            while (text.size() < 100 * 1024)
+                text += part;
+            return text + tail;
+        };
+        const std::vector<std::pair<QString, QString>> texts = {
+            {QStringLiteral("phrase-words"),
+             repeated(QStringLiteral("Laetare 1750"), QStringLiteral(" getauft Anno"), {})},
+            {QStringLiteral("phrase-chain"),
+             repeated({}, QStringLiteral("Mittwoch nach "), QStringLiteral("Oculi 1750"))},
+            {QStringLiteral("phrase-word"),
+             repeated({}, QStringLiteral("Quasimodogeniti"), QStringLiteral(" 1750"))}};
+        for (const auto& [region, text] : texts)
+            for (int run = 0; run < o.runs; ++run) {
+                bool refused = false;
+                measure(region, [&] { refused = !RecordPhrase::read(text).isValid(); });
+                check(refused, region + QStringLiteral(": read as a day"));
+            }
+        // A keystroke at the end of the window's field, filled to its 32,767 characters.
+        Kirchenkalender window;
+        window.show();
+        auto* input = window.findChild<QLineEdit*>(QStringLiteral("KalenderEingabe"));
+        input->setText(
+            QStringLiteral("Mittwoch nach ").repeated(2400).left(input->maxLength() - o.runs));
+        input->setFocus();
+        input->end(false);
+        settle(&window);
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("phrase-window"), [&] {
+                typeCharacter(input, QChar(u'x'));
+                QCoreApplication::processEvents();
+            });
+        check(input->text().endsWith(QLatin1Char('x')), QStringLiteral("phrase-window: not typed"));
+        // The same keystroke in a bare field of the same text: what the field itself costs.
+        QLineEdit bare;
+        bare.setText(input->text());
+        bare.show();
+        bare.setFocus();
+        bare.end(false);
+        settle(&bare);
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("phrase-field"), [&] {
+                typeCharacter(&bare, QChar(u'x'));
+                QCoreApplication::processEvents();
+            });
+    }
+
     if (wanted("long")) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
@@ -897,6 +951,21 @@ int runSuite(const Options& o) {
                             QStringLiteral("keystroke"),
                             {},
                             {},
+                            -1,
+                            16});
+            for (const auto& [region, name] :
+                 {std::pair{QStringLiteral("phrase-words"),
+                            QStringLiteral("Kirchenkalender: 100 KB of words")},
+                  std::pair{QStringLiteral("phrase-chain"),
+                            QStringLiteral("  100 KB of \"Mittwoch nach\"")},
+                  std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")}})
+                rows.push_back({name, n, &s, region, {}, {}, -1, 50});
+            rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"),
+                            n,
+                            &s,
+                            QStringLiteral("phrase-window"),
+                            QStringLiteral("phrase-field"),
+                            QStringLiteral("bare QLineEdit"),
                             -1,
                             16});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),

@@ -24,6 +24,10 @@ QString epiphanySundayName(int n) {
                   : QString::number(n) + QStringLiteral(". PostEpiphania");
 }
 
+QString emberDayName() {
+    return QStringLiteral("Quatember");
+}
+
 ChurchYear::ChurchYear(Stil stil, qint64 year)
     : m_stil(stil), m_year(year), m_easter(Calendars::easterSunday(stil, year)) {
     // The calculator's own walk, run over the reckoning's calendar: its comparisons by day of
@@ -47,13 +51,22 @@ ChurchYear::ChurchYear(Stil stil, qint64 year)
     for (const Feast& feast : fixedFeasts())
         if (const auto day = feastDay(feast))
             m_feasts.append({*day, feast.name, false});
+    for (int season = 0; season < 4; ++season)
+        for (const int after : {0, 2, 3})
+            m_feasts.append({emberWednesday(season) + after, emberDayName(), false});
     std::stable_sort(m_feasts.begin(), m_feasts.end(), [](const NamedDay& a, const NamedDay& b) {
         return a.dayNumber < b.dayNumber;
     });
 }
 
 QList<NamedDay> ChurchYear::namedDays() const {
-    QList<NamedDay> all = m_sundays + m_feasts;
+    QList<NamedDay> all = m_sundays;
+    // A feast of the same name as the Sunday on its day ("Epiphanias") is listed once.
+    for (const NamedDay& feast : m_feasts)
+        if (std::none_of(m_sundays.cbegin(), m_sundays.cend(), [&feast](const NamedDay& sunday) {
+                return sunday.dayNumber == feast.dayNumber && sunday.name == feast.name;
+            }))
+            all.append(feast);
     std::stable_sort(all.begin(), all.end(), [](const NamedDay& a, const NamedDay& b) {
         return a.dayNumber < b.dayNumber;
     });
@@ -89,6 +102,23 @@ std::optional<NamedDay> ChurchYear::sundayOnOrBefore(qint64 dayNumber) const {
         if (day.dayNumber <= dayNumber)
             found = day;
     return found;
+}
+
+qint64 ChurchYear::emberWednesday(int season) const {
+    constexpr int wednesday = 4;
+    const auto wednesdayAfter = [](qint64 day) {
+        return day + (wednesday - Calendars::dayOfWeek(day) + 6) % 7 + 1;
+    };
+    switch (season) {
+    case 0:
+        return wednesdayAfter(m_easter - 42);
+    case 1:
+        return wednesdayAfter(m_easter + pentecostOffset);
+    case 2:
+        return wednesdayAfter(Calendars::dayNumberOf(m_stil, m_year, 9, 14));
+    default:
+        return wednesdayAfter(Calendars::dayNumberOf(m_stil, m_year, 12, 13));
+    }
 }
 
 qint64 ChurchYear::pentecostSunday(int n) const {

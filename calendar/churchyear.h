@@ -47,6 +47,10 @@ public:
     int pentecostSundays() const;
     // "Dominica IV post Pentecosten" for such a Sunday, otherwise empty.
     QString pentecostName(qint64 dayNumber) const;
+    // The Wednesday of an Ember week (Quatember): 0 after Invocavit, 1 after Pentecost, 2 after
+    // the Exaltation of the Cross (14 September), 3 after Lucia (13 December). The Friday and
+    // the Saturday after it are Ember days too.
+    qint64 emberWednesday(int season) const;
     // How many Sundays are counted after Epiphany and after Trinity.
     int epiphanySundays() const;
     int trinitySundays() const;
@@ -64,3 +68,5 @@ QString adventSundayName(int n);
 // "3. PostTrinitatis", and "DominicaPostEpiphania" for the first Sunday after Epiphany.
 QString trinitySundayName(int n);
 QString epiphanySundayName(int n);
+// "Quatember", the name the Ember days are listed by.
+QString emberDayName();

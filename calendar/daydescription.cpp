@@ -5,7 +5,18 @@
 namespace {
 const QString nach = QStringLiteral("nach");
 const QString vor = QStringLiteral("vor");
+const QString beforeGregorianNote =
+    QStringLiteral("Der gregorianische Kalender galt erst ab dem 15. Oktober 1582.");
 } // namespace
+
+QString beforeGregorianCalendarNote() {
+    return beforeGregorianNote;
+}
+
+bool beforeGregorianCalendar(Stil stil, qint64 dayNumber) {
+    return !Calendars::isJulianDay(stil, dayNumber) &&
+           dayNumber < Calendars::gregorianDay(1582, 10, 15);
+}
 
 DayDescription describeDay(Stil stil, qint64 dayNumber) {
     DayDescription d;
@@ -34,18 +45,31 @@ DayDescription describeDay(Stil stil, qint64 dayNumber) {
     }
     d.sunday = sunday->name;
     d.isSunday = sunday->dayNumber == dayNumber;
-    if (d.isSunday)
+    if (d.isSunday) {
         d.pentecostName = year.pentecostName(dayNumber);
+        d.lastBeforeAdvent = !d.pentecostName.isEmpty() &&
+                             dayNumber == year.pentecostSunday(year.pentecostSundays());
+        // A feast of the same name as the Sunday ("Epiphanias") is named once.
+        d.feasts.removeAll(d.sunday);
+    }
     return d;
 }
 
 QString DayDescription::liturgical() const {
+    return names(false);
+}
+
+QString DayDescription::names(bool ultima) const {
     QString name =
         isSunday ? sunday : weekday + QLatin1Char(' ') + relation + QLatin1Char(' ') + sunday;
     if (!isSunday && sundayYear != own.year)
         name += QLatin1Char(' ') + QString::number(sundayYear);
-    if (!pentecostName.isEmpty())
-        name += QStringLiteral(" (") + pentecostName + QLatin1Char(')');
+    if (!pentecostName.isEmpty()) {
+        QString catholic = pentecostName;
+        if (ultima && lastBeforeAdvent)
+            catholic.replace(QStringLiteral(" post "), QStringLiteral(" et ultima post "));
+        name += QStringLiteral(" (") + catholic + QLatin1Char(')');
+    }
     return (QStringList{name} + feasts).join(QStringLiteral("; "));
 }
 
@@ -71,6 +95,10 @@ QString DayDescription::readable() const {
         QStringLiteral("  im %1 Kalender: %2")
             .arg(julianOwn ? QStringLiteral("gregorianischen") : QStringLiteral("julianischen"),
                  Calendars::longText(other)));
-    lines.append(QStringLiteral("  ") + liturgical());
+    lines.append(QStringLiteral("  ") + names(true));
+    if (beforeGregorianCalendar(stil, dayNumber))
+        lines.append(QStringLiteral("  ") + beforeGregorianNote);
+    for (const QString& note : notes)
+        lines.append(QStringLiteral("  ") + note);
     return lines.join(QLatin1Char('\n'));
 }

@@ -26,6 +26,10 @@ struct DayDescription {
     // "nach" or, in the year 1 before its first Sunday, "vor".
     QString relation;
     QStringList feasts;
+    // The last Sunday before Advent, which the readable answer calls "et ultima".
+    bool lastBeforeAdvent = false;
+    // Lines the readable answer adds after the names (from the phrase that named the day).
+    QStringList notes;
 
     // "Oculi", "3. PostTrinitatis (Dominica IV post Pentecosten)", "Mittwoch nach Oculi",
     // "Dienstag nach DominicaPostNativitas 1749", followed by the feasts, all joined by "; ".
@@ -34,9 +38,18 @@ struct DayDescription {
     QString phrase() const;
     // reckoning, own date, Gregorian date, weekday, liturgical description, tab-separated.
     QString tsvLine() const;
-    // A few lines of German for people.
+    // A few lines of German for people; a Gregorian day before 15 October 1582 gets a line that
+    // the calendar was not yet in use.
     QString readable() const;
+
+private:
+    QString names(bool ultima) const;
 };
+
+// The line a Gregorian answer before 15 October 1582 adds: the calendar was not yet in use.
+QString beforeGregorianCalendarNote();
+// Whether a day of the reckoning is a Gregorian date before 15 October 1582.
+bool beforeGregorianCalendar(Stil stil, qint64 dayNumber);
 
 // The description of a day of the years 1 to 9999 of the reckoning.
 DayDescription describeDay(Stil stil, qint64 dayNumber);

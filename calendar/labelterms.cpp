@@ -24,7 +24,7 @@ QString termOfName(QString name) {
     static const QRegularExpression numbered(QStringLiteral("^\\d+\\.? ?(?=\\D)"));
     name.remove(numbered);
     static const QRegularExpression pentecost(
-        QStringLiteral("^Dominica [IVXLC]+ (post Pentecosten)$"));
+        QStringLiteral("^Dominica [IVXLC]+ (?:et ultima )?(post Pentecosten)$"));
     const QRegularExpressionMatch match = pentecost.match(name);
     if (match.hasMatch())
         name = match.captured(1);

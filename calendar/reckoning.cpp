@@ -177,6 +177,13 @@ QString monthName(int month) {
     return monthNames.at(std::size_t(month - 1));
 }
 
+QString numericText(const CalendarDate& date) {
+    return QStringLiteral("%1.%2.")
+               .arg(date.day, 2, 10, QLatin1Char('0'))
+               .arg(date.month, 2, 10, QLatin1Char('0')) +
+           fourDigitYear(date.year);
+}
+
 QString isoText(const CalendarDate& date) {
     return fourDigitYear(date.year) + QStringLiteral("-%1-%2")
                                           .arg(date.month, 2, 10, QLatin1Char('0'))

@@ -71,6 +71,8 @@ QString weekdayName(int dayOfWeek);
 QString monthName(int month);
 // "1750-03-18"; the year with at least four digits, so "0000-12-30" and "10000-01-01".
 QString isoText(const CalendarDate& date);
+// "18.03.1750", as Germans write a date in figures; the year with at least four digits.
+QString numericText(const CalendarDate& date);
 // "18. März 1750".
 QString longText(const CalendarDate& date);
 } // namespace Calendars

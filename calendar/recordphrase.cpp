@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <initializer_list>
 
 // What a phrase names, before a reckoning turns it into a day.
@@ -21,10 +22,14 @@ struct DayExpression {
         TrinitySunday,   // n-th Sunday after Trinity
         AdventSunday,    // n-th Sunday of Advent
         PentecostSunday, // n-th Sunday after Pentecost in the Catholic count
+        LastSunday,      // the last Sunday before Advent ("Dominica ultima post Pentecosten")
         Weekday,         // `number` = weekday (1 Sunday ... 7 Saturday) after or before `base`
         Vigil,           // the day before `base`
         Octave,          // seven days after `base`
+        Shift,           // `number` days after `base` ("Osterdienstag", "2. Weihnachtstag")
         Date,            // `date` in the reckoning's own calendar
+        Ember,           // Ember day `weekday` of the Ember week `number` (ChurchYear's seasons)
+        EmberWeeks,      // "Quatember" alone: the four weeks
     };
     Kind kind = Kind::Sunday;
     QString name;
@@ -33,6 +38,15 @@ struct DayExpression {
     // +1 after, -1 before (Weekday).
     int direction = 0;
     CalendarDate date;
+    // Date: the weekday written before it (0 for none; Ember: the Ember day), and the Gregorian
+    // day of a double date ("12./22. März 1650", whose `date` is then Julian).
+    int weekday = 0;
+    int gregorianDay = 0;
+    // EpiphanySunday in the Latin form: in a year with more than 24 Sundays after Pentecost it
+    // may be one said after the twenty-third.
+    bool resumable = false;
+    // Counted in this reckoning whatever reckoning is chosen (old or new style).
+    std::optional<Stil> stil;
     std::shared_ptr<const DayExpression> base;
 };
 
@@ -43,8 +57,14 @@ const QString emptyMessage = QStringLiteral("Bitte einen Tag, ein Datum oder ein
 const QString unknownWordMessage = QStringLiteral("Das Wort „%1“ wurde nicht verstanden.");
 const QString endsTooSoonMessage = QStringLiteral("Nach „%1“ fehlt der Tag.");
 const QString ambiguousMessage = QStringLiteral("Die Abkürzung „%1“ passt zu mehreren Namen: %2.");
+const QString ambiguousWordMessage = QStringLiteral("Das Wort „%1“ passt zu mehreren Namen: %2.");
 const QString missingYearMessage = QStringLiteral("Die Jahreszahl fehlt, zum Beispiel „%1 1750“.");
 const QString yearRangeMessage = QStringLiteral("Das Jahr %1 liegt nicht zwischen 1 und 9999.");
+const QString shortYearMessage =
+    QStringLiteral("Das Jahr „%1“ ist zu kurz: bitte das ganze Jahr schreiben, zum Beispiel 1724 "
+                   "(das Jahr 24 als 0024).");
+const QString notUtf8Message =
+    QStringLiteral("Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen.");
 const QString noSuchDateMessage = QStringLiteral("Den %1. %2 %3 gibt es nicht.");
 const QString protestantGapMessage =
     QStringLiteral("Den %1. Februar 1700 gibt es im Stil evangelisch nicht: auf den 18. Februar "
@@ -59,68 +79,152 @@ const QString notSundayMessage =
     QStringLiteral("„%1“ ist kein Sonntag, sondern ein Fest: ohne „%2“ ist es gefunden.");
 const QString onlyFourAdventMessage = QStringLiteral("Es gibt nur vier Adventssonntage.");
 const QString outsideYearsMessage = QStringLiteral("Der Tag liegt außerhalb der Jahre 1 bis 9999.");
+const QString wrongWeekdayMessage = QStringLiteral("Der %1 war im Stil %2 ein %3, kein %4.");
+const QString doubleDateMessage =
+    QStringLiteral("Das Doppeldatum nennt zwei Tage: der %1 julianisch ist der %2 gregorianisch.");
+const QString emberWeeksMessage =
+    QStringLiteral("„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil %1: %2.");
+const QStringList emberSeasonNames = {
+    QStringLiteral("nach Invocavit"), QStringLiteral("nach Pfingsten"),
+    QStringLiteral("nach Kreuzerhöhung"), QStringLiteral("nach Lucia")};
+const QString lastSundayNote =
+    QStringLiteral("Das Jahr %1 hat im Stil %2 nur %3 Sonntage nach Pfingsten: die Messe des 24. "
+                   "wird am letzten Sonntag vor dem Advent gelesen.");
+const QString resumedSundayNote =
+    QStringLiteral("Die Dominica %1 post Epiphaniam fiel %2 im Stil %3 nicht vor Septuagesima: sie "
+                   "wurde nach dem 23. Sonntag nach Pfingsten nachgeholt.");
 
 // Lower case, umlauts as "ae", "oe", "ue" and "ß" as "ss", so that "Mariä" and "Mariae",
 // "Lichtmeß" and "Lichtmess" are the same word.
-QString normalized(const QString& word) {
-    QString key = word.toLower();
+QString normalized(QStringView word) {
+    // Lower case in place; the replacements only for the few words that need them, since
+    // reading a pasted page is mostly this.
+    QString key = word.toString().toLower();
+    if (std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xdf; }))
+        return key;
     key.replace(QChar(0xe4), QLatin1String("ae"));
     key.replace(QChar(0xf6), QLatin1String("oe"));
     key.replace(QChar(0xfc), QLatin1String("ue"));
     key.replace(QChar(0xdf), QLatin1String("ss"));
+    key.replace(QChar(0x17f), QLatin1Char('s')); // the long s of old prints
     return key;
 }
 
+// A word or text as a message quotes it: a pasted page is cut short, so that the message stays
+// readable and quick to lay out.
+QString quoted(const QString& text) {
+    constexpr qsizetype longest = 60;
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
+bool isDigits(const QString& key) {
+    return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+bool isDash(QChar c) {
+    return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
+}
+
 struct Token {
-    QString text; // as typed
-    QString key;  // normalized, without its dot
+    QString text; // as typed, with its abbreviation mark
+    QString key;  // normalized, without its mark
+    // Followed by "." or ":" (the old abbreviation mark).
     bool dotted = false;
+    // Followed by "/" ("12./22. März") or by ",".
+    bool slash = false;
+    bool comma = false;
+    // A number right after a minus sign or dash ("Laetare -1750").
+    bool negative = false;
 };
 
+// One pass over the text: words of letters and digits with their marks.
 QList<Token> tokens(const QString& text) {
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+\\.?"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
     QList<Token> list;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString matched = it.next().captured();
-        const bool dotted = matched.endsWith(QLatin1Char('.'));
-        list.append({matched, normalized(dotted ? matched.chopped(1) : matched), dotted});
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!text.at(i).isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < n && (text.at(i).isLetterOrNumber() || text.at(i).isMark()))
+            ++i;
+        Token t;
+        t.key = normalized(QStringView(text).mid(start, i - start));
+        if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(':'))) {
+            t.dotted = true;
+            ++i;
+        }
+        t.text = text.mid(start, i - start);
+        t.negative = start > 0 && isDash(text.at(start - 1)) &&
+                     (start == 1 || text.at(start - 2).isSpace()) && isDigits(t.key);
+        qsizetype j = i;
+        while (j < n && text.at(j).isSpace())
+            ++j;
+        t.slash = j < n && text.at(j) == QLatin1Char('/');
+        t.comma = j < n && text.at(j) == QLatin1Char(',');
+        list.append(std::move(t));
     }
     return list;
 }
 
-QString joinedKey(const QStringList& words) {
+QString joinedKey(const QString& name) {
     QStringList keys;
-    for (const QString& w : words)
-        for (const Token& t : tokens(w))
-            keys.append(t.key);
+    for (const Token& t : tokens(name))
+        keys.append(t.key);
     return keys.join(QLatin1Char(' '));
 }
 
-// What a name stands for: a named Sunday, a feast or, for the three names that are both
+// What a name stands for: a named Sunday, a feast or, for the names that are both
 // ("Circumcisio", "Epiphanias", "NativitasDomini"), either.
 struct Target {
     QString sunday;
     const Feast* feast = nullptr;
+    // Read only after "Dominica" or "Sonntag" ("Dominica Passionis"): alone the word means more.
+    bool sundayWordOnly = false;
+    // Days after the Sunday or feast ("Osterdienstag" is Easter Sunday + 2).
+    int shift = 0;
+    // The name that messages list.
+    QString shown;
 };
 
-const QHash<QString, Target>& names() {
-    static const QHash<QString, Target> table = [] {
+struct NameTable {
+    QHash<QString, Target> exact;
+    // Every name as its words, sorted, for abbreviations.
+    QList<std::pair<QStringList, Target>> sorted;
+    int longest = 1;
+};
+
+const NameTable& names() {
+    static const NameTable table = [] {
         QHash<QString, Target> t;
         const auto sunday = [&t](const QString& row, std::initializer_list<const char*> other) {
-            t[joinedKey({row})].sunday = row;
+            t[joinedKey(row)].sunday = row;
             for (const char* name : other)
-                t[joinedKey({QString::fromUtf8(name)})].sunday = row;
+                t[joinedKey(QString::fromUtf8(name))].sunday = row;
+        };
+        const auto afterSundayWord = [&t](const QString& row,
+                                          std::initializer_list<const char*> other) {
+            for (const char* name : other) {
+                Target& target = t[joinedKey(QString::fromUtf8(name))];
+                target.sunday = row;
+                target.sundayWordOnly = true;
+            }
         };
         for (const QString& row : easterCycleSundayNames())
             sunday(row, {});
-        sunday(QStringLiteral("Circumdederunt"), {"Septuagesima"});
-        sunday(QStringLiteral("Exsurge"), {"Sexagesima"});
-        sunday(QStringLiteral("Estomihi"), {"Quinquagesima", "Esto mihi"});
+        sunday(QStringLiteral("Circumdederunt"), {"Septuagesima", "Septuagesimae"});
+        sunday(QStringLiteral("Exsurge"), {"Sexagesima", "Sexagesimae"});
+        sunday(QStringLiteral("Estomihi"), {"Quinquagesima", "Quinquagesimae", "Esto mihi"});
         sunday(QStringLiteral("Invocavit"), {"Invocabit"});
         sunday(QStringLiteral("Judica"), {"Iudica"});
         sunday(QStringLiteral("Palmarum"), {"Palmsonntag"});
-        sunday(QStringLiteral("Pascha"), {"Ostern", "Ostersonntag", "Osterfest", "Paschae"});
+        sunday(QStringLiteral("Pascha"),
+               {"Ostern", "Ostersonntag", "Osterfest", "Paschae", "Paschatis", "Resurrectionis",
+                "Resurrectionis Domini", "Resurrectio Domini"});
         sunday(QStringLiteral("Quasimodogeniti"), {"Quasimodo", "in albis"});
         sunday(QStringLiteral("Misericordias"), {"Misericordias Domini"});
         sunday(QStringLiteral("Jubilate"), {"Iubilate"});
@@ -133,6 +237,16 @@ const QHash<QString, Target>& names() {
         sunday(QStringLiteral("DominicaPostEpiphania"), {});
         sunday(QStringLiteral("NativitasDomini"), {});
         sunday(QStringLiteral("DominicaPostNativitas"), {});
+        // The Catholic names, which alone name a season rather than its Sunday.
+        afterSundayWord(QStringLiteral("Circumdederunt"), {"in Septuagesima"});
+        afterSundayWord(QStringLiteral("Exsurge"), {"in Sexagesima"});
+        afterSundayWord(QStringLiteral("Estomihi"), {"in Quinquagesima"});
+        afterSundayWord(QStringLiteral("Invocavit"),
+                        {"in Quadragesima", "Quadragesimae", "Quadragesima"});
+        afterSundayWord(QStringLiteral("Judica"), {"Passionis", "de Passione"});
+        afterSundayWord(QStringLiteral("Palmarum"), {"in Palmis"});
+        afterSundayWord(QStringLiteral("Exaudi"),
+                        {"infra octavam Ascensionis", "infra octavam Ascensionis Domini"});
         for (int n = 1; n <= 4; ++n)
             sunday(adventSundayName(n), {});
         // The calculator writes the Advent Sundays without blank and full stop.
@@ -142,13 +256,13 @@ const QHash<QString, Target>& names() {
         const auto feasts = [&t](const QList<Feast>& list) {
             for (const Feast& feast : list)
                 for (const QString& name : feast.names)
-                    t[joinedKey({name})].feast = &feast;
+                    t[joinedKey(name)].feast = &feast;
         };
         feasts(movableFeasts());
         feasts(fixedFeasts());
         // Latin accusatives, as they follow "post" and "ante".
         const auto accusative = [&t](const char* name, const char* of) {
-            t[joinedKey({QString::fromUtf8(name)})] = t.value(joinedKey({QString::fromUtf8(of)}));
+            t[joinedKey(QString::fromUtf8(name))] = t.value(joinedKey(QString::fromUtf8(of)));
         };
         accusative("Epiphaniam", "Epiphanias");
         accusative("Circumcisionem", "Circumcisio");
@@ -166,14 +280,51 @@ const QHash<QString, Target>& names() {
         accusative("Ascensionem Domini", "Ascensio Domini");
         // "NativitasDomini" is both the Sunday and Christmas Day.
         t[QStringLiteral("nativitasdomini")].feast =
-            t.value(joinedKey({QStringLiteral("Weihnachten")})).feast;
-        return t;
+            t.value(joinedKey(QStringLiteral("Weihnachten"))).feast;
+
+        // Days counted from a Sunday or feast.
+        const auto shifted = [&t](const char* name, const char* of, int days) {
+            Target target = t.value(joinedKey(QString::fromUtf8(of)));
+            target.shift = days;
+            target.shown = QString::fromUtf8(name);
+            t[joinedKey(QString::fromUtf8(name))] = target;
+        };
+        shifted("Osterdienstag", "Pascha", 2);
+        shifted("Pfingstdienstag", "Pentecoste", 2);
+        shifted("Heiliger Abend", "Weihnachten", -1);
+        shifted("Heiligen Abend", "Weihnachten", -1);
+        shifted("Heiligabend", "Weihnachten", -1);
+
+        QStringList keys = t.keys();
+        keys.sort();
+        // A feast that the year list also names as a Sunday ("Epiphanias" on a Sunday) is that
+        // Sunday by every one of its names.
+        QHash<const Feast*, QString> sundayOfFeast;
+        for (const QString& key : keys) {
+            const Target& target = t[key];
+            if (target.feast && !target.sunday.isEmpty() && !target.shift)
+                sundayOfFeast.insert(target.feast, target.sunday);
+        }
+        NameTable result;
+        for (const QString& key : keys) {
+            Target& target = t[key];
+            if (target.feast && target.sunday.isEmpty() && sundayOfFeast.contains(target.feast))
+                target.sunday = sundayOfFeast.value(target.feast);
+            if (target.shown.isEmpty())
+                target.shown = target.feast ? target.feast->name : target.sunday;
+            const QStringList words = key.split(QLatin1Char(' '));
+            result.longest = std::max(result.longest, int(words.size()));
+            result.sorted.append({words, target});
+        }
+        result.exact = t;
+        return result;
     }();
     return table;
 }
 
-const QSet<QString> sundayWords = {QStringLiteral("dominica"), QStringLiteral("dom"),
+const QSet<QString> sundayWords = {QStringLiteral("dominica"),  QStringLiteral("dom"),
                                    QStringLiteral("dominicam"), QStringLiteral("sonntag"),
+                                   QStringLiteral("sonntags"),  QStringLiteral("sonnt"),
                                    QStringLiteral("so")};
 const QSet<QString> afterWords = {QStringLiteral("nach"), QStringLiteral("n"),
                                   QStringLiteral("post"), QStringLiteral("p")};
@@ -186,55 +337,207 @@ const QSet<QString> epiphanyWords = {QStringLiteral("epiphanias"), QStringLitera
 const QSet<QString> pentecostWords = {QStringLiteral("pentecosten"), QStringLiteral("pentecostes"),
                                       QStringLiteral("pentecoste"),  QStringLiteral("pent"),
                                       QStringLiteral("pentec"),      QStringLiteral("pfingsten")};
+const QSet<QString> easterWords = {QStringLiteral("pascha"), QStringLiteral("paschae"),
+                                   QStringLiteral("pascham"), QStringLiteral("ostern")};
+const QSet<QString> lentWords = {QStringLiteral("quadragesimae"), QStringLiteral("quadragesima")};
 const QSet<QString> adventWords = {QStringLiteral("advent"), QStringLiteral("adventus"),
                                    QStringLiteral("adventu"), QStringLiteral("adv")};
 const QSet<QString> adventSundayWords = {QStringLiteral("adventssonntag"),
                                          QStringLiteral("adventsonntag")};
+const QSet<QString> lastWords = {QStringLiteral("ultima"), QStringLiteral("letzter"),
+                                 QStringLiteral("letzten"), QStringLiteral("letzte")};
+// Words before a phrase that add nothing: "am dritten Sonntag", "den 12. März", "d. 5. Maji".
+const QSet<QString> articles = {QStringLiteral("am"), QStringLiteral("den"), QStringLiteral("d"),
+                                QStringLiteral("des"), QStringLiteral("dem")};
+// Saints' marks before a name ("S. Michaelis", "SS. Trinitatis", "Sancti Martini").
+const QSet<QString> saintMarks = {
+    QStringLiteral("s"),      QStringLiteral("st"),          QStringLiteral("sct"),
+    QStringLiteral("sanct"),  QStringLiteral("sancti"),      QStringLiteral("sanctae"),
+    QStringLiteral("sancta"), QStringLiteral("sanctus"),     QStringLiteral("ss"),
+    QStringLiteral("hl"),     QStringLiteral("sanctissimae")};
 
 const QHash<QString, int> weekdayWords = {
-    {QStringLiteral("sonntag"), 1},    {QStringLiteral("dominica"), 1},
-    {QStringLiteral("dominicam"), 1},  {QStringLiteral("montag"), 2},
+    {QStringLiteral("sonntag"), 1},    {QStringLiteral("sonntags"), 1},
+    {QStringLiteral("dominica"), 1},   {QStringLiteral("dominicam"), 1},
+    {QStringLiteral("dom"), 1},        {QStringLiteral("so"), 1},
+    {QStringLiteral("montag"), 2},     {QStringLiteral("montags"), 2},
+    {QStringLiteral("dienstag"), 3},   {QStringLiteral("dienstags"), 3},
+    {QStringLiteral("mittwoch"), 4},   {QStringLiteral("mittwochs"), 4},
+    {QStringLiteral("donnerstag"), 5}, {QStringLiteral("donnerstags"), 5},
+    {QStringLiteral("freitag"), 6},    {QStringLiteral("freitags"), 6},
+    {QStringLiteral("samstag"), 7},    {QStringLiteral("samstags"), 7},
+    {QStringLiteral("sonnabend"), 7},  {QStringLiteral("sonnabends"), 7},
+    {QStringLiteral("sabbato"), 7},    {QStringLiteral("sabbatho"), 7},
+    {QStringLiteral("sabbatum"), 7},   {QStringLiteral("sabbathum"), 7}};
+// The German weekdays in full, whose beginnings from four letters are read ("Mittw.").
+const QList<std::pair<QString, int>> fullWeekdays = {
+    {QStringLiteral("sonntag"), 1},    {QStringLiteral("montag"), 2},
     {QStringLiteral("dienstag"), 3},   {QStringLiteral("mittwoch"), 4},
     {QStringLiteral("donnerstag"), 5}, {QStringLiteral("freitag"), 6},
-    {QStringLiteral("samstag"), 7},    {QStringLiteral("sonnabend"), 7},
-    {QStringLiteral("sabbato"), 7},    {QStringLiteral("sabbatum"), 7}};
-const QHash<QString, int> feriaOrdinals = {{QStringLiteral("secunda"), 2},
-                                           {QStringLiteral("tertia"), 3},
-                                           {QStringLiteral("quarta"), 4},
-                                           {QStringLiteral("quinta"), 5},
-                                           {QStringLiteral("sexta"), 6}};
+    {QStringLiteral("samstag"), 7},    {QStringLiteral("sonnabend"), 7}};
+// "die Lunae" ... "die Saturni", "die Solis".
+const QHash<QString, int> latinDays = {
+    {QStringLiteral("solis"), 1},    {QStringLiteral("lunae"), 2},  {QStringLiteral("martis"), 3},
+    {QStringLiteral("mercurii"), 4}, {QStringLiteral("jovis"), 5},  {QStringLiteral("iovis"), 5},
+    {QStringLiteral("veneris"), 6},  {QStringLiteral("saturni"), 7}};
 
-const QList<QStringList> fillers = {{QStringLiteral("am"), QStringLiteral("tage")},
-                                    {QStringLiteral("am"), QStringLiteral("tag")},
-                                    {QStringLiteral("am"), QStringLiteral("feste")},
-                                    {QStringLiteral("am"), QStringLiteral("fest")},
-                                    {QStringLiteral("in"), QStringLiteral("festo")},
-                                    {QStringLiteral("festo")},
-                                    {QStringLiteral("festum")},
-                                    {QStringLiteral("fest")},
-                                    {QStringLiteral("am")},
-                                    {QStringLiteral("tag")},
-                                    {QStringLiteral("tage")}};
+// Ember days: the word and the weekday it names.
+const QHash<QString, int> emberWords = {{QStringLiteral("quatember"), 4},
+                                        {QStringLiteral("quatembermittwoch"), 4},
+                                        {QStringLiteral("quatemberfreitag"), 6},
+                                        {QStringLiteral("quatembersamstag"), 7},
+                                        {QStringLiteral("quatembersonnabend"), 7}};
+// The Ember weeks by the day they follow ("Quatember nach Lucia", "Quatember Crucis") and,
+// without "nach", by the Sunday that follows them ("Quatember Reminiscere").
+const QHash<QString, int> emberAfter = {{QStringLiteral("invocavit"), 0},
+                                        {QStringLiteral("invocabit"), 0},
+                                        {QStringLiteral("pfingsten"), 1},
+                                        {QStringLiteral("pentecoste"), 1},
+                                        {QStringLiteral("pentecostes"), 1},
+                                        {QStringLiteral("pentecosten"), 1},
+                                        {QStringLiteral("kreuzerhoehung"), 2},
+                                        {QStringLiteral("crucis"), 2},
+                                        {QStringLiteral("exaltatio crucis"), 2},
+                                        {QStringLiteral("exaltationis crucis"), 2},
+                                        {QStringLiteral("exaltationem crucis"), 2},
+                                        {QStringLiteral("lucia"), 3},
+                                        {QStringLiteral("luciae"), 3}};
+const QHash<QString, int> emberBefore = {{QStringLiteral("reminiscere"), 0},
+                                         {QStringLiteral("trinitatis"), 1}};
 
-const QStringList monthKeys = {
-    QStringLiteral("januar"),  QStringLiteral("februar"),  QStringLiteral("maerz"),
-    QStringLiteral("april"),   QStringLiteral("mai"),      QStringLiteral("juni"),
-    QStringLiteral("juli"),    QStringLiteral("august"),   QStringLiteral("september"),
-    QStringLiteral("oktober"), QStringLiteral("november"), QStringLiteral("dezember")};
+// Second and third feast days: "2. Ostertag", "3. Pfingsttag", "am 2. Weihnachtstage".
+const QHash<QString, QString> feastDayWords = {
+    {QStringLiteral("ostertag"), QStringLiteral("Pascha")},
+    {QStringLiteral("ostertage"), QStringLiteral("Pascha")},
+    {QStringLiteral("osterfeiertag"), QStringLiteral("Pascha")},
+    {QStringLiteral("osterfeiertage"), QStringLiteral("Pascha")},
+    {QStringLiteral("pfingsttag"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("pfingsttage"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("pfingstfeiertag"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("pfingstfeiertage"), QStringLiteral("Pentecoste")},
+    {QStringLiteral("weihnachtstag"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("weihnachtstage"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("weihnachtsfeiertag"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("weihnachtsfeiertage"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("christtag"), QStringLiteral("Weihnachten")},
+    {QStringLiteral("christtage"), QStringLiteral("Weihnachten")}};
 
-int monthOfKey(const QString& key) {
-    if (key == QLatin1String("marz"))
-        return 3;
-    return int(monthKeys.indexOf(key)) + 1;
+// Latin ordinals (feminine, as with "Dominica" and "Feria"): one word, or tens and units in
+// either order ("decima quarta", "quarta decima").
+const QHash<QString, int> latinOrdinals = {
+    {QStringLiteral("prima"), 1},          {QStringLiteral("secunda"), 2},
+    {QStringLiteral("tertia"), 3},         {QStringLiteral("quarta"), 4},
+    {QStringLiteral("quinta"), 5},         {QStringLiteral("sexta"), 6},
+    {QStringLiteral("septima"), 7},        {QStringLiteral("octava"), 8},
+    {QStringLiteral("nona"), 9},           {QStringLiteral("decima"), 10},
+    {QStringLiteral("undecima"), 11},      {QStringLiteral("duodecima"), 12},
+    {QStringLiteral("duodevicesima"), 18}, {QStringLiteral("undevicesima"), 19},
+    {QStringLiteral("vigesima"), 20},      {QStringLiteral("vicesima"), 20}};
+
+// German ordinal words: a stem and the endings -e, -en, -er, -es, -em.
+const QHash<QString, int>& germanOrdinals() {
+    static const QHash<QString, int> table = [] {
+        const QList<std::pair<const char*, int>> stems = {{"erst", 1},
+                                                          {"zweit", 2},
+                                                          {"dritt", 3},
+                                                          {"viert", 4},
+                                                          {"fuenft", 5},
+                                                          {"sechst", 6},
+                                                          {"siebent", 7},
+                                                          {"siebt", 7},
+                                                          {"acht", 8},
+                                                          {"neunt", 9},
+                                                          {"zehnt", 10},
+                                                          {"elft", 11},
+                                                          {"zwoelft", 12},
+                                                          {"dreizehnt", 13},
+                                                          {"vierzehnt", 14},
+                                                          {"fuenfzehnt", 15},
+                                                          {"sechzehnt", 16},
+                                                          {"siebzehnt", 17},
+                                                          {"siebenzehnt", 17},
+                                                          {"achtzehnt", 18},
+                                                          {"neunzehnt", 19},
+                                                          {"zwanzigst", 20},
+                                                          {"einundzwanzigst", 21},
+                                                          {"zweiundzwanzigst", 22},
+                                                          {"dreiundzwanzigst", 23},
+                                                          {"vierundzwanzigst", 24},
+                                                          {"fuenfundzwanzigst", 25},
+                                                          {"sechsundzwanzigst", 26},
+                                                          {"siebenundzwanzigst", 27},
+                                                          {"achtundzwanzigst", 28}};
+        QHash<QString, int> t;
+        for (const auto& [stem, value] : stems)
+            for (const char* ending : {"e", "en", "er", "es", "em"})
+                t.insert(QLatin1String(stem) + QLatin1String(ending), value);
+        return t;
+    }();
+    return table;
 }
 
-bool isDigits(const QString& key) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(key).hasMatch();
+// Months by their German, old German and Latin names, abbreviations and the numeral names of
+// September to December ("7bris", "8ber", "Xbris").
+const QHash<QString, int>& monthWords() {
+    static const QHash<QString, int> table = [] {
+        QHash<QString, int> t;
+        const QList<std::pair<int, QStringList>> months = {
+            {1, {"januar", "jaenner", "jenner", "januarius", "januarii", "ianuarius", "ianuarii"}},
+            {2, {"februar", "hornung", "februarius", "februarii"}},
+            {3, {"maerz", "marz", "merz", "mertz", "martius", "martii"}},
+            {4, {"april", "aprilis"}},
+            {5, {"mai", "may", "maius", "maii", "majus", "maji"}},
+            {6, {"juni", "junius", "junii", "iunius", "iunii"}},
+            {7, {"juli", "julius", "julii", "iulius", "iulii"}},
+            {8, {"august", "augustus", "augusti"}},
+            {9, {"september", "septembris", "7bris", "7ber", "7br", "7bre"}},
+            {10, {"oktober", "october", "octobris", "8bris", "8ber", "8br", "8bre"}},
+            {11, {"november", "novembris", "9bris", "9ber", "9br", "9bre"}},
+            {12,
+             {"dezember", "december", "decembris", "xbris", "xber", "xbr", "xbre", "10bris",
+              "10ber", "10br", "10bre"}}};
+        for (const auto& [month, words] : months)
+            for (const QString& word : words)
+                t.insert(word, month);
+        return t;
+    }();
+    return table;
+}
+
+// The month a word names: in full, or from three letters the beginning of the names of one
+// month only ("Sept.", "Febr", "Jan.").
+int monthOf(const QString& key) {
+    const QHash<QString, int>& table = monthWords();
+    if (const auto it = table.constFind(key); it != table.cend())
+        return *it;
+    if (key.size() < 3 || !key.at(0).isLetter())
+        return 0;
+    int found = 0;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (!it.key().startsWith(key) || !it.key().at(0).isLetter())
+            continue;
+        if (found && found != *it)
+            return 0;
+        found = *it;
+    }
+    return found;
+}
+
+// "12", "12ten", "1sten", "2da": a number of one to three digits with an ordinal ending.
+std::optional<int> suffixedNumber(const QString& key) {
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{1,3})(ten|ter|tes|te|tem|sten|ster|stes|ste|stem|st|ma|mo|da|do|"
+                       "tia|tio|ta|to|va|vo|na|no)?$"));
+    const auto m = form.match(key);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int value = m.captured(1).toInt();
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
 }
 
 // Reads a day expression over tokens [0, end); every way of reading must reach `end`. The
-// furthest token that some way could not read is the word named when none succeeds.
+// furthest token that some way could not read is the word named when none succeeds. Each way
+// looks at a bounded number of tokens and the nesting is bounded, so reading is linear.
 class Parser {
 public:
     Parser(const QList<Token>& tokens, int end) : m_t(tokens), m_end(end) {}
@@ -242,19 +545,78 @@ public:
     Expression day(int i) {
         if (i >= m_end)
             return fail(i);
-        if (const Expression e = vigilOrOctave(i))
-            return e;
-        if (const Expression e = relativeWeekday(i))
-            return e;
-        if (const Expression e = numberedSunday(i))
-            return e;
-        return named(i);
+        if (m_depth >= maxDepth)
+            return fail(i);
+        ++m_depth;
+        Expression e = dayAt(i);
+        --m_depth;
+        return e;
     }
 
     int furthest() const { return m_furthest; }
     QString message() const { return m_message; }
 
 private:
+    static constexpr int maxDepth = 8;
+
+    Expression dayAt(int i) {
+        if (const Expression e = vigilOrOctave(i))
+            return e;
+        if (const Expression e = date(i))
+            return e;
+        while (is(i, articles) && i + 1 < m_end)
+            ++i;
+        if (const Expression e = relativeWeekday(i))
+            return e;
+        if (const Expression e = numberedSunday(i))
+            return e;
+        if (const Expression e = ember(i))
+            return e;
+        return named(i);
+    }
+
+    // "Quatember Reminiscere", "Quatembermittwoch nach Luciae", "Quatemberfreitag nach
+    // Kreuzerhöhung", "Quatember" alone.
+    Expression ember(int i) {
+        if (i >= m_end || !emberWords.contains(m_t.at(i).key))
+            return nullptr;
+        int weekday = emberWords.value(m_t.at(i).key);
+        int j = i + 1;
+        const bool plain = m_t.at(i).key == QLatin1String("quatember");
+        int next = j;
+        if (plain && j < m_end) {
+            // "Quatember-Freitag"
+            const auto w = this->weekday(j, next);
+            if (w && (*w == 4 || *w == 6 || *w == 7) && next == j + 1) {
+                weekday = *w;
+                j = next;
+            }
+        }
+        DayExpression e;
+        if (j == m_end) {
+            if (!plain || j != i + 1)
+                return fail(j);
+            e.kind = DayExpression::Kind::EmberWeeks;
+            return make(std::move(e));
+        }
+        const bool after = is(j, afterWords);
+        if (after)
+            ++j;
+        if (j >= m_end || m_end - j > 2)
+            return fail(j);
+        QStringList keys;
+        for (int k = j; k < m_end; ++k)
+            keys.append(m_t.at(k).key);
+        const QString key = keys.join(QLatin1Char(' '));
+        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        if (season < 0)
+            return fail(j);
+        e.kind = DayExpression::Kind::Ember;
+        e.number = season;
+        e.weekday = weekday;
+        return make(std::move(e));
+    }
+
     bool is(int i, const QSet<QString>& words) const {
         return i < m_end && words.contains(m_t.at(i).key);
     }
@@ -268,16 +630,32 @@ private:
         }
         return nullptr;
     }
+    void failWith(int i, const QString& message) {
+        fail(i);
+        if (m_furthest == i && m_message.isEmpty())
+            m_message = message;
+    }
     static Expression make(DayExpression e) {
         return std::make_shared<const DayExpression>(std::move(e));
     }
-    static Expression around(DayExpression::Kind kind, Expression base) {
+    static Expression around(DayExpression::Kind kind, Expression base, int number = 0) {
         if (!base)
             return nullptr;
         DayExpression e;
         e.kind = kind;
+        e.number = number;
         e.base = std::move(base);
         return make(std::move(e));
+    }
+    static Expression sundayNamed(const QString& name) {
+        DayExpression e;
+        e.kind = DayExpression::Kind::Sunday;
+        e.name = name;
+        return make(std::move(e));
+    }
+    Expression shifted(const QString& of, int days) {
+        const Target t = names().exact.value(joinedKey(of));
+        return around(DayExpression::Kind::Shift, target(t, -1, 0), days);
     }
 
     Expression vigilOrOctave(int i) {
@@ -294,40 +672,72 @@ private:
         return nullptr;
     }
 
-    // A number in Arabic or Roman digits.
-    std::optional<int> number(int i) const {
+    struct Counted {
+        int value;
+        int next;
+    };
+    // A number in Arabic digits (with an ordinal ending), Roman digits (also as manuscripts
+    // write them), or a German or Latin ordinal word.
+    std::optional<Counted> number(int i) const {
         if (i >= m_end)
             return std::nullopt;
         const QString& key = m_t.at(i).key;
-        if (isDigits(key)) {
-            const int value = key.size() <= 3 ? key.toInt() : 0;
-            return value > 0 ? std::optional<int>(value) : std::nullopt;
+        if (const auto n = suffixedNumber(key))
+            return Counted{*n, i + 1};
+        if (const auto it = germanOrdinals().constFind(key); it != germanOrdinals().cend())
+            return Counted{*it, i + 1};
+        if (const auto it = latinOrdinals.constFind(key); it != latinOrdinals.cend()) {
+            // "decima quarta", "vigesima prima", "quarta decima".
+            const int first = *it;
+            if (i + 1 < m_end) {
+                const int second = latinOrdinals.value(m_t.at(i + 1).key);
+                const bool tens = first == 10 || first == 20;
+                if (second > 0 && second < 10 && tens && first + second <= 28)
+                    return Counted{first + second, i + 2};
+                if (first < 10 && second == 10)
+                    return Counted{first + second, i + 2};
+            }
+            return Counted{first, i + 1};
         }
-        if (m_t.at(i).key.size() > 8)
+        if (key.size() > 8)
             return std::nullopt;
-        const auto roman = romanValue(key);
-        return roman && *roman <= 100 ? roman : std::nullopt;
+        const auto roman = manuscriptRomanValue(key);
+        if (roman && *roman <= 100)
+            return Counted{*roman, i + 1};
+        return std::nullopt;
     }
 
-    // Sonntag ... Samstag, Dominica, Feria II (secunda) ... Feria VI (sexta), Sabbato.
+    // Sonntag ... Samstag with their abbreviations and genitives ("Mittw.", "Sonntags"),
+    // Dominica, Feria II (secunda) ... Feria VII (septima), Sabbato, die Lunae ... die Saturni.
     std::optional<int> weekday(int i, int& next) const {
         if (i >= m_end)
             return std::nullopt;
-        if (is(i, "feria") || is(i, "fer")) {
-            if (i + 1 < m_end && feriaOrdinals.contains(m_t.at(i + 1).key)) {
-                next = i + 2;
-                return feriaOrdinals.value(m_t.at(i + 1).key);
-            }
+        const QString& key = m_t.at(i).key;
+        if (key == QLatin1String("feria") || key == QLatin1String("fer")) {
             const auto n = number(i + 1);
-            if (n && *n >= 2 && *n <= 6) {
-                next = i + 2;
-                return n;
+            if (n && n->value >= 2 && n->value <= 7) {
+                next = n->next;
+                return n->value;
             }
             return std::nullopt;
         }
-        if (weekdayWords.contains(m_t.at(i).key)) {
+        if (key == QLatin1String("die") && i + 1 < m_end && latinDays.contains(m_t.at(i + 1).key)) {
+            next = i + 2;
+            return latinDays.value(m_t.at(i + 1).key);
+        }
+        if (const auto it = weekdayWords.constFind(key); it != weekdayWords.cend()) {
             next = i + 1;
-            return weekdayWords.value(m_t.at(i).key);
+            return *it;
+        }
+        if (key.size() >= 4) {
+            int found = 0;
+            for (const auto& [name, day] : fullWeekdays)
+                if (name.startsWith(key) && name != key)
+                    found = found && found != day ? -1 : day;
+            if (found > 0) {
+                next = i + 1;
+                return found;
+            }
         }
         return std::nullopt;
     }
@@ -337,6 +747,13 @@ private:
         const auto w = weekday(i, next);
         if (!w)
             return nullptr;
+        // "feria II Paschae", "Fer. 3. Pent.": a weekday of Easter or Pentecost week.
+        if (m_t.at(i).key.startsWith(QLatin1String("fer")) && next + 1 == m_end) {
+            if (is(next, easterWords))
+                return shifted(QStringLiteral("Pascha"), *w - 1);
+            if (is(next, pentecostWords))
+                return shifted(QStringLiteral("Pentecoste"), *w - 1);
+        }
         int direction = 0;
         if (is(next, afterWords))
             direction = 1;
@@ -355,61 +772,171 @@ private:
         return make(std::move(e));
     }
 
-    Expression counted(DayExpression::Kind kind, int n, int next) {
+    Expression counted(DayExpression::Kind kind, int n, int next, bool resumable = false) {
         if (next != m_end)
             return fail(next);
         DayExpression e;
         e.kind = kind;
         e.number = n;
+        e.resumable = resumable;
         return make(std::move(e));
     }
 
     // After the number: "[Sonntag] nach Trinitatis", "p. Epiph.", "post Pentecosten",
-    // "[Sonntag] [im] Advent", "Adventus", "in Adventu", "Adventssonntag", "PostTrinitatis".
-    Expression afterNumber(int n, int j, bool sundayWordSeen) {
+    // "post Pascha", "Quadragesimae", "[Sonntag] [im] Advent", "Adventus", "in Adventu",
+    // "Adventssonntag", "PostTrinitatis", "Ostertag"; `last` for "ultima" / "letzter".
+    Expression afterNumber(int n, int j, bool sundayWordSeen, bool last, int numberAt) {
+        using Kind = DayExpression::Kind;
+        // When nothing after the number is understood, the number is the word not read ("v."
+        // in "Sonntag v. Michaelis" is no Roman five there).
+        const int start = j;
+        const auto fail = [this, start, numberAt](int k) {
+            return this->fail(k == start ? numberAt : k);
+        };
         if (!sundayWordSeen && is(j, sundayWords))
             ++j;
         if (is(j, afterWords)) {
-            if (is(j + 1, trinityWords))
-                return counted(DayExpression::Kind::TrinitySunday, n, j + 2);
+            if (is(j + 1, trinityWords) || is(j + 1, pentecostWords))
+                return last ? counted(Kind::LastSunday, 0, j + 2)
+                            : counted(is(j + 1, trinityWords) ? Kind::TrinitySunday
+                                                              : Kind::PentecostSunday,
+                                      n, j + 2);
+            if (last)
+                return fail(j + 1);
             if (is(j + 1, epiphanyWords))
-                return counted(DayExpression::Kind::EpiphanySunday, n, j + 2);
-            if (is(j + 1, pentecostWords))
-                return counted(DayExpression::Kind::PentecostSunday, n, j + 2);
+                return counted(Kind::EpiphanySunday, n, j + 2, sundayWordSeen);
+            // The Sundays after Easter: I is Quasimodogeniti, VI Exaudi.
+            if (is(j + 1, easterWords) && n <= 6) {
+                if (j + 2 != m_end)
+                    return fail(j + 2);
+                return shifted(QStringLiteral("Pascha"), 7 * n);
+            }
             return fail(j + 1);
         }
+        if (last)
+            return fail(j);
+        // "Dominica I Quadragesimae" is Invocavit ... IV Laetare.
+        if (is(j, "in") && is(j + 1, lentWords))
+            ++j;
+        if (is(j, lentWords) && n <= 4) {
+            if (j + 1 != m_end)
+                return fail(j + 1);
+            return sundayNamed(easterCycleSundayNames().at(size_t(2 + n)));
+        }
+        if (!sundayWordSeen && j < m_end && n <= 3) {
+            if (const auto it = feastDayWords.constFind(m_t.at(j).key);
+                it != feastDayWords.cend()) {
+                if (j + 1 != m_end)
+                    return fail(j + 1);
+                return shifted(*it, n - 1);
+            }
+        }
         if (is(j, "posttrinitatis"))
-            return counted(DayExpression::Kind::TrinitySunday, n, j + 1);
+            return counted(Kind::TrinitySunday, n, j + 1);
         if (is(j, "postepiphania"))
-            return counted(DayExpression::Kind::EpiphanySunday, n, j + 1);
+            return counted(Kind::EpiphanySunday, n, j + 1);
         if (is(j, adventSundayWords))
-            return counted(DayExpression::Kind::AdventSunday, n, j + 1);
+            return counted(Kind::AdventSunday, n, j + 1);
         if (is(j, "im") || is(j, "in"))
             ++j;
         if (is(j, adventWords))
-            return counted(DayExpression::Kind::AdventSunday, n, j + 1);
+            return counted(Kind::AdventSunday, n, j + 1);
         return fail(j);
     }
 
     Expression numberedSunday(int i) {
-        if (const auto n = number(i))
-            return afterNumber(*n, i + 1, false);
-        if (is(i, sundayWords)) {
-            if (const auto n = number(i + 1))
-                return afterNumber(*n, i + 2, true);
+        bool sundayWordSeen = false;
+        int j = i;
+        if (is(j, lastWords))
+            return afterNumber(0, j + 1, false, true, j);
+        if (is(j, sundayWords) && j + 1 < m_end) {
+            if (is(j + 1, lastWords))
+                return afterNumber(0, j + 2, true, true, j + 1);
+            sundayWordSeen = true;
+            ++j;
         }
-        return nullptr;
+        const auto n = number(j);
+        if (!n)
+            return nullptr;
+        // "XXIV et ultima": the last Sunday, which has the Mass of the twenty-fourth.
+        if (is(n->next, "et") && is(n->next + 1, lastWords)) {
+            if (n->value < 23)
+                return fail(n->next);
+            return afterNumber(n->value, n->next + 2, sundayWordSeen, true, j);
+        }
+        return afterNumber(n->value, n->next, sundayWordSeen, false, j);
+    }
+
+    // "[weekday[,]] [den] 12[./22.] März" or "12. 3.": a date; its year is the phrase's.
+    Expression date(int i) {
+        int j = i;
+        int weekdayNumber = 0;
+        int next = j;
+        if (const auto w = weekday(j, next)) {
+            weekdayNumber = *w;
+            j = next;
+        }
+        while (is(j, articles) || is(j, "die"))
+            ++j;
+        const auto dayOfMonth = [this](int k) -> int {
+            if (k >= m_end)
+                return 0;
+            const QString& key = m_t.at(k).key;
+            if (isDigits(key) && key.size() > 2)
+                return 0;
+            const auto n = suffixedNumber(key);
+            return n && *n <= 31 ? *n : 0;
+        };
+        const int first = dayOfMonth(j);
+        if (!first)
+            return nullptr;
+        int second = 0;
+        if (m_t.at(j).slash && dayOfMonth(j + 1)) {
+            second = dayOfMonth(j + 1);
+            ++j;
+        }
+        ++j;
+        int month = j < m_end ? monthOf(m_t.at(j).key) : 0;
+        if (!month && j < m_end && m_t.at(j - 1).dotted && isDigits(m_t.at(j).key) &&
+            m_t.at(j).key.size() <= 2) {
+            const int n = m_t.at(j).key.toInt();
+            month = n >= 1 && n <= 12 ? n : 0;
+        }
+        if (!month)
+            return fail(j);
+        if (j + 1 != m_end)
+            return fail(j + 1);
+        DayExpression e;
+        e.kind = DayExpression::Kind::Date;
+        e.date = {0, month, first};
+        e.weekday = weekdayNumber;
+        e.gregorianDay = second;
+        if (second)
+            e.stil = Stil::Julianisch;
+        return make(std::move(e));
     }
 
     // Fillers ("am Tage", "in festo"), a Sunday word ("Dominica", "Sonntag"), then a name.
     Expression named(int i) {
+        static const QList<QStringList> fillers = {{QStringLiteral("am"), QStringLiteral("tage")},
+                                                   {QStringLiteral("am"), QStringLiteral("tag")},
+                                                   {QStringLiteral("am"), QStringLiteral("feste")},
+                                                   {QStringLiteral("am"), QStringLiteral("fest")},
+                                                   {QStringLiteral("in"), QStringLiteral("festo")},
+                                                   {QStringLiteral("in"), QStringLiteral("die")},
+                                                   {QStringLiteral("festo")},
+                                                   {QStringLiteral("festum")},
+                                                   {QStringLiteral("fest")},
+                                                   {QStringLiteral("am")},
+                                                   {QStringLiteral("tag")},
+                                                   {QStringLiteral("tage")}};
         int sundayWord = -1;
         for (bool moved = true; moved;) {
             moved = false;
             for (const QStringList& filler : fillers) {
                 bool matches = true;
                 for (qsizetype k = 0; k < filler.size() && matches; ++k)
-                    matches = is(i + int(k), filler.at(k).toLatin1().constData());
+                    matches = i + int(k) < m_end && m_t.at(i + int(k)).key == filler.at(k);
                 // A filler must leave a name to read.
                 if (matches && i + int(filler.size()) < m_end) {
                     i += int(filler.size());
@@ -423,35 +950,47 @@ private:
                 moved = true;
             }
         }
-        QStringList keys;
-        for (int k = i; k < m_end; ++k)
-            keys.append(m_t.at(k).key);
-        const QHash<QString, Target>& table = names();
-        auto found = table.constFind(keys.join(QLatin1Char(' ')));
-        if (found == table.cend() && i == m_end - 1 && m_t.at(i).dotted)
-            return abbreviation(i, sundayWord);
-        if (found == table.cend()) {
-            // Name the first word after the longest name the phrase begins with.
-            int longest = i;
-            for (int k = m_end - 1; k > i && longest == i; --k)
-                if (table.contains(keys.mid(0, k - i).join(QLatin1Char(' '))))
-                    longest = k;
-            return fail(longest);
+        const NameTable& table = names();
+        if (i < m_end && m_end - i <= table.longest) {
+            QStringList keys;
+            for (int k = i; k < m_end; ++k)
+                keys.append(m_t.at(k).key);
+            const auto found = table.exact.constFind(keys.join(QLatin1Char(' ')));
+            if (found != table.exact.cend())
+                return target(*found, sundayWord, i);
+            bool recognized = false;
+            if (const Expression e = abbreviation(i, m_end, sundayWord, recognized))
+                return e;
+            if (recognized)
+                return nullptr;
         }
-        return target(*found, sundayWord, i);
+        // Name the first word after the longest name the phrase begins with.
+        for (int k = std::min(m_end - 1, i + table.longest); k > i; --k) {
+            QStringList keys;
+            for (int m = i; m < k; ++m)
+                keys.append(m_t.at(m).key);
+            bool recognized = table.exact.contains(keys.join(QLatin1Char(' ')));
+            if (!recognized) {
+                Parser probe(m_t, k);
+                probe.abbreviation(i, k, -1, recognized);
+            }
+            if (recognized)
+                return fail(k);
+        }
+        return fail(i);
     }
 
     // After a Sunday word (at `sundayWord`, -1 for none) only a Sunday is read.
     Expression target(const Target& t, int sundayWord, int i) {
         const bool sundayOnly = sundayWord >= 0;
+        if (sundayOnly && (t.sunday.isEmpty() || t.shift)) {
+            failWith(i, notSundayMessage.arg(quoted(m_t.at(i).text), m_t.at(sundayWord).text));
+            return nullptr;
+        }
+        if (!sundayOnly && t.sundayWordOnly && !t.feast)
+            return fail(i);
         DayExpression e;
-        if (t.feast && !(sundayOnly && !t.sunday.isEmpty())) {
-            if (sundayOnly) {
-                fail(i);
-                if (m_furthest == i)
-                    m_message = notSundayMessage.arg(m_t.at(i).text, m_t.at(sundayWord).text);
-                return nullptr;
-            }
+        if (t.feast && !sundayOnly) {
             e.kind = DayExpression::Kind::Feast;
             e.feast = t.feast;
             e.name = t.feast->name;
@@ -459,40 +998,101 @@ private:
             e.kind = DayExpression::Kind::Sunday;
             e.name = t.sunday;
         }
-        return make(std::move(e));
+        Expression day = make(std::move(e));
+        if (t.shift)
+            return around(DayExpression::Kind::Shift, std::move(day), t.shift);
+        return day;
     }
 
-    // "Quasim." for Quasimodogeniti: a word with a dot that begins the names of exactly one day.
-    Expression abbreviation(int i, int sundayWord) {
-        const QString& key = m_t.at(i).key;
-        if (key.size() < 3)
-            return fail(i);
-        QList<Target> candidates;
+    // An abbreviated name, with its marks or without: "Quasim." for Quasimodogeniti, "Purif.
+    // Mar." for Purificatio Mariae. Each word is the same as the name's or, from three letters
+    // (two after the first), its beginning; a single word may also begin a longer name ("Joh.").
+    // Read only when exactly one day fits; several give a message listing them.
+    Expression abbreviation(int i, int end, int sundayWord, bool& recognized) {
+        recognized = false;
+        const int count = end - i;
+        if (count < 1 || m_t.at(i).key.size() < 3 || isDigits(m_t.at(i).key))
+            return nullptr;
         QStringList shown;
-        const QHash<QString, Target>& table = names();
-        for (auto it = table.cbegin(); it != table.cend(); ++it) {
-            // The first word of a longer name counts too: "Joh." could be Johannes Evangelist.
-            if (!it.key().section(QLatin1Char(' '), 0, 0).startsWith(key))
+        QList<Target> accepted;
+        QStringList mentioned;
+        // A whole word with its dot that begins a longer name ("Corpus.") is read when every
+        // name holding the word belongs to one day ("Geburt." could be Christi or Mariä Geburt).
+        bool wholeWord = false;
+        QStringList holding;
+        for (const auto& [words, target] : names().sorted) {
+            if (target.sundayWordOnly && sundayWord < 0)
                 continue;
-            const QString name = it->feast ? it->feast->name : it->sunday;
-            if (!shown.contains(name)) {
-                shown.append(name);
-                candidates.append(*it);
+            bool fits = true;
+            bool shortened = false;
+            if (count == 1 && m_t.at(i).dotted) {
+                const QString& key = m_t.at(i).key;
+                if (words.contains(key) && !holding.contains(target.shown))
+                    holding.append(target.shown);
+            }
+            if (count == 1 && words.size() > 1) {
+                // Without a dot, only a true beginning of the first word counts ("Joh"), not
+                // the whole one ("Peter" alone is not read as Peter und Paul).
+                const QString& key = m_t.at(i).key;
+                if (!words.first().startsWith(key))
+                    continue;
+                if (words.first() == key) {
+                    if (!m_t.at(i).dotted) {
+                        if (!mentioned.contains(target.shown))
+                            mentioned.append(target.shown);
+                        continue;
+                    }
+                    wholeWord = true;
+                }
+                shortened = true;
+            } else {
+                if (words.size() != count)
+                    continue;
+                for (int k = 0; k < count && fits; ++k) {
+                    const QString& key = m_t.at(i + k).key;
+                    if (words.at(k) == key)
+                        continue;
+                    fits = key.size() >= (k == 0 ? 3 : 2) && words.at(k).startsWith(key);
+                    shortened = true;
+                }
+            }
+            if (!fits || !shortened)
+                continue;
+            const qsizetype at = shown.indexOf(target.shown);
+            if (at < 0) {
+                shown.append(target.shown);
+                accepted.append(target);
+            } else if (accepted[at].sunday.isEmpty()) {
+                // The same day by another name may carry its Sunday ("Epiphaniae").
+                accepted[at].sunday = target.sunday;
             }
         }
-        if (candidates.size() == 1)
-            return target(candidates.first(), sundayWord, i);
-        fail(i);
-        if (candidates.size() > 1 && m_furthest == i) {
-            shown.sort();
-            m_message = ambiguousMessage.arg(m_t.at(i).text, shown.join(QStringLiteral(", ")));
-        }
+        if (wholeWord && holding.size() > 1)
+            mentioned += holding;
+        for (const QString& name : mentioned)
+            if (!shown.contains(name))
+                shown.append(name);
+        if (shown.isEmpty())
+            return nullptr;
+        recognized = true;
+        if (shown.size() == 1 && accepted.size() == 1)
+            return target(accepted.first(), sundayWord, i);
+        if (shown.size() == 1)
+            return fail(i);
+        shown.sort();
+        QStringList typed;
+        for (int k = i; k < end; ++k)
+            typed.append(m_t.at(k).text);
+        const QString word = typed.join(QLatin1Char(' '));
+        failWith(i, (m_t.at(end - 1).dotted ? ambiguousMessage : ambiguousWordMessage)
+                        .arg(quoted(word), shown.join(QStringLiteral(", "))));
         return nullptr;
     }
 
     const QList<Token>& m_t;
     int m_end;
     int m_furthest = 0;
+    int m_depth = 0;
     QString m_message;
 };
 
@@ -501,102 +1101,226 @@ QString unreadable(const QList<Token>& list, int end, const Parser& parser) {
     if (!parser.message().isEmpty())
         return parser.message();
     if (parser.furthest() < end)
-        return unknownWordMessage.arg(list.at(parser.furthest()).text);
-    return endsTooSoonMessage.arg(list.at(end - 1).text);
+        return unknownWordMessage.arg(quoted(list.at(parser.furthest()).text));
+    return endsTooSoonMessage.arg(quoted(list.at(end - 1).text));
 }
 
-std::optional<qint64> yearOf(const QString& digits) {
-    if (digits.size() > 6)
-        return std::nullopt;
-    return digits.toLongLong();
+// Old or new style written after the year ("a. St.", "stilo novo"): the tokens it takes at the
+// end of [0, end), and the reckoning it names.
+int styleMarker(const QList<Token>& list, int end, std::optional<Stil>& stil) {
+    static const QList<std::pair<QStringList, Stil>> markers = {
+        {{"a", "st"}, Stil::Julianisch},           {{"alten", "stils"}, Stil::Julianisch},
+        {{"alten", "styls"}, Stil::Julianisch},    {{"st", "v"}, Stil::Julianisch},
+        {{"st", "vet"}, Stil::Julianisch},         {{"stilo", "vetere"}, Stil::Julianisch},
+        {{"stylo", "vetere"}, Stil::Julianisch},   {{"stilo", "veteri"}, Stil::Julianisch},
+        {{"stylo", "veteri"}, Stil::Julianisch},   {{"styli", "veteris"}, Stil::Julianisch},
+        {{"stili", "veteris"}, Stil::Julianisch},  {{"n", "st"}, Stil::Gregorianisch},
+        {{"neuen", "stils"}, Stil::Gregorianisch}, {{"neuen", "styls"}, Stil::Gregorianisch},
+        {{"st", "n"}, Stil::Gregorianisch},        {{"st", "nov"}, Stil::Gregorianisch},
+        {{"stilo", "novo"}, Stil::Gregorianisch},  {{"stylo", "novo"}, Stil::Gregorianisch},
+        {{"styli", "novi"}, Stil::Gregorianisch},  {{"stili", "novi"}, Stil::Gregorianisch}};
+    for (const auto& [words, which] : markers) {
+        const int n = int(words.size());
+        if (end < n)
+            continue;
+        bool matches = true;
+        for (int k = 0; k < n && matches; ++k)
+            matches = list.at(end - n + k).key == words.at(k);
+        if (matches) {
+            stil = which;
+            return n;
+        }
+    }
+    return 0;
+}
+
+// "Anno", "Ao.", "A.", "anno Domini", "Ao. Dni.", "im Jahre" before the year at `year`: where
+// the marker begins.
+int yearMarkerStart(const QList<Token>& list, int year) {
+    const auto key = [&list](int k) { return k >= 0 ? list.at(k).key : QString(); };
+    static const QSet<QString> anno = {QStringLiteral("anno"), QStringLiteral("ao"),
+                                       QStringLiteral("a")};
+    static const QSet<QString> domini = {QStringLiteral("domini"), QStringLiteral("dom"),
+                                         QStringLiteral("dni"), QStringLiteral("d")};
+    if (domini.contains(key(year - 1)) && anno.contains(key(year - 2)))
+        return year - 2;
+    if (anno.contains(key(year - 1)))
+        return year - 1;
+    if (key(year - 2) == QLatin1String("im") &&
+        (key(year - 1) == QLatin1String("jahr") || key(year - 1) == QLatin1String("jahre")))
+        return year - 2;
+    return year;
+}
+
+// The tokens of the day part with the marks that add nothing taken out: "B. M. V." and "Beatae
+// Mariae Virginis" read as "Mariae", saints' marks before a name are left out.
+QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
+    static const QList<QStringList> virgin = {{"b", "m", "v"},
+                                              {"b", "v", "m"},
+                                              {"bmv"},
+                                              {"bvm"},
+                                              {"b", "mariae", "v"},
+                                              {"beatae", "mariae", "virginis"},
+                                              {"beatae", "virginis", "mariae"},
+                                              {"mariae", "virginis"}};
+    QList<Token> out;
+    for (int i = begin; i < end;) {
+        bool replaced = false;
+        for (const QStringList& words : virgin) {
+            const int n = int(words.size());
+            bool matches = i + n <= end;
+            for (int k = 0; k < n && matches; ++k)
+                matches = list.at(i + k).key == words.at(k);
+            if (matches) {
+                Token t = list.at(i + n - 1);
+                QStringList typed;
+                for (int k = 0; k < n; ++k)
+                    typed.append(list.at(i + k).text);
+                t.text = typed.join(QLatin1Char(' '));
+                t.key = QStringLiteral("mariae");
+                out.append(t);
+                i += n;
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced)
+            continue;
+        if (saintMarks.contains(list.at(i).key) && i + 1 < end && !isDigits(list.at(i + 1).key)) {
+            ++i;
+            continue;
+        }
+        out.append(list.at(i));
+        ++i;
+    }
+    return out;
 }
 
 RecordPhrase::Day dayOfDate(Stil stil, const CalendarDate& date) {
     if (const auto day = Calendars::existingDay(stil, date))
-        return {day, {}};
+        return {day, {}, {}};
     if (stil == Stil::Evangelisch && date.year == 1700 && date.month == 2 && date.day >= 19 &&
         date.day <= 29)
-        return {std::nullopt, protestantGapMessage.arg(date.day)};
+        return {std::nullopt, protestantGapMessage.arg(date.day), {}};
     const QString month = date.month >= 1 && date.month <= 12
                               ? Calendars::monthName(date.month)
                               : QString::number(date.month) + QLatin1Char('.');
-    return {std::nullopt, noSuchDateMessage.arg(date.day).arg(month).arg(date.year)};
+    return {std::nullopt, noSuchDateMessage.arg(date.day).arg(month).arg(date.year), {}};
 }
 
 RecordPhrase::Day evaluate(const DayExpression& e, Stil stil, qint64 year) {
     using Kind = DayExpression::Kind;
+    if (e.stil)
+        stil = *e.stil;
     const auto none = [](const QString& message) {
-        return RecordPhrase::Day{std::nullopt, message};
+        return RecordPhrase::Day{std::nullopt, message, {}};
     };
     switch (e.kind) {
-    case Kind::Date:
-        return dayOfDate(stil, e.date);
+    case Kind::Date: {
+        RecordPhrase::Day day = dayOfDate(stil, {year, e.date.month, e.date.day});
+        if (day.dayNumber && e.weekday && Calendars::dayOfWeek(*day.dayNumber) != e.weekday)
+            return none(wrongWeekdayMessage.arg(
+                Calendars::longText({year, e.date.month, e.date.day}), stilName(stil),
+                Calendars::weekdayName(Calendars::dayOfWeek(*day.dayNumber)),
+                Calendars::weekdayName(e.weekday)));
+        return day;
+    }
     case Kind::Vigil:
     case Kind::Octave:
+    case Kind::Shift:
     case Kind::Weekday: {
         RecordPhrase::Day base = evaluate(*e.base, stil, year);
         if (!base.dayNumber)
             return base;
         const qint64 b = *base.dayNumber;
         if (e.kind == Kind::Vigil)
-            return {b - 1, {}};
+            return {b - 1, {}, base.notes};
         if (e.kind == Kind::Octave)
-            return {b + 7, {}};
+            return {b + 7, {}, base.notes};
+        if (e.kind == Kind::Shift)
+            return {b + e.number, {}, base.notes};
         const int w = Calendars::dayOfWeek(b);
         if (e.direction > 0)
-            return {b + (e.number - w + 6) % 7 + 1, {}};
-        return {b - (w - e.number + 6) % 7 - 1, {}};
+            return {b + (e.number - w + 6) % 7 + 1, {}, base.notes};
+        return {b - (w - e.number + 6) % 7 - 1, {}, base.notes};
     }
     default:
         break;
     }
 
     const ChurchYear church(stil, year);
+    const auto tooFew = [&](int count, const char* after, int n) {
+        return none(tooFewSundaysMessage.arg(year)
+                        .arg(stilName(stil))
+                        .arg(count)
+                        .arg(QLatin1String(after))
+                        .arg(QString::number(n) + QLatin1Char('.')));
+    };
     switch (e.kind) {
     case Kind::Sunday:
         if (const auto day = church.sundayNamed(e.name))
-            return {day, {}};
+            return {day, {}, {}};
         return none(noSuchSundayMessage.arg(year).arg(stilName(stil), e.name));
     case Kind::Feast:
         if (const auto day = church.feastDay(*e.feast))
-            return {day, {}};
+            return {day, {}, {}};
         return none(feastInGapMessage.arg(e.name));
-    case Kind::EpiphanySunday:
+    case Kind::EpiphanySunday: {
         if (e.number <= church.epiphanySundays())
-            return {church.sundayNamed(epiphanySundayName(e.number)), {}};
-        return none(tooFewSundaysMessage.arg(year)
-                        .arg(stilName(stil))
-                        .arg(church.epiphanySundays())
-                        .arg(QStringLiteral("nach Epiphanias"))
-                        .arg(QString::number(e.number) + QLatin1Char('.')));
+            return {church.sundayNamed(epiphanySundayName(e.number)), {}, {}};
+        // In a year of more than 24 Sundays after Pentecost, the Sundays after Epiphany left
+        // out before Septuagesima are said between the twenty-third and the last, the sixth
+        // right before the last.
+        const int resumed = church.pentecostSundays() - 24;
+        if (e.resumable && e.number <= 6 && resumed > 0 && e.number > 6 - resumed)
+            return {church.pentecostSunday(23 + e.number - (6 - resumed)),
+                    {},
+                    {resumedSundayNote.arg(romanNumeral(e.number)).arg(year).arg(stilName(stil))}};
+        return tooFew(church.epiphanySundays(), "nach Epiphanias", e.number);
+    }
     case Kind::TrinitySunday:
         if (e.number <= church.trinitySundays())
-            return {church.sundayNamed(trinitySundayName(e.number)), {}};
-        return none(tooFewSundaysMessage.arg(year)
-                        .arg(stilName(stil))
-                        .arg(church.trinitySundays())
-                        .arg(QStringLiteral("nach Trinitatis"))
-                        .arg(QString::number(e.number) + QLatin1Char('.')));
+            return {church.sundayNamed(trinitySundayName(e.number)), {}, {}};
+        return tooFew(church.trinitySundays(), "nach Trinitatis", e.number);
     case Kind::AdventSunday:
         if (e.number <= 4)
-            return {church.sundayNamed(adventSundayName(e.number)), {}};
+            return {church.sundayNamed(adventSundayName(e.number)), {}, {}};
         return none(onlyFourAdventMessage);
     case Kind::PentecostSunday:
         if (e.number <= church.pentecostSundays())
-            return {church.pentecostSunday(e.number), {}};
-        return none(tooFewSundaysMessage.arg(year)
-                        .arg(stilName(stil))
-                        .arg(church.pentecostSundays())
-                        .arg(QStringLiteral("nach Pfingsten"))
-                        .arg(QString::number(e.number) + QLatin1Char('.')));
+            return {church.pentecostSunday(e.number), {}, {}};
+        // The Mass of the twenty-fourth is always said on the last Sunday before Advent.
+        if (e.number == 24 && church.pentecostSundays() == 23)
+            return {church.pentecostSunday(23),
+                    {},
+                    {lastSundayNote.arg(year).arg(stilName(stil)).arg(23)}};
+        return tooFew(church.pentecostSundays(), "nach Pfingsten", e.number);
+    case Kind::LastSunday:
+        return {church.pentecostSunday(church.pentecostSundays()), {}, {}};
+    case Kind::Ember:
+        return {church.emberWednesday(e.number) + (e.weekday == 4   ? 0
+                                                   : e.weekday == 6 ? 2
+                                                                    : 3),
+                {},
+                {}};
+    case Kind::EmberWeeks: {
+        QStringList weeks;
+        for (int season = 0; season < 4; ++season)
+            weeks.append(
+                Calendars::longText(Calendars::ownDate(stil, church.emberWednesday(season))) +
+                QStringLiteral(" (") + emberSeasonNames.at(season) + QLatin1Char(')'));
+        return none(emberWeeksMessage.arg(stilName(stil), weeks.join(QStringLiteral(", "))));
+    }
     default:
         return none({});
     }
 }
 } // namespace
 
-RecordPhrase RecordPhrase::read(const QString& text) {
+RecordPhrase RecordPhrase::read(const QString& input) {
     RecordPhrase phrase;
+    // Decomposed umlauts (as copied from PDFs) read as the composed ones.
+    const QString text = input.normalized(QString::NormalizationForm_C);
     static const QRegularExpression plainYear(QStringLiteral("^\\s*([0-9]+)\\.?\\s*$"));
     static const QRegularExpression germanDate(
         QStringLiteral("^\\s*([0-9]{1,2})\\.\\s*([0-9]{1,2})\\.\\s*([0-9]+)\\s*$"));
@@ -604,7 +1328,8 @@ RecordPhrase RecordPhrase::read(const QString& text) {
         QStringLiteral("^\\s*([0-9]+)-([0-9]{1,2})-([0-9]{1,2})\\s*$"));
 
     const auto setYear = [&phrase](const QString& digits) {
-        const auto year = yearOf(digits);
+        const auto year =
+            digits.size() <= 6 ? std::optional<qint64>(digits.toLongLong()) : std::nullopt;
         if (!year || *year < Calendars::firstYear || *year > Calendars::lastYear) {
             phrase.m_error = yearRangeMessage.arg(digits);
             return false;
@@ -613,6 +1338,10 @@ RecordPhrase RecordPhrase::read(const QString& text) {
         return true;
     };
     const auto setDate = [&phrase, &setYear](const QString& y, int month, int day) {
+        if (y.size() <= 2) {
+            phrase.m_error = shortYearMessage.arg(y);
+            return;
+        }
         if (!setYear(y))
             return;
         DayExpression e;
@@ -621,20 +1350,29 @@ RecordPhrase RecordPhrase::read(const QString& text) {
         phrase.m_day = std::make_shared<const DayExpression>(e);
     };
 
+    if (text.contains(QChar::ReplacementCharacter)) {
+        phrase.m_error = notUtf8Message;
+        return phrase;
+    }
     if (text.trimmed().isEmpty()) {
         phrase.m_error = emptyMessage;
         return phrase;
     }
-    if (const auto m = plainYear.match(text); m.hasMatch()) {
+    // A year or a date in figures is short; a long text is not tried against them.
+    constexpr qsizetype longestDate = 40;
+    const bool shortText = text.size() <= longestDate;
+    if (const auto m = shortText ? plainYear.match(text) : QRegularExpressionMatch();
+        m.hasMatch()) {
         if (setYear(m.captured(1)))
             phrase.m_isYear = true;
         return phrase;
     }
-    if (const auto m = germanDate.match(text); m.hasMatch()) {
+    if (const auto m = shortText ? germanDate.match(text) : QRegularExpressionMatch();
+        m.hasMatch()) {
         setDate(m.captured(3), m.captured(2).toInt(), m.captured(1).toInt());
         return phrase;
     }
-    if (const auto m = isoDate.match(text); m.hasMatch()) {
+    if (const auto m = shortText ? isoDate.match(text) : QRegularExpressionMatch(); m.hasMatch()) {
         setDate(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt());
         return phrase;
     }
@@ -644,45 +1382,104 @@ RecordPhrase RecordPhrase::read(const QString& text) {
         phrase.m_error = emptyMessage;
         return phrase;
     }
-    int end = int(list.size());
-    const bool hasYear = isDigits(list.constLast().key);
-    if (hasYear) {
-        --end;
-        if (end > 0 && list.at(end - 1).key == QLatin1String("anno"))
-            --end;
+    const int count = int(list.size());
+    std::optional<Stil> style;
+    const int end = count - styleMarker(list, count, style);
+    // The year: the last word when it is a number, or else the last number of three or more
+    // digits (the words after it are not read); it may also come first ("1750, Mittwoch ...").
+    int yearAt = -1;
+    if (end > 0 && isDigits(list.at(end - 1).key)) {
+        yearAt = end - 1;
+    } else {
+        for (int k = end - 1; k >= 0 && yearAt < 0; --k)
+            if (isDigits(list.at(k).key) && list.at(k).key.size() >= 3 && !list.at(k).dotted)
+                yearAt = k;
     }
-    // "12. März 1724"
-    if (hasYear && end == 2 && isDigits(list.at(0).key) && monthOfKey(list.at(1).key) > 0) {
-        setDate(list.constLast().key, monthOfKey(list.at(1).key), list.at(0).key.toInt());
+    int begin = 0;
+    int dayEnd = end;
+    int after = end;
+    bool marked = false;
+    if (yearAt >= 0) {
+        const int marker = yearMarkerStart(list, yearAt);
+        marked = marker < yearAt;
+        if (marker == 0 && yearAt + 1 < end) {
+            begin = yearAt + 1;
+        } else {
+            dayEnd = marker;
+            after = yearAt + 1;
+            if (!style)
+                dayEnd -= styleMarker(list, dayEnd, style);
+        }
+    }
+    if (begin >= dayEnd) {
+        if (yearAt >= 0 && (marked || style) && after == end) {
+            // "Anno 1750": the year.
+            if (setYear(list.at(yearAt).key))
+                phrase.m_isYear = true;
+            return phrase;
+        }
+        phrase.m_error = endsTooSoonMessage.arg(quoted(list.at(std::max(0, dayEnd - 1)).text));
         return phrase;
     }
-    if (end == 0) {
-        phrase.m_error = endsTooSoonMessage.arg(list.at(0).text);
-        return phrase;
-    }
-    Parser parser(list, end);
+
+    const QList<Token> words = cleaned(list, begin, dayEnd);
+    Parser parser(words, int(words.size()));
     const Expression day = parser.day(0);
     if (!day) {
-        phrase.m_error = unreadable(list, end, parser);
+        phrase.m_error = unreadable(words, int(words.size()), parser);
         return phrase;
     }
-    if (!hasYear) {
-        phrase.m_error = missingYearMessage.arg(text.trimmed());
+    if (after < end) {
+        phrase.m_error = unknownWordMessage.arg(quoted(list.at(after).text));
         return phrase;
     }
-    if (setYear(list.constLast().key))
-        phrase.m_day = day;
+    if (yearAt < 0) {
+        phrase.m_error = missingYearMessage.arg(quoted(text.simplified()));
+        return phrase;
+    }
+    const Token& yearToken = list.at(yearAt);
+    if (yearToken.negative) {
+        phrase.m_error = yearRangeMessage.arg(QLatin1Char('-') + yearToken.key);
+        return phrase;
+    }
+    if (day->kind == DayExpression::Kind::Date && yearToken.key.size() <= 2) {
+        phrase.m_error = shortYearMessage.arg(yearToken.key);
+        return phrase;
+    }
+    if (!setYear(yearToken.key))
+        return phrase;
+    if (day->kind == DayExpression::Kind::Date && day->gregorianDay) {
+        // A double date names one day: the Julian date first, the Gregorian one second.
+        const CalendarDate julian{phrase.m_year, day->date.month, day->date.day};
+        const CalendarDate gregorian{phrase.m_year, day->date.month, day->gregorianDay};
+        for (const auto& [stil, date] :
+             {std::pair{Stil::Julianisch, julian}, std::pair{Stil::Gregorianisch, gregorian}}) {
+            if (const Day d = dayOfDate(stil, date); !d.dayNumber) {
+                phrase.m_error = d.message;
+                return phrase;
+            }
+        }
+        const qint64 julianDay = Calendars::julianDay(julian.year, julian.month, julian.day);
+        if (julianDay != Calendars::gregorianDay(gregorian.year, gregorian.month, gregorian.day)) {
+            phrase.m_error =
+                doubleDateMessage.arg(Calendars::longText(julian),
+                                      Calendars::longText(Calendars::gregorianDate(julianDay)));
+            return phrase;
+        }
+    }
+    phrase.m_day = day;
+    phrase.m_style = style;
     return phrase;
 }
 
 RecordPhrase::Day RecordPhrase::dayIn(Stil stil) const {
     if (!isValid() || m_isYear || !m_day)
-        return {std::nullopt, m_error};
-    Day day = evaluate(*m_day, stil, m_year);
+        return {std::nullopt, m_error, {}};
+    Day day = evaluate(*m_day, m_style.value_or(stil), m_year);
     if (day.dayNumber) {
         const qint64 ownYear = Calendars::ownDate(stil, *day.dayNumber).year;
         if (ownYear < Calendars::firstYear || ownYear > Calendars::lastYear)
-            return {std::nullopt, outsideYearsMessage};
+            return {std::nullopt, outsideYearsMessage, {}};
     }
     return day;
 }

@@ -3,6 +3,7 @@
 #include "calendar/reckoning.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -14,8 +15,9 @@ struct DayExpression;
 // read once and then evaluated in any reckoning: the same words can name different days there.
 class RecordPhrase {
 public:
-    // Reads the phrase; letter case does not matter, abbreviations may have their dots or not,
-    // numbers may be Arabic or Roman.
+    // Reads the phrase; letter case does not matter, abbreviations may have their dots (or the
+    // old colon) or not, numbers may be Arabic, Roman or ordinal words. Reading takes time in
+    // proportion to the text and never depends on the order of a hash.
     static RecordPhrase read(const QString& text);
 
     // False when the phrase could not be read; error() then names the word not understood.
@@ -29,6 +31,9 @@ public:
     struct Day {
         std::optional<qint64> dayNumber;
         QString message;
+        // What a reader should know about the answer ("the Mass of the twenty-fourth Sunday
+        // after Pentecost is said on the last one"), in German.
+        QStringList notes;
     };
     Day dayIn(Stil stil) const;
 
@@ -36,5 +41,7 @@ private:
     QString m_error;
     bool m_isYear = false;
     qint64 m_year = 0;
+    // Old or new style written in the phrase: counted in that reckoning whatever is chosen.
+    std::optional<Stil> m_style;
     std::shared_ptr<const DayExpression> m_day;
 };

@@ -51,3 +51,33 @@ std::optional<int> romanValue(const QString& text) {
         return std::nullopt;
     return value;
 }
+
+std::optional<int> manuscriptRomanValue(const QString& text) {
+    QString upper = text.toUpper();
+    if (upper.endsWith(QLatin1Char('J')) && upper.size() > 1)
+        upper[upper.size() - 1] = QLatin1Char('I');
+    if (const auto usual = romanValue(upper))
+        return usual;
+    if (upper.isEmpty() || upper.size() > 15)
+        return std::nullopt;
+    // The additive form: letters never rising in value, at most four of I, X, C, M in a row and
+    // one V, L, D.
+    int value = 0;
+    int last = 1000;
+    int repeats = 0;
+    for (const QChar c : upper) {
+        int v = 0;
+        for (const Symbol& symbol : symbols)
+            if (symbol.text[1] == '\0' && QLatin1Char(symbol.text[0]) == c)
+                v = symbol.value;
+        if (v == 0 || v > last)
+            return std::nullopt;
+        repeats = v == last ? repeats + 1 : 1;
+        const bool five = v == 5 || v == 50 || v == 500;
+        if (repeats > (five ? 1 : 4))
+            return std::nullopt;
+        last = v;
+        value += v;
+    }
+    return value;
+}

@@ -9,3 +9,6 @@ QString romanNumeral(int value);
 // The value of a Roman numeral in its usual form, in either letter case ("xiv" is 14); none for
 // any other text.
 std::optional<int> romanValue(const QString& text);
+// Also the forms of manuscripts: additive "IIII", "VIIII", "XIIII" and a final j for i in lower
+// case ("iij", "xiiij", "vj").
+std::optional<int> manuscriptRomanValue(const QString& text);

@@ -1,11 +1,12 @@
 // veltra-kalender: the church calendar's answers for scripts.
 //
-//   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT
+//   veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] [--] TEXT
 //   veltra-kalender --pdf FILE [--stil …] JAHR
 //   veltra-kalender [--stil …] [--tsv] --alter DATUM ALTER | --zwischen DATUM DATUM
 //
 // TEXT is a record phrase ("Mittwoch nach Oculi 1750"), a date ("12.3.1724") or a year
-// ("1750"). Exit status 0 on an answer, 2 with a German message on standard error otherwise.
+// ("1750"); several words form one text. Exit status 0 on an answer, 2 with a German message
+// on standard error otherwise.
 
 #include "calendar/churchyear.h"
 #include "calendar/daydescription.h"
@@ -25,9 +26,11 @@
 
 namespace {
 const QString usage = QStringLiteral(
-    "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] TEXT\n"
+    "Aufruf: veltra-kalender [--stil gregorianisch|julianisch|evangelisch] [--tsv] [--] TEXT\n"
     "TEXT ist ein Tag wie \"Mittwoch nach Oculi 1750\", ein Datum wie \"12.3.1724\" oder ein "
     "Jahr wie \"1750\".\n"
+    "Mehrere Wörter ohne Anführungszeichen sind zusammen ein Text; nach \"--\" ist alles Text, "
+    "auch was mit \"-\" beginnt.\n"
     "       veltra-kalender --pdf DATEI [--stil …] JAHR\n"
     "schreibt das Jahr als Kalender zum Drucken in die PDF-Datei, ohne --stil einen Kalender je "
     "Stil, den das Jahr hat.");
@@ -36,6 +39,7 @@ const QString pdfNeedsYearMessage =
 const QString unknownStilMessage =
     QStringLiteral("Unbekannter Stil „%1“: gregorianisch, julianisch oder evangelisch.");
 const QString unknownOptionMessage = QStringLiteral("Unbekannte Option „%1“.");
+const QString repeatedStilMessage = QStringLiteral("Die Option „--stil“ ist mehrfach angegeben.");
 
 constexpr int exitAnswered = 0;
 constexpr int exitNotRead = 2;
@@ -116,10 +120,15 @@ int main(int argc, char* argv[]) {
     std::optional<QString> pdfPath;
     QList<AgeQuestion> ageQuestions;
     QStringList words;
+    bool optionsEnded = false;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--tsv")) {
+        if (optionsEnded) {
+            words.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--tsv")) {
             tsv = true;
         } else if (argument == QLatin1String("--pdf") ||
                    argument.startsWith(QLatin1String("--pdf="))) {
@@ -134,6 +143,10 @@ int main(int argc, char* argv[]) {
             const QString name = argument.contains(QLatin1Char('='))
                                      ? argument.section(QLatin1Char('='), 1)
                                      : arguments.value(++i);
+            if (chosen) {
+                err << repeatedStilMessage << '\n';
+                return exitNotRead;
+            }
             chosen = stilOfName(name);
             if (!chosen) {
                 err << unknownStilMessage.arg(name) << '\n';
@@ -170,8 +183,11 @@ int main(int argc, char* argv[]) {
         return writePdf(*pdfPath, phrase, reckonings, err);
     if (phrase.isYear()) {
         for (const Stil stil : reckonings) {
-            if (!tsv)
+            if (!tsv) {
                 out << QStringLiteral("%1 %2:").arg(stilName(stil)).arg(phrase.year()) << '\n';
+                if (beforeGregorianCalendar(stil, Calendars::firstDayOfYear(stil, phrase.year())))
+                    out << "  " << beforeGregorianCalendarNote() << '\n';
+            }
             for (const NamedDay& named : ChurchYear(stil, phrase.year()).namedDays()) {
                 const DayDescription d = describeDay(stil, named.dayNumber);
                 out << (tsv ? tsvYearLine(d, named) : readableYearLine(d, named)) << '\n';
@@ -190,7 +206,8 @@ int main(int argc, char* argv[]) {
                 << day.message << '\n';
             continue;
         }
-        const DayDescription d = describeDay(stil, *day.dayNumber);
+        DayDescription d = describeDay(stil, *day.dayNumber);
+        d.notes = day.notes;
         out << (tsv ? d.tsvLine() : d.readable()) << '\n';
         ++answers;
     }

@@ -206,11 +206,15 @@ void Kirchenkalender::answer() {
         m_answer->setText(day.message);
         return;
     }
-    const DayDescription description = describeDay(stil, *day.dayNumber);
-    m_answer->setText(description.readable());
-    // The names stand on the answer's last line.
-    m_answerNames = description.liturgical();
-    m_answerNamesStart = m_answer->text().size() - m_answerNames.size();
+    DayDescription description = describeDay(stil, *day.dayNumber);
+    description.notes = day.notes;
+    const QString text = description.readable();
+    m_answer->setText(text);
+    // The names stand on the answer's third line, after the two dates; notes may follow them.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    m_answerNames = lines.value(2).trimmed();
+    m_answerNamesStart = lines.value(0).size() + 1 + lines.value(1).size() + 1 +
+                         (lines.value(2).size() - lines.value(2).trimmed().size());
 }
 
 void Kirchenkalender::showYear(qint64 year) {
@@ -229,8 +233,9 @@ void Kirchenkalender::showYear(qint64 year) {
             name += QStringLiteral(" (") + d.pentecostName + QLatin1Char(')');
         // The weekday column sorts by weekday and then by date.
         const qint64 byWeekday = Calendars::dayOfWeek(named.dayNumber) * qint64(1000) + row;
-        m_model->appendRow({cell(Calendars::isoText(d.gregorian), named.dayNumber),
-                            cell(Calendars::isoText(d.julian), named.dayNumber),
+        // Dates as Germans write them; they sort by the day.
+        m_model->appendRow({cell(Calendars::numericText(d.gregorian), named.dayNumber),
+                            cell(Calendars::numericText(d.julian), named.dayNumber),
                             cell(d.weekday, byWeekday), cell(name, name)});
         ++row;
     }

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(Stil)
 
 namespace {
@@ -160,8 +162,17 @@ private slots:
         QCOMPARE(days.last().name, QStringLiteral("Silvester"));
         for (int i = 1; i < days.size(); ++i)
             QVERIFY(days.at(i - 1).dayNumber <= days.at(i).dayNumber);
-        // 52 Sundays, 8 movable and 42 fixed feasts.
-        QCOMPARE(days.size(), 52 + 8 + 42);
+        // 52 Sundays, 9 movable and 44 fixed feasts, 12 Ember days.
+        QCOMPARE(days.size(), 52 + 9 + 44 + 12);
+    }
+
+    // A feast of the same name as the Sunday on its day is listed once.
+    void sundayAndFeastOfOneNameListedOnce() {
+        const QList<NamedDay> days = ChurchYear(Stil::Gregorianisch, 2019).namedDays();
+        QCOMPARE(
+            std::count_if(days.cbegin(), days.cend(),
+                          [](const NamedDay& d) { return d.name == QLatin1String("Epiphanias"); }),
+            1);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Stil)
@@ -120,8 +122,125 @@ private slots:
         row("date with month name", "12. März 1724", greg, "1724-03-12");
         row("last Julian day of the Protestant reckoning", "18.2.1700", ev, "1700-02-18");
         row("first Gregorian day of the Protestant reckoning", "1.3.1700", ev, "1700-03-01");
-        row("year 1", "1.1.1", jul, "0001-01-01");
+        row("year 1", "1.1.0001", jul, "0001-01-01");
         row("year 9999", "31.12.9999", jul, "9999-12-31");
+        // What a year list names as a Sunday is read after "Dominica", in every hash order.
+        row("Dom. with an abbreviated Sunday and feast", "Dom. Epiph. 2019", greg, "2019-01-06");
+        row("Dom. Circumc. on a Sunday", "Dom. Circumc. 2023", greg, "2023-01-01");
+        row("Dominica with the feast's genitive", "Dominica Epiphaniae 2019", greg, "2019-01-06");
+        // An abbreviation with its dot, without one, or with a colon.
+        row("abbreviation without a dot", "Michaeli 1750", jul, "1750-09-29");
+        row("Himmelfahrt alone", "Himmelfahrt 1750", greg, "1750-05-07");
+        row("Weihnacht", "Weihnacht 1750", greg, "1750-12-25");
+        row("colon as abbreviation mark", "Septuages: 1750", greg, "1750-01-25");
+        row("Johannis is the Baptist", "Johannis 1750", greg, "1750-06-24");
+        row("Joh. Bapt.", "Joh. Bapt. 1750", greg, "1750-06-24");
+        row("Joh. Ev.", "Joh. Ev. 1750", greg, "1750-12-27");
+        row("first word of one feast's names with its dot", "Corpus. 1750", greg, "1750-05-28");
+        row("decomposed umlaut", "Maria\xcc\x88 Geburt 1750", greg, "1750-09-08");
+        row("year 24 with four digits", "12.3.0024", greg, "0024-03-12");
+        // Dates with Latin and old month names.
+        row("Latin genitive month", "12. Martii 1724", jul, "1724-03-12");
+        row("abbreviated month", "3. Jan. 1701", greg, "1701-01-03");
+        row("d. and Maji", "d. 5. Maji 1690", greg, "1690-05-05");
+        row("Merz", "12. Merz 1724", greg, "1724-03-12");
+        row("ordinal ending", "12ten März 1724", greg, "1724-03-12");
+        row("7bris", "5. 7bris 1724", greg, "1724-09-05");
+        row("8ber", "5. 8ber 1724", greg, "1724-10-05");
+        row("Xbris", "5. Xbris 1724", greg, "1724-12-05");
+        row("weekday before the date", "Sonntag, den 12. März 1724", greg, "1724-03-12");
+        // Old and new style, double dates: one day whatever reckoning is chosen.
+        row("double date, Gregorian", "12./22. März 1650", greg, "1650-03-22");
+        row("double date, Julian", "12./22. März 1650", jul, "1650-03-12");
+        row("double date in January 1700", "1./11. Januar 1700", ev, "1700-01-01");
+        row("date of the old style", "12. März 1724 a. St.", greg, "1724-03-23");
+        row("Sunday of the old style", "Laetare 1750 a. St.", greg, "1750-04-05");
+        row("Sunday of the new style", "Laetare 1750 stilo novo", jul, "1750-02-25");
+        // Second and third feast days.
+        row("2. Ostertag", "2. Ostertag 1750", greg, "1750-03-30");
+        row("Osterdienstag, Protestant 1724", "Osterdienstag 1724", ev, "1724-04-11");
+        row("Osterdienstag, Gregorian 1724", "Osterdienstag 1724", greg, "1724-04-18");
+        row("3. Pfingsttag", "3. Pfingsttag 1750", greg, "1750-05-19");
+        row("2. Weihnachtstag", "2. Weihnachtstag 1750", jul, "1750-12-26");
+        row("am 2. Weihnachtstage", "am 2. Weihnachtstage 1750", greg, "1750-12-26");
+        row("feria II Paschae", "feria II Paschae 1750", greg, "1750-03-30");
+        row("Fer. 3. Pent.", "Fer. 3. Pent. 1750", greg, "1750-05-19");
+        row("feria tertia Pentecostes, Julian", "feria tertia Pentecostes 1750", jul, "1750-06-05");
+        // Latin Sunday names of Catholic registers.
+        row("Dominica Septuagesimae", "Dominica Septuagesimae 1750", greg, "1750-01-25");
+        row("Dominica in Sexagesima", "Dominica in Sexagesima 1750", greg, "1750-02-01");
+        row("Dominica III Quadragesimae is Oculi", "Dominica III Quadragesimae 1750", greg,
+            "1750-03-01");
+        row("Dominica Passionis is Judica", "Dominica Passionis 1750", greg, "1750-03-15");
+        row("Dominica in Palmis", "Dominica in Palmis 1750", greg, "1750-03-22");
+        row("Dominica Resurrectionis, Julian", "Dominica Resurrectionis 1750", jul, "1750-04-15");
+        row("Dominica II post Pascha is Misericordias", "Dominica II post Pascha 1750", greg,
+            "1750-04-12");
+        row("Dominica infra octavam Ascensionis is Exaudi",
+            "Dominica infra octavam Ascensionis 1750", greg, "1750-05-10");
+        row("Dominica SS. Trinitatis", "Dominica SS. Trinitatis 1750", greg, "1750-05-24");
+        // "Dom." and "Sonntag" as the weekday; "Dom." after a name is "Domini".
+        row("Dom. post", "Dom. post Michaelis 1750", greg, "1750-10-04");
+        row("Dom. p. Epiph.", "Dom. p. Epiph. 1750", greg, "1750-01-11");
+        row("Sonntag vor", "Sonntag vor Martini 1750", greg, "1750-11-08");
+        row("Nativ. Dom.", "Nativ. Dom. 1750", greg, "1750-12-25");
+        // Saints' marks.
+        row("in festo S.", "in festo S. Michaelis 1750", greg, "1750-09-29");
+        row("B.M.V.", "Assumptionis B.M.V. 1750", greg, "1750-08-15");
+        row("B. V. M.", "Nativitatis B. V. M. 1750", greg, "1750-09-08");
+        // Ordinals and Roman numerals as manuscripts write them.
+        row("3ten", "3ten p. Trin. 1750", greg, "1750-06-14");
+        row("2da", "Dominica 2da post Trin. 1750", greg, "1750-06-07");
+        row("German ordinal word", "am dritten Sonntag nach Trinitatis 1750", greg, "1750-06-14");
+        row("Latin ordinal word", "Dominica prima Adventus 1750", greg, "1750-11-29");
+        row("Latin ordinal of two words", "Dominica decima quarta post Trinitatis 1750", greg,
+            "1750-08-30");
+        row("XIIII", "Dominica XIIII post Trinitatis 1750", greg, "1750-08-30");
+        row("VIIII", "Dominica VIIII post Trin. 1750", greg, "1750-07-26");
+        row("iij", "dom. iij p. trin. 1750", greg, "1750-06-14");
+        // The last Sunday before Advent and the Sundays after Epiphany said before it.
+        row("Dominica ultima", "Dominica ultima post Pentecosten 1750", greg, "1750-11-22");
+        row("XXIV et ultima", "Dominica XXIV et ultima post Pentecosten 1750", greg, "1750-11-22");
+        row("letzter Sonntag nach Trinitatis, Julian", "letzter Sonntag nach Trinitatis 1750", jul,
+            "1750-11-25");
+        row("XXIV in a year of 23 is the last", "Dominica XXIV post Pentecosten 2038", greg,
+            "2038-11-21");
+        row("resumed VI post Epiphaniam", "Dominica VI post Epiphaniam 1750", greg, "1750-11-15");
+        row("resumed IV post Epiphaniam", "Dominica IV post Epiphaniam 1750", greg, "1750-11-01");
+        // Other names of the listed feasts.
+        row("Maria Himmelfahrt", "Maria Himmelfahrt 1750", greg, "1750-08-15");
+        row("Reinigung Mariä", "Reinigung Mariä 1750", greg, "1750-02-02");
+        row("Frohnleichnam", "Frohnleichnam 1750", greg, "1750-05-28");
+        row("Petri Pauli", "Petri Pauli 1750", greg, "1750-06-29");
+        row("Simonis Judae", "Simonis Judae 1750", greg, "1750-10-28");
+        row("Philippi Jacobi", "Philippi Jacobi 1750", greg, "1750-05-01");
+        row("Christfest", "Christfest 1750", greg, "1750-12-25");
+        row("Heiliger Abend", "Heiliger Abend 1750", greg, "1750-12-24");
+        row("Drei Könige", "Drei Könige 1750", greg, "1750-01-06");
+        row("Unschuldige Kindlein", "Unschuldige Kindlein 1750", greg, "1750-12-28");
+        row("Annunciatio Mariae", "Annunciatio Mariae 1750", greg, "1750-03-25");
+        row("Lucia", "Lucia 1750", greg, "1750-12-13");
+        // Ember days: by the Sunday after the week, the feast before it, with their weekday.
+        row("Quatember Reminiscere", "Quatember Reminiscere 1750", greg, "1750-02-18");
+        row("Quatember Pfingsten, Julian", "Quatember Pfingsten 1750", jul, "1750-06-06");
+        row("Quatembermittwoch nach Luciae", "Quatembermittwoch nach Luciae 1750", greg,
+            "1750-12-16");
+        row("Quatember on the day after Lucia", "Quatember nach Lucia 1749", greg, "1749-12-17");
+        row("Quatemberfreitag nach Kreuzerhöhung", "Quatemberfreitag nach Kreuzerhöhung 1750", greg,
+            "1750-09-18");
+        row("Walpurgis", "Walpurgis 1750", greg, "1750-05-01");
+        row("Fastnacht, Gregorian", "Fastnacht 1750", greg, "1750-02-10");
+        row("Fastnacht, Julian", "Fastnacht 1750", jul, "1750-02-27");
+        // Articles, case forms, weekday abbreviations, Latin weekdays, years.
+        row("des Sonntags", "des Sonntags Laetare 1750", greg, "1750-03-08");
+        row("Mittwochs", "Mittwochs nach Oculi 1750", greg, "1750-03-04");
+        row("Donnerst.", "Donnerst. nach Oculi 1750", greg, "1750-03-05");
+        row("die Lunae", "die Lunae post Oculi 1750", greg, "1750-03-02");
+        row("Sabbatho", "Sabbatho ante Palmarum 1750", greg, "1750-03-21");
+        row("Feria VII", "Feria VII post Oculi 1750", greg, "1750-03-07");
+        row("Ao.", "Laetare Ao. 1750", greg, "1750-03-08");
+        row("anno Dom.", "Laetare anno Dom. 1750", greg, "1750-03-08");
+        row("year first", "1750, Mittwoch nach Oculi", greg, "1750-03-04");
     }
     void daysOfPhrases() {
         QFETCH(QString, phrase);
@@ -135,11 +254,35 @@ private slots:
         QCOMPARE(ownIso(stil, *day.dayNumber), expected);
     }
 
+    void plainYear_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits") << QStringLiteral(" 1750 ");
+        QTest::newRow("Anno") << QStringLiteral("Anno 1750");
+        QTest::newRow("anno Domini") << QStringLiteral("anno Dom. 1750");
+    }
     void plainYear() {
-        const RecordPhrase read = RecordPhrase::read(QStringLiteral(" 1750 "));
+        QFETCH(QString, text);
+        const RecordPhrase read = RecordPhrase::read(text);
         QVERIFY(read.isValid());
         QVERIFY(read.isYear());
         QCOMPARE(read.year(), 1750);
+    }
+
+    // Each test process hashes with a seed of its own: the phrase tables give the same answers
+    // in every one of them.
+    void sameAnswersInEveryProcess() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_HASH_SEED"));
+        for (int run = 0; run < 6; ++run) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("daysOfPhrases"), QStringLiteral("unreadablePhrases"),
+                           QStringLiteral("wordsNamed")});
+            QVERIFY(process.waitForFinished(60000));
+            QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                     process.readAllStandardOutput().constData());
+        }
     }
 
     // Phrases it cannot read: the message names the word, and no day is guessed.
@@ -167,6 +310,36 @@ private slots:
         row("feast after Dominica", "Dominica Michaelis 1750",
             "„Michaelis“ ist kein Sonntag, sondern ein Fest: ohne „Dominica“ ist es gefunden.");
         row("empty", "  ", "Bitte einen Tag, ein Datum oder ein Jahr eingeben.");
+        row("negative year", "Laetare -1750", "Das Jahr -1750 liegt nicht zwischen 1 und 9999.");
+        row("negative year with an en dash", "Laetare \u20131750",
+            "Das Jahr -1750 liegt nicht zwischen 1 und 9999.");
+        row("two-digit year of a date", "12.3.24",
+            "Das Jahr „24“ ist zu kurz: bitte das ganze Jahr schreiben, zum Beispiel 1724 (das "
+            "Jahr 24 als 0024).");
+        row("two-digit year of a date with its month's name", "12. März 24",
+            "Das Jahr „24“ ist zu kurz: bitte das ganze Jahr schreiben, zum Beispiel 1724 (das "
+            "Jahr 24 als 0024).");
+        row("text that was not UTF-8", "Mari\ufffd Geburt 1750",
+            "Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen.");
+        row("double date of two days", "12./21. März 1650",
+            "Das Doppeldatum nennt zwei Tage: der 12. März 1650 julianisch ist der 22. März "
+            "1650 gregorianisch.");
+        row("Joh without its dot lists both", "Joh 1750",
+            "Das Wort „Joh“ passt zu mehreren Namen: Johannes Evangelist, Johannis der Täufer.");
+        row("a whole first word is no abbreviation", "Peter 1750",
+            "Das Wort „Peter“ wurde nicht verstanden.");
+        row("Ember week before its Sunday, not after it", "Quatember nach Reminiscere 1750",
+            "Das Wort „Reminiscere“ wurde nicht verstanden.");
+        row("a word of two days' names", "Geburt. 1750",
+            "Die Abkürzung „Geburt.“ passt zu mehreren Namen: Mariä Geburt, Weihnachten.");
+        row("Pauli of two feasts", "Pauli. 1750",
+            "Die Abkürzung „Pauli.“ passt zu mehreren Namen: Pauli Bekehrung, Peter und Paul.");
+        row("a long word is quoted short",
+            "Laetare 1750 TaufregisterTaufregisterTaufregisterTaufregisterTaufregisterTaufregister",
+            "Das Wort „TaufregisterTaufregisterTaufregisterTaufregisterTaufregister…“ wurde nicht "
+            "verstanden.");
+        row("a Catholic Sunday name alone", "Passionis 1750",
+            "Das Wort „Passionis“ wurde nicht verstanden.");
     }
     void unreadablePhrases() {
         QFETCH(QString, phrase);
@@ -175,6 +348,33 @@ private slots:
         QVERIFY(!read.isValid());
         QCOMPARE(read.error(), message);
         QVERIFY(!read.dayIn(Stil::Gregorianisch).dayNumber);
+    }
+
+    // A refused phrase names the first word that could not be read.
+    void wordsNamed_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a word after the year")
+            << QStringLiteral("Laetare 1750 extra") << QStringLiteral("extra");
+        QTest::newRow("100 KB after the year")
+            << QStringLiteral("Laetare 1750") + QStringLiteral(" extra").repeated(20000)
+            << QStringLiteral("extra");
+        QTest::newRow("article before a misspelt season")
+            << QStringLiteral("am 3. Sonntag nach Trinitatix 1750") << QStringLiteral("Trinitatix");
+        QTest::newRow("second word of an abbreviation")
+            << QStringLiteral("Purif. Marx. 1750") << QStringLiteral("Marx.");
+        QTest::newRow("abbreviation of no relation")
+            << QStringLiteral("Sonntag v. Michaelis 1750") << QStringLiteral("v.");
+        QTest::newRow("long chain of relative phrases")
+            << QStringLiteral("Mittwoch nach ").repeated(5000) + QStringLiteral("Oculi 1750")
+            << QStringLiteral("Mittwoch");
+    }
+    void wordsNamed() {
+        QFETCH(QString, phrase);
+        QFETCH(QString, word);
+        const RecordPhrase read = RecordPhrase::read(phrase);
+        QVERIFY(!read.isValid());
+        QCOMPARE(read.error(), QStringLiteral("Das Wort „%1“ wurde nicht verstanden.").arg(word));
     }
 
     // Phrases that are read but name no day in the reckoning.
@@ -204,6 +404,18 @@ private slots:
         row("fifth Advent", "5. Advent 1750", greg, "Es gibt nur vier Adventssonntage.");
         row("before the year 1", "Vigilia Neujahr 1", jul,
             "Der Tag liegt außerhalb der Jahre 1 bis 9999.");
+        row("Quatember alone names four weeks", "Quatember 1750", greg,
+            "„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil gregorianisch: 18. Februar 1750 "
+            "(nach Invocavit), 20. Mai 1750 (nach Pfingsten), 16. September 1750 (nach "
+            "Kreuzerhöhung), 16. Dezember 1750 (nach Lucia).");
+        row("weekday that does not match the date", "Montag, den 12. März 1724", jul,
+            "Der 12. März 1724 war im Stil julianisch ein Donnerstag, kein Montag.");
+        row("Sunday after Epiphany left out and not resumed", "Dominica II post Epiphaniam 1818",
+            greg,
+            "Das Jahr 1818 hat im Stil gregorianisch keinen 2. Sonntag nach Epiphanias, nur 1.");
+        row("Latin count after Epiphany is resumed, the German one is not", "6. p. Epiph. 1750",
+            greg,
+            "Das Jahr 1750 hat im Stil gregorianisch keinen 6. Sonntag nach Epiphanias, nur 2.");
     }
     void daysThatDoNotExist() {
         QFETCH(QString, phrase);
@@ -283,7 +495,45 @@ private slots:
             "Silvester");
         row("first Gregorian day of the Protestant reckoning", ev, "1700-03-01",
             "evangelisch\t1700-03-01\t1700-03-01\tMontag\tMontag nach Invocavit");
+        row("Sunday and feast of one name, named once", greg, "2019-01-06",
+            "gregorianisch\t2019-01-06\t2019-01-06\tSonntag\tEpiphanias");
+        row("last Sunday before Advent keeps its name", greg, "1750-11-22",
+            "gregorianisch\t1750-11-22\t1750-11-22\tSonntag\t26. PostTrinitatis (Dominica "
+            "XXVII post Pentecosten)");
     }
+    // The readable answer: "et ultima", a note of the phrase, the Gregorian calendar before
+    // its introduction.
+    void readableAnswers_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<Stil>("stil");
+        QTest::addColumn<QString>("lastLine");
+        const auto row = [](const char* name, const char* phrase, Stil stil, const char* line) {
+            QTest::newRow(name) << QString::fromUtf8(phrase) << stil << QString::fromUtf8(line);
+        };
+        row("last Sunday before Advent", "22.11.1750", greg,
+            "  26. PostTrinitatis (Dominica XXVII et ultima post Pentecosten)");
+        row("XXIV in a year of 23", "Dominica XXIV post Pentecosten 2038", greg,
+            "  Das Jahr 2038 hat im Stil gregorianisch nur 23 Sonntage nach Pfingsten: die Messe "
+            "des 24. wird am letzten Sonntag vor dem Advent gelesen.");
+        row("resumed Sunday after Epiphany", "Dominica V post Epiphaniam 1750", greg,
+            "  Die Dominica V post Epiphaniam fiel 1750 im Stil gregorianisch nicht vor "
+            "Septuagesima: sie wurde nach dem 23. Sonntag nach Pfingsten nachgeholt.");
+        row("Gregorian date before 15 October 1582", "4.10.1582", greg,
+            "  Der gregorianische Kalender galt erst ab dem 15. Oktober 1582.");
+        row("first Gregorian day", "15.10.1582", greg, "  Freitag nach 17. PostTrinitatis");
+        row("Julian date before 1582", "4.10.1582", jul, "  Donnerstag nach 16. PostTrinitatis");
+    }
+    void readableAnswers() {
+        QFETCH(QString, phrase);
+        QFETCH(Stil, stil);
+        QFETCH(QString, lastLine);
+        const RecordPhrase::Day day = RecordPhrase::read(phrase).dayIn(stil);
+        QVERIFY2(day.dayNumber, qPrintable(day.message));
+        DayDescription d = describeDay(stil, *day.dayNumber);
+        d.notes = day.notes;
+        QCOMPARE(d.readable().section(QLatin1Char('\n'), -1), lastLine);
+    }
+
     void descriptions() {
         QFETCH(Stil, stil);
         QFETCH(QString, date);

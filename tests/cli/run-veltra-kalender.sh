@@ -32,7 +32,7 @@ julianisch${tab}1750-03-21${tab}1750-04-01${tab}Mittwoch${tab}Mittwoch nach Ocul
 evangelisch${tab}1750-03-04${tab}1750-03-04${tab}Mittwoch${tab}Mittwoch nach Oculi" \
   --tsv "Mittwoch nach Oculi 1750"
 expect 0 "gregorianisch${tab}1698-04-06${tab}1698-04-06${tab}Sonntag${tab}Quasimodogeniti
-julianisch${tab}1698-05-01${tab}1698-05-11${tab}Sonntag${tab}Quasimodogeniti; Philippi und Jacobi" \
+julianisch${tab}1698-05-01${tab}1698-05-11${tab}Sonntag${tab}Quasimodogeniti; Philippi und Jacobi; Walpurgis" \
   --tsv "Dom. Quasimodogeniti 1698"
 expect 0 "evangelisch${tab}1724-04-09${tab}1724-04-09${tab}Sonntag${tab}Pascha" \
   --stil evangelisch --tsv "Pascha 1724"
@@ -45,7 +45,7 @@ year=$("$program" --stil julianisch --tsv 1750)
 [ "$?" -eq 0 ] || fail "the year 1750 was not answered"
 [ "$(printf '%s\n' "$year" | head -n 1)" = "julianisch${tab}1750-01-01${tab}1750-01-12${tab}Montag${tab}Neujahr" ] ||
   fail "the year 1750 begins with: $(printf '%s\n' "$year" | head -n 1)"
-[ "$(printf '%s\n' "$year" | wc -l)" -eq 102 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
+[ "$(printf '%s\n' "$year" | wc -l)" -eq 117 ] || fail "the year 1750 has $(printf '%s\n' "$year" | wc -l) lines"
 [ "$(printf '%s\n' "$year" | cut -f 2 | sort -c 2>&1)" = "" ] || fail "the year 1750 is not in date order"
 printf '%s\n' "$year" | grep -qx "julianisch${tab}1750-09-29${tab}1750-10-10${tab}Samstag${tab}Michaelis" ||
   fail "the year 1750 has no Michaelis on 29 September"
@@ -143,6 +143,31 @@ case "$help" in
 *'--alter 15.3.1750 "63 Jahre 4 Monate 12 Tage"'*'--zwischen 3.11.1686 15.3.1750'*) ;;
 *) fail "--help shows no example of the ages: $help" ;;
 esac
+expect 2 "" --stil julianisch --stil gregorianisch "Oculi 1750"
+
+# "--" ends the options: what follows is text even when it begins with a dash.
+expect 2 "" --stil gregorianisch -- --tsv "Oculi 1750"
+expect 0 "gregorianisch${tab}1750-03-01${tab}1750-03-01${tab}Sonntag${tab}Oculi" \
+  --stil gregorianisch --tsv -- Oculi 1750
+
+# A note of the phrase follows the readable answer; the TSV keeps its five columns.
+expect 0 "gregorianisch: Sonntag, 21. November 2038
+  im julianischen Kalender: 8. November 2038
+  22. PostTrinitatis (Dominica XXIII et ultima post Pentecosten)
+  Das Jahr 2038 hat im Stil gregorianisch nur 23 Sonntage nach Pfingsten: die Messe des 24. wird am letzten Sonntag vor dem Advent gelesen." \
+  --stil gregorianisch "Dominica XXIV post Pentecosten 2038"
+expect 0 "gregorianisch${tab}2038-11-21${tab}2038-11-21${tab}Sonntag${tab}22. PostTrinitatis (Dominica XXIII post Pentecosten)" \
+  --stil gregorianisch --tsv "Dominica XXIV post Pentecosten 2038"
+
+# A Gregorian year before 1583 says that the calendar was not yet in use; the TSV does not.
+[ "$("$program" --stil gregorianisch 1582 | sed -n 2p)" = "  Der gregorianische Kalender galt erst ab dem 15. Oktober 1582." ] ||
+  fail "the Gregorian year 1582 has no line on the calendar's introduction"
+[ "$("$program" --stil gregorianisch --tsv 1582 | grep -c galt)" -eq 0 ] || fail "the TSV of 1582 has a note"
+
+# Text in Latin-1 is not read as something else.
+message=$("$program" --stil gregorianisch "$(printf 'Mari\xe4 Geburt 1750')" 2>&1 >/dev/null)
+[ "$message" = "Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen." ] ||
+  fail "Latin-1 text gave: $message"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: veltra-kalender"

@@ -79,15 +79,16 @@ private slots:
         QVERIFY(!table->isHidden());
         QVERIFY(answer->isHidden());
         QAbstractItemModel* model = table->model();
-        QCOMPARE(model->rowCount(), 52 + 8 + 42);
+        QCOMPARE(model->rowCount(), 52 + 9 + 44 + 12);
         QStringList captions;
         for (int c = 0; c < model->columnCount(); ++c)
             captions.append(model->headerData(c, Qt::Horizontal).toString());
         QCOMPARE(captions,
                  QStringList({QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
                               QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")}));
-        QCOMPARE(column(model, 0, 0), QStringLiteral("1750-01-01"));
-        QCOMPARE(column(model, 0, 1), QStringLiteral("1749-12-21"));
+        // Dates as Germans write them, sorting by the day all the same.
+        QCOMPARE(column(model, 0, 0), QStringLiteral("01.01.1750"));
+        QCOMPARE(column(model, 0, 1), QStringLiteral("21.12.1749"));
         QCOMPARE(column(model, 0, 3), QStringLiteral("Neujahr"));
 
         // Sorting by name, and back by date.
@@ -107,8 +108,8 @@ private slots:
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("1750-01-01\t1749-12-21\tDonnerstag\tNeujahr\n"
-                                "1750-01-06\t1749-12-26\tDienstag\tEpiphanias\n"));
+                 QStringLiteral("01.01.1750\t21.12.1749\tDonnerstag\tNeujahr\n"
+                                "06.01.1750\t26.12.1749\tDienstag\tEpiphanias\n"));
     }
 
     // A double-click on a name of the year table, Return on a row, or a double-click on a name
