@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <array>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -150,6 +152,82 @@ Header readHeader(QByteArrayView bytes) {
 
 enum class RecordKind { Other, Person, Family };
 
+// A tag of up to eight characters as one number, so that the tags of ten million lines are
+// compared and counted without comparing texts. Longer tags (none that holds a term) share one
+// number and are counted by name.
+constexpr quint64 longTag = ~quint64(0);
+constexpr quint64 tagKey(std::string_view tag) {
+    if (tag.size() > 8)
+        return longTag;
+    quint64 key = 0;
+    for (size_t i = 0; i < tag.size(); ++i)
+        key |= quint64(static_cast<unsigned char>(tag[i])) << (8 * i);
+    return key;
+}
+quint64 keyOfTag(QByteArrayView tag) {
+    return tagKey(std::string_view(tag.data(), size_t(tag.size())));
+}
+QByteArray tagName(quint64 key) {
+    QByteArray name;
+    for (; key; key >>= 8)
+        name.append(char(key & 0xFF));
+    return name;
+}
+
+constexpr quint64 INDI = tagKey("INDI"), FAM = tagKey("FAM"), CONC = tagKey("CONC"),
+                  CONT = tagKey("CONT"), OCCU = tagKey("OCCU"), RELI = tagKey("RELI"),
+                  PROP = tagKey("PROP"), EDUC = tagKey("EDUC"), NATI = tagKey("NATI"),
+                  DSCR = tagKey("DSCR"), FACT = tagKey("FACT"), EVEN = tagKey("EVEN"),
+                  TITL = tagKey("TITL"), CAUS = tagKey("CAUS"), RELA = tagKey("RELA"),
+                  ASSO = tagKey("ASSO"), ROLE = tagKey("ROLE"), PHRASE = tagKey("PHRASE"),
+                  TYPE = tagKey("TYPE");
+
+// How many lines carry each tag: an open-addressed table, for the few dozen tags a file uses.
+class TagCounter {
+public:
+    void add(quint64 key, QByteArrayView tag) {
+        if (key == longTag) {
+            ++m_long[tag.toByteArray()];
+            return;
+        }
+        for (size_t i = slotOf(key);; i = (i + 1) % slotCount) {
+            if (m_keys[i] == key) {
+                ++m_counts[i];
+                return;
+            }
+            if (m_keys[i] == 0) {
+                if (m_used == maxUsed)
+                    break;
+                ++m_used;
+                m_keys[i] = key;
+                m_counts[i] = 1;
+                return;
+            }
+        }
+        ++m_overflow[key];
+    }
+    void writeTo(QHash<QString, qint64>& counts) const {
+        for (size_t i = 0; i < slotCount; ++i)
+            if (m_keys[i])
+                counts.insert(QString::fromLatin1(tagName(m_keys[i])), m_counts[i]);
+        for (const auto& [key, count] : m_overflow)
+            counts.insert(QString::fromLatin1(tagName(key)), count);
+        for (auto it = m_long.cbegin(); it != m_long.cend(); ++it)
+            counts.insert(QString::fromLatin1(it.key()), it.value());
+    }
+
+private:
+    static constexpr size_t slotCount = 256;
+    static constexpr size_t maxUsed = 192;
+    static size_t slotOf(quint64 key) { return (key * 0x9E3779B97F4A7C15ULL) >> 56; }
+
+    std::array<quint64, slotCount> m_keys{};
+    std::array<qint64, slotCount> m_counts{};
+    size_t m_used = 0;
+    std::unordered_map<quint64, qint64> m_overflow;
+    QHash<QByteArray, qint64> m_long;
+};
+
 // Reads the records line by line and gathers their terms.
 class TermCollector {
 public:
@@ -173,6 +251,10 @@ private:
         std::vector<std::pair<int, qint64>> sources; // source index, occurrences
         QString splitFrom;
     };
+    struct Source {
+        quint64 parent; // 0 when the tag alone names it
+        quint64 tag;
+    };
 
     void takeLine(QByteArrayView text) {
         if (m_checkLines && !lineFits(text, m_encoding))
@@ -180,10 +262,12 @@ private:
         const Line line = parseLine(text);
         if (line.level < 0)
             return; // no GEDCOM line: nothing to read from it
-        countTag(line.tag);
+        const quint64 tag = keyOfTag(line.tag);
+        m_tags.add(tag, line.tag);
+        const int level = line.level;
         if (m_pendingLevel >= 0) {
-            if (line.level == m_pendingLevel + 1 && (line.tag == "CONC" || line.tag == "CONT")) {
-                if (line.tag == "CONT")
+            if (level == m_pendingLevel + 1 && (tag == CONC || tag == CONT)) {
+                if (tag == CONT)
                     m_pendingText.append(QLatin1Char('\n'));
                 m_pendingText.append(decode(line.value));
                 m_pendingJoined = true;
@@ -191,14 +275,13 @@ private:
             }
             finishValue();
         }
-        const int level = line.level;
         if (level == 0) {
             ++m_record;
             m_kind = RecordKind::Other;
-            if (line.tag == "INDI") {
+            if (tag == INDI) {
                 m_kind = RecordKind::Person;
                 ++m_tree.persons;
-            } else if (line.tag == "FAM") {
+            } else if (tag == FAM) {
                 m_kind = RecordKind::Family;
                 ++m_tree.families;
             }
@@ -207,54 +290,54 @@ private:
             return;
         if (static_cast<size_t>(level) >= m_path.size())
             m_path.resize(level + 1);
-        m_path[level] = line.tag;
+        m_path[level] = tag;
         if (m_kind == RecordKind::Other || level == 0)
             return;
-        const QByteArray source = sourceOf(line);
-        if (source.isEmpty())
+        const int source = sourceOf(tag, level);
+        if (source < 0)
             return;
-        if (line.tag == "EVEN" && line.value.trimmed() == "Y")
+        if (tag == EVEN && line.value.trimmed() == "Y")
             return; // "it happened", no term
         m_pendingLevel = level;
-        m_pendingSource = sourceIndex(source);
+        m_pendingSource = source;
         m_pendingRaw = line.value;
-        m_pendingText = decode(line.value);
+        m_pendingText = QString();
         m_pendingJoined = false;
     }
 
-    QByteArrayView parent(int level) const {
-        return level >= 1 && static_cast<size_t>(level - 1) < m_path.size() ? m_path[level - 1]
-                                                                            : QByteArrayView();
+    quint64 parent(int level) const {
+        return level >= 1 && static_cast<size_t>(level - 1) < m_path.size() ? m_path[level - 1] : 0;
     }
 
-    // The source label of a line that holds a term, or nothing.
-    QByteArray sourceOf(const Line& line) const {
-        const QByteArrayView tag = line.tag;
-        const int level = line.level;
-        if (tag == "OCCU" || tag == "RELI" || tag == "PROP" || tag == "EDUC" || tag == "NATI" ||
-            tag == "DSCR" || tag == "FACT" || tag == "EVEN")
-            return tag.toByteArray();
+    // The source of a line that holds a term, or -1.
+    int sourceOf(quint64 tag, int level) {
+        if (tag == OCCU || tag == RELI || tag == PROP || tag == EDUC || tag == NATI ||
+            tag == DSCR || tag == FACT || tag == EVEN)
+            return sourceIndex({0, tag});
         // A title of the person, not of a source or a picture.
-        if (tag == "TITL")
-            return level == 1 && m_kind == RecordKind::Person ? tag.toByteArray() : QByteArray();
-        if (tag == "CAUS" && level >= 2)
-            return parent(level).toByteArray() + ".CAUS";
-        if (tag == "RELA" && parent(level) == "ASSO")
-            return QByteArrayLiteral("ASSO.RELA");
-        if (tag == "PHRASE" && level >= 2 && parent(level) == "ROLE" && parent(level - 1) == "ASSO")
-            return QByteArrayLiteral("ASSO.ROLE");
-        if (tag == "TYPE" && (parent(level) == "FACT" || parent(level) == "EVEN"))
-            return parent(level).toByteArray() + ".TYPE";
-        return {};
+        if (tag == TITL)
+            return level == 1 && m_kind == RecordKind::Person ? sourceIndex({0, tag}) : -1;
+        if (tag == CAUS && level >= 2)
+            return sourceIndex({parent(level), tag});
+        if (tag == RELA && parent(level) == ASSO)
+            return sourceIndex({ASSO, tag});
+        if (tag == PHRASE && level >= 2 && parent(level) == ROLE && parent(level - 1) == ASSO)
+            return sourceIndex({ASSO, ROLE});
+        if (tag == TYPE && (parent(level) == FACT || parent(level) == EVEN))
+            return sourceIndex({parent(level), tag});
+        return -1;
     }
 
-    int sourceIndex(const QByteArray& source) {
-        const auto it = m_sourceIndex.constFind(source);
-        if (it != m_sourceIndex.cend())
-            return it.value();
-        m_sources.append(QString::fromLatin1(source));
-        m_sourceIndex.insert(source, static_cast<int>(m_sources.size() - 1));
-        return static_cast<int>(m_sources.size() - 1);
+    int sourceIndex(Source source) {
+        for (size_t i = 0; i < m_sourceKeys.size(); ++i)
+            if (m_sourceKeys[i].parent == source.parent && m_sourceKeys[i].tag == source.tag)
+                return int(i);
+        m_sourceKeys.push_back(source);
+        const QByteArray tag = tagName(source.tag);
+        m_sources.append(
+            QString::fromLatin1(source.parent ? tagName(source.parent) + '.' + tag : tag));
+        m_valueTerms.emplace_back();
+        return int(m_sourceKeys.size() - 1);
     }
 
     QString decode(QByteArrayView bytes) const {
@@ -266,20 +349,20 @@ private:
             return;
         m_pendingLevel = -1;
         // A value met before needs no decoding and splitting again (the same occupation on
-        // thousands of persons); a value joined from several lines is rare and not kept.
-        QByteArray key;
+        // thousands of persons); a value joined from several lines is rare and not kept. The
+        // keys are views of the file's bytes, which outlive the reading.
+        QHash<QByteArrayView, std::vector<int>>& known = m_valueTerms[m_pendingSource];
         if (!m_pendingJoined) {
-            key.reserve(m_pendingRaw.size() + 1);
-            key.append(char(m_pendingSource));
-            key.append(m_pendingRaw);
-            const auto known = m_valueTerms.constFind(key);
-            if (known != m_valueTerms.cend()) {
-                for (int term : known.value())
+            const auto it = known.constFind(m_pendingRaw);
+            if (it != known.cend()) {
+                for (int term : it.value())
                     note(term, m_pendingSource);
                 return;
             }
         }
-        const QStringList parts = splitTerms(m_pendingText);
+        const QString text =
+            m_pendingJoined ? decode(m_pendingRaw) + m_pendingText : decode(m_pendingRaw);
+        const QStringList parts = splitTerms(text);
         std::vector<int> terms;
         terms.reserve(parts.size());
         for (const QString& part : parts) {
@@ -294,12 +377,12 @@ private:
                 index = it.value();
             }
             if (parts.size() > 1 && m_builders[index].splitFrom.isEmpty())
-                m_builders[index].splitFrom = m_pendingText.simplified();
+                m_builders[index].splitFrom = text.simplified();
             terms.push_back(index);
             note(index, m_pendingSource);
         }
         if (!m_pendingJoined)
-            m_valueTerms.insert(key, std::move(terms));
+            known.insert(m_pendingRaw, std::move(terms));
     }
 
     void note(int term, int source) {
@@ -316,24 +399,8 @@ private:
         b.sources.emplace_back(source, 1);
     }
 
-    void countTag(QByteArrayView tag) {
-        if (tag.size() <= 8) {
-            quint64 key = 0;
-            std::memcpy(&key, tag.data(), tag.size());
-            ++m_shortTags[key];
-        } else {
-            ++m_longTags[tag.toByteArray()];
-        }
-    }
-
     void finish() {
-        for (const auto& [key, count] : m_shortTags) {
-            char name[9] = {};
-            std::memcpy(name, &key, 8);
-            m_tree.tagCounts.insert(QString::fromLatin1(name), count);
-        }
-        for (auto it = m_longTags.cbegin(); it != m_longTags.cend(); ++it)
-            m_tree.tagCounts.insert(QString::fromLatin1(it.key()), it.value());
+        m_tags.writeTo(m_tree.tagCounts);
         m_tree.terms.reserve(m_builders.size());
         for (Builder& b : m_builders) {
             GedcomTerm term;
@@ -359,23 +426,23 @@ private:
     GedcomTree& m_tree;
     GedcomEncoding m_encoding;
     bool m_checkLines;
-    std::vector<QByteArrayView> m_path;
+    std::vector<quint64> m_path;
     RecordKind m_kind = RecordKind::Other;
     qint64 m_record = -1;
+    TagCounter m_tags;
 
+    // The value being read: its first line's bytes, and what CONT and CONC lines added.
     int m_pendingLevel = -1;
     int m_pendingSource = 0;
     QByteArrayView m_pendingRaw;
     QString m_pendingText;
     bool m_pendingJoined = false;
 
+    std::vector<Source> m_sourceKeys;
     QStringList m_sources;
-    QHash<QByteArray, int> m_sourceIndex;
+    std::vector<QHash<QByteArrayView, std::vector<int>>> m_valueTerms; // by source
     std::vector<Builder> m_builders;
     QHash<QString, int> m_termIndex;
-    QHash<QByteArray, std::vector<int>> m_valueTerms;
-    std::unordered_map<quint64, qint64> m_shortTags;
-    QHash<QByteArray, qint64> m_longTags;
 };
 
 } // namespace
