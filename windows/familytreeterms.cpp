@@ -188,6 +188,7 @@ void FamilyTreeTerms::fillTable() {
             cell(QString()),
         };
         row[TermColumn]->setData(int(i), termRole);
+        row[CountColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_model->appendRow(row);
     }
     refreshStatus();

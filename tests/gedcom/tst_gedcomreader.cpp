@@ -73,6 +73,10 @@ private slots:
             << utf16GedcomFixture(QStringEncoder::Utf16LE) << GedcomEncoding::Utf16;
         QTest::newRow("UTF-16, big end first")
             << utf16GedcomFixture(QStringEncoder::Utf16BE) << GedcomEncoding::Utf16;
+        QTest::newRow("UTF-16 without its mark, little end first")
+            << utf16GedcomFixture(QStringEncoder::Utf16LE, false) << GedcomEncoding::Utf16;
+        QTest::newRow("UTF-16 without its mark, big end first")
+            << utf16GedcomFixture(QStringEncoder::Utf16BE, false) << GedcomEncoding::Utf16;
         QTest::newRow("ANSEL, ß of GEDCOM")
             << gedcomFixture(ansel, "1 CHAR ANSEL") << GedcomEncoding::Ansel;
         QTest::newRow("ANSEL, ß of MARC-8")

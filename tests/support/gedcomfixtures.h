@@ -77,9 +77,10 @@ inline QByteArray utf8GedcomFixture() {
     return gedcomFixture(utf8Letters, "1 CHAR UTF-8");
 }
 
-// The UTF-8 fixture as UTF-16 with its byte-order mark.
-inline QByteArray utf16GedcomFixture(QStringEncoder::Encoding encoding) {
+// The UTF-8 fixture as UTF-16, with its byte-order mark unless told otherwise.
+inline QByteArray utf16GedcomFixture(QStringEncoder::Encoding encoding, bool withMark = true) {
     QByteArray text = gedcomFixture(utf8Letters, "1 CHAR UNICODE");
-    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    QStringEncoder encoder(encoding, withMark ? QStringEncoder::Flag::WriteBom
+                                              : QStringEncoder::Flag::Default);
     return encoder(QString::fromUtf8(text));
 }
