@@ -21,6 +21,12 @@ private slots:
         QTest::newRow("other letter case and blanks")
             << QStringLiteral("häusler") << QStringLiteral("im Lexikon")
             << QStringLiteral("Besitzer eines kleinen Hauses");
+        QTest::newRow("capital umlauts")
+            << QStringLiteral("HÄUSLER") << QStringLiteral("im Lexikon")
+            << QStringLiteral("Besitzer eines kleinen Hauses");
+        QTest::newRow("a letter beyond Latin-1")
+            << QStringLiteral("œconomus") << QStringLiteral("im Lexikon")
+            << QStringLiteral("Verwalter");
         QTest::newRow("a firm match under another spelling")
             << QStringLiteral("Cossät") << QStringLiteral("ähnlich: Kossät")
             << QStringLiteral("Kleinbauer mit Haus und Garten");
@@ -41,6 +47,7 @@ private slots:
                QStringLiteral("Besitzer eines kleinen Hauses\nohne Land"));
         addRow(table, QStringLiteral("Kossät"), QStringLiteral("Kleinbauer mit Haus und Garten"));
         addRow(table, QStringLiteral("Kossät"), QStringLiteral("die zweite Zeile gilt nicht"));
+        addRow(table, QStringLiteral("Œconomus"), QStringLiteral("Verwalter"));
         const FirmMatch firm = [](const QString& t) {
             if (t == QStringLiteral("Cossät"))
                 return QStringLiteral("Kossät");
