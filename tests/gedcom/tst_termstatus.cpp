@@ -24,6 +24,9 @@ private slots:
         QTest::newRow("capital umlauts")
             << QStringLiteral("HÄUSLER") << QStringLiteral("im Lexikon")
             << QStringLiteral("Besitzer eines kleinen Hauses");
+        QTest::newRow("a capital umlaut in the lexicon")
+            << QStringLiteral("ölmüller") << QStringLiteral("im Lexikon")
+            << QStringLiteral("Betreiber einer Ölmühle");
         QTest::newRow("a letter beyond Latin-1")
             << QStringLiteral("œconomus") << QStringLiteral("im Lexikon")
             << QStringLiteral("Verwalter");
@@ -48,6 +51,7 @@ private slots:
         addRow(table, QStringLiteral("Kossät"), QStringLiteral("Kleinbauer mit Haus und Garten"));
         addRow(table, QStringLiteral("Kossät"), QStringLiteral("die zweite Zeile gilt nicht"));
         addRow(table, QStringLiteral("Œconomus"), QStringLiteral("Verwalter"));
+        addRow(table, QStringLiteral("Ölmüller"), QStringLiteral("Betreiber einer Ölmühle"));
         const FirmMatch firm = [](const QString& t) {
             if (t == QStringLiteral("Cossät"))
                 return QStringLiteral("Kossät");
