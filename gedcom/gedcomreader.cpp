@@ -510,8 +510,9 @@ GedcomTree readGedcom(QByteArray bytes) {
             checkLines = !isValidUtf8(bytes);
         } else {
             checkLines = hasHighBytes(bytes);
+            // "IBMPC" names no code page; "CP850" does.
             if (tree.encoding == GedcomEncoding::Ibm850 && checkLines &&
-                header.charset.compare(QLatin1String("IBMPC"), Qt::CaseInsensitive) == 0) {
+                !header.charset.contains(QLatin1String("850"))) {
                 for (char c : bytes)
                     if (differsBetween437And850(static_cast<unsigned char>(c))) {
                         tree.codePageInDoubt = true;

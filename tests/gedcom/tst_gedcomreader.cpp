@@ -268,6 +268,9 @@ private slots:
             << QStringList{QStringLiteral("Küster")}
             << QStringList{QStringLiteral("Den Zeichensatz „UNICODE“ kennt Veltra nicht; die "
                                           "Datei wurde als UTF-8 gelesen.")};
+        QTest::newRow("code page 850 named")
+            << QByteArray("1 CHAR CP850") << QByteArray("1 OCCU \xB5mtmann\n")
+            << QStringList{QStringLiteral("Ámtmann")} << QStringList{};
         QTest::newRow("IBMPC with a letter that code page 437 reads otherwise")
             << QByteArray("1 CHAR IBMPC") << QByteArray("1 OCCU \xB5mtmann\n")
             << QStringList{QStringLiteral("Ámtmann")}
