@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "gedcom/gedcomreader.h"
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
@@ -237,6 +238,38 @@ private slots:
         QCOMPARE(lexicon.cell(2, 0), QStringLiteral("Gichter"));
         QCOMPARE(lexicon.cell(2, 2), QStringLiteral("Krankheit"));
         QCOMPARE(message->text(), QStringLiteral("1 Begriff übernommen."));
+    }
+
+    // The window over its narrow interfaces alone: a firm match gives "ähnlich", which the
+    // filter shows and the selection takes over.
+    void similarTermsThroughTheFirmMatch() {
+        LexiconTable lexicon;
+        lexicon.appendRow(QStringLiteral("Schmid"));
+        lexicon.setCell(0, 1, QStringLiteral("Handwerker am Amboss\nzweite Zeile"));
+        std::vector<std::pair<QString, std::vector<LexiconRowCells>>> added;
+        FamilyTreeTerms window(
+            QStringLiteral("x.ged"), readGedcom(utf8GedcomFixture()), lexicon,
+            [](const QString&) { return true; },
+            [&added](const QString& step, const std::vector<LexiconRowCells>& rows) {
+                added.emplace_back(step, rows);
+            },
+            [](const QString& term) {
+                return term == QStringLiteral("Schmied") ? QStringLiteral("schmid ") : QString();
+            });
+        auto* table = window.findChild<QTableView*>(QStringLiteral("BegriffeTabelle"));
+        auto* filter = window.findChild<QComboBox*>(QStringLiteral("BegriffeFilter"));
+        filter->setCurrentIndex(filter->findText(QStringLiteral("ähnlich")));
+        QCOMPARE(column(table, 0), QStringList{QStringLiteral("Schmied")});
+        QCOMPARE(column(table, 3), QStringList{QStringLiteral("ähnlich: Schmid")});
+        QCOMPARE(column(table, 4), QStringList{QStringLiteral("Handwerker am Amboss")});
+
+        table->selectRow(0);
+        window.takeOverTerms();
+        QCOMPARE(added.size(), size_t(1));
+        QCOMPARE(added[0].first, QStringLiteral("Begriffe aus Stammbaum übernehmen"));
+        QCOMPARE(added[0].second.size(), size_t(1));
+        QCOMPARE(added[0].second[0], (LexiconRowCells{QStringLiteral("Schmied"), QString(),
+                                                      QStringLiteral("Beruf"), QString()}));
     }
 };
 
