@@ -441,6 +441,7 @@ void App::_extrasStammbaumBegriffe_Action() {
                 lexicon->appendRows(stepText, rows);
             });
         window->setAttribute(Qt::WA_DeleteOnClose);
+        std::erase_if(m_familyTreeTerms, [](const auto& closed) { return closed.isNull(); });
         m_familyTreeTerms.push_back(window);
         window->show();
         window->raise();
