@@ -7,12 +7,12 @@
 #include "lexicon/startlexicon.h"
 #include "mainwindow/churchcalendar.h"
 #include "mainwindow/clipboardkeys.h"
+#include "textarea/descriptionarea.h"
 #include "mainwindow/descriptioneditor.h"
 #include "mainwindow/lexiconsearch.h"
 #include "mainwindow/prompts.h"
 #include "mainwindow/splittergrip.h"
 #include "mainwindow/windowreporter.h"
-#include "textarea/descriptionarea.h"
 
 #include <QMainWindow>
 #include <QPointer>
