@@ -8,16 +8,21 @@
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
+#include "windows/familytreeterms.h"
 #include "windows/kirchenkalender.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -32,6 +37,8 @@ struct MenuItem {
 const QString fileMenuCaption = QStringLiteral("&File");
 const QString editMenuCaption = QStringLiteral("&Edit");
 const QString kalenderMenuCaption = QStringLiteral("&Kalender");
+// Alt+X: Alt+E opens "&Edit", and two menus on one key would make it only move between them.
+const QString extrasMenuCaption = QStringLiteral("E&xtras");
 
 const MenuItem fileItems[] = {
     {"FileLexikonOeffnen", "Lexikon öffnen", "Ctrl+O"},
@@ -58,6 +65,13 @@ const MenuItem editItems[] = {
 const MenuItem kalenderItems[] = {
     {"KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K"},
 };
+
+const MenuItem extrasItems[] = {
+    {"ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", ""},
+};
+const QString chooseFamilyTreeTitle = QStringLiteral("Wähle Stammbaum");
+const QString unreadableFamilyTreeText =
+    QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.");
 // The undo items name the step they take back or make again ("Rückgängig: Zeilen löschen").
 const QString undoCaption = QStringLiteral("Rückgängig");
 const QString redoCaption = QStringLiteral("Wiederherstellen");
@@ -112,6 +126,9 @@ App::App(PromptsFactory makePrompts, const QString& programFolder, QObject* pare
 }
 
 App::~App() {
+    // They show the main window's lexicon.
+    for (const QPointer<FamilyTreeTerms>& window : m_familyTreeTerms)
+        delete window.data();
     // The about window uses this object's prompts.
     delete m_about.data();
 }
@@ -132,6 +149,10 @@ void App::buildMenuBar() {
     QMenu* kalenderMenu = MenuBar1->addMenu(kalenderMenuCaption);
     kalenderMenu->setObjectName(QStringLiteral("KalenderMenu"));
     addItems(*this, kalenderMenu, kalenderItems);
+
+    QMenu* extrasMenu = MenuBar1->addMenu(extrasMenuCaption);
+    extrasMenu->setObjectName(QStringLiteral("ExtrasMenu"));
+    addItems(*this, extrasMenu, extrasItems);
 
     // Redo has the second key that users of other systems know.
     menuItem(QStringLiteral("EditRedo"))
@@ -160,6 +181,7 @@ void App::registerHandlers() {
         {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
         {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
+        {QStringLiteral("extrasStammbaumBegriffe"), &App::_extrasStammbaumBegriffe_Action},
         {QStringLiteral("editUndo"), &App::_editUndo_Action},
         {QStringLiteral("editRedo"), &App::_editRedo_Action},
     };
@@ -384,4 +406,54 @@ void App::_kalenderKirchenkalender_Action() {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void App::_extrasStammbaumBegriffe_Action() {
+    Lexikon& main = lexikon();
+    main.guarded(QStringLiteral("App/ExtrasStammbaumBegriffe"), ReportFailure::Caught, [&] {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QString folder = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+        const QStringList filters = familyTreeFileFilters();
+        const QString path =
+            main.prompts().openFile(&main, chooseFamilyTreeTitle, folder, filters, filters.front());
+        if (path.isEmpty())
+            return;
+        const QString fileName = QFileInfo(path).fileName();
+        GedcomTree tree;
+        try {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            tree = readGedcomFile(path);
+        } catch (const GedcomFileError&) {
+            main.prompts().notice(&main, unreadableFamilyTreeText.arg(fileName));
+            return;
+        }
+        if (tree.problem != GedcomProblem::None) {
+            main.prompts().notice(&main, problemText(tree.problem, fileName));
+            return;
+        }
+        Lexikon* lexicon = &main;
+        // The firm matches of the similar-terms search go in as the last argument; without it
+        // only the terms spelled exactly so are found.
+        auto* window = new FamilyTreeTerms(
+            fileName, std::move(tree), main.table(),
+            [lexicon](const QString& term) { return lexicon->showTerm(term); },
+            [lexicon](const QString& stepText, const std::vector<LexiconRowCells>& rows) {
+                lexicon->appendRows(stepText, rows);
+            });
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        std::erase_if(m_familyTreeTerms, [](const auto& closed) { return closed.isNull(); });
+        m_familyTreeTerms.push_back(window);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+std::vector<FamilyTreeTerms*> App::familyTreeTermsWindows() const {
+    std::vector<FamilyTreeTerms*> windows;
+    for (const QPointer<FamilyTreeTerms>& window : m_familyTreeTerms)
+        if (window)
+            windows.push_back(window.data());
+    return windows;
 }

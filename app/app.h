@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Lexikon;
 class Prompts;
@@ -19,6 +20,7 @@ class QWidget;
 class SessionEnd;
 class aboutme;
 class Kirchenkalender;
+class FamilyTreeTerms;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
 // shared instances of the main window and the about window.
@@ -48,6 +50,9 @@ public:
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();
     void _kalenderKirchenkalender_Action();
+    // "Begriffe eines Stammbaums...": a GEDCOM file chosen in the open dialog, its terms in a
+    // window of their own (one for each file opened so).
+    void _extrasStammbaumBegriffe_Action();
     void _editUndo_Action();
     void _editRedo_Action();
 
@@ -72,6 +77,8 @@ public:
     // The shared church-calendar window, created on first use; opening it again brings it up.
     Kirchenkalender& kirchenkalender();
     Kirchenkalender* kirchenkalenderIfOpen() const { return m_kirchenkalender.get(); }
+    // The open windows of family-tree terms.
+    std::vector<FamilyTreeTerms*> familyTreeTermsWindows() const;
 
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<Lexikon> m_lexikon;
     QPointer<aboutme> m_about;
     std::unique_ptr<Kirchenkalender> m_kirchenkalender;
+    std::vector<QPointer<FamilyTreeTerms>> m_familyTreeTerms;
     QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
     SessionEnd* m_sessionEnd = nullptr;

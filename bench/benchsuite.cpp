@@ -2,8 +2,10 @@
 #include "bench/benchprotocol.h"
 #include "bench/benchreport.h"
 #include "bench/benchsupport.h"
+#include "bench/gedcomgenerator.h"
 #include "bench/lexicongenerator.h"
 #include "calendar/recordphrase.h"
+#include "gedcom/gedcomreader.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
@@ -123,6 +125,15 @@ int childReadAll(const QString& region, const QStringList& paths) {
         }
     });
     check(bytes > 0, QStringLiteral("readAll read nothing"));
+    return failures;
+}
+
+// Reading a family tree's terms, as "Begriffe eines Stammbaums..." does before its window opens.
+int childGedcom(const QString& path, qint64 persons) {
+    GedcomTree tree;
+    measure(QStringLiteral("gedcom"), [&] { tree = readGedcomFile(path); });
+    check(tree.problem == GedcomProblem::None && tree.persons == persons && !tree.terms.empty(),
+          QStringLiteral("gedcom: %1 persons, expected %2").arg(tree.persons).arg(persons));
     return failures;
 }
 
@@ -758,6 +769,8 @@ int runChild(QStringList args) {
         return childOpen(args.value(1), args.value(2).toLongLong());
     if (op == QLatin1String("readall"))
         return childReadAll(args.value(1), args.mid(2));
+    if (op == QLatin1String("gedcom"))
+        return childGedcom(args.value(1), args.value(2).toLongLong());
     if (op == QLatin1String("merge"))
         return childMerge(args.value(1), args.value(2), args.value(3).toLongLong());
     if (op == QLatin1String("workflow"))
@@ -829,6 +842,7 @@ int runSuite(const Options& o) {
     std::vector<Row> rows;
     QMap<qint64, qint64> fileSizes;
     QMap<qint64, bool> savedSame;
+    QMap<qint64, qint64> treeSizes; // the generated family trees
     std::vector<std::pair<qint64, Samples*>> timedRuns;
     const QString runs = QString::number(o.runs);
 
@@ -875,6 +889,23 @@ int runSuite(const Options& o) {
                                QStringLiteral("merge-base"), first, second},
                               s);
             }
+            err() << "  a family tree of " << n << " persons, " << o.runs << " fresh processes\n";
+            err().flush();
+            const QString tree = QDir(folder.path()).filePath(QStringLiteral("tree-%1.ged").arg(n));
+            GedcomGeneratorOptions treeOptions;
+            treeOptions.persons = n;
+            if (!writeGeneratedGedcom(tree, treeOptions)) {
+                err() << "cannot write " << tree << '\n';
+                ++parentFailures;
+            }
+            treeSizes[n] = QFileInfo(tree).size();
+            for (int run = 0; run < o.runs; ++run) {
+                runAndCollect({QStringLiteral("child"), QStringLiteral("gedcom"), tree, count}, s);
+                runAndCollect({QStringLiteral("child"), QStringLiteral("readall"),
+                               QStringLiteral("gedcom-base"), tree},
+                              s);
+            }
+            QFile::remove(tree);
             err() << "  operations on the open lexicon\n";
             err().flush();
             QStringList session{QStringLiteral("child"), QStringLiteral("session"), first, count,
@@ -986,6 +1017,10 @@ int runSuite(const Options& o) {
                             16});
             rows.push_back({QStringLiteral("\"Suchen\", no match"), n, &s, QStringLiteral("suchen"),
                             QStringLiteral("readall"), readAllName, 0.3});
+            // The whole file is read into memory once; the terms it holds are few beside it.
+            rows.push_back({QStringLiteral("family tree: read its terms (persons = rows)"), n, &s,
+                            QStringLiteral("gedcom"), QStringLiteral("gedcom-base"),
+                            QStringLiteral("readAll"), -1, 3000, treeSizes.value(n), 2});
             rows.push_back({QStringLiteral("merge two files"), n, &s, QStringLiteral("merge"),
                             QStringLiteral("merge-base"), QStringLiteral("readAll both"), 1.5, -1,
                             bothSizes, 1.5});

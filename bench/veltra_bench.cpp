@@ -3,6 +3,7 @@
 //   veltra_bench [--rows 100000,1000000] [--runs 5] [--callgrind-rows 100000] [--no-callgrind]
 //                [--dir /tmp] [--keep] [--sections save,sort0,...]
 //   veltra_bench generate FILE [--rows N] [--seed S] [--first I] [--title] [--end]
+//   veltra_bench generate-gedcom FILE [--persons N] [--seed S]
 //
 // Prints one table: for every operation the median of the runs, the median of a baseline timed in
 // the same run, their ratio, the goal, the peak memory the operation added as a multiple of the
@@ -15,6 +16,7 @@
 
 #include "bench/benchprotocol.h"
 #include "bench/benchsuite.h"
+#include "bench/gedcomgenerator.h"
 #include "bench/lexicongenerator.h"
 
 #include <QApplication>
@@ -70,6 +72,25 @@ int runGenerate(const QStringList& args) {
     return writeGeneratedLexicon(path, options) ? 0 : 1;
 }
 
+int runGenerateGedcom(const QStringList& args) {
+    GedcomGeneratorOptions options;
+    QString path;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--persons"))
+            options.persons = args.value(++i).toLongLong();
+        else if (a == QLatin1String("--seed"))
+            options.seed = args.value(++i).toULongLong();
+        else
+            path = a;
+    }
+    if (path.isEmpty()) {
+        err() << "usage: veltra_bench generate-gedcom FILE [--persons N] [--seed S]\n";
+        return 2;
+    }
+    return writeGeneratedGedcom(path, options) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,6 +107,8 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments().mid(1);
     if (generating)
         return runGenerate(args.mid(1));
+    if (args.value(0) == QLatin1String("generate-gedcom"))
+        return runGenerateGedcom(args.mid(1));
     Options o;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -110,7 +133,8 @@ int main(int argc, char* argv[]) {
                      "[--no-callgrind] [--startup-rows N] [--dir FOLDER] [--keep]\n"
                      "                    [--sections save,suchen,...]\n"
                      "       veltra_bench generate FILE [--rows N] [--seed S] [--first I] "
-                     "[--title] [--end]\n";
+                     "[--title] [--end]\n"
+                     "       veltra_bench generate-gedcom FILE [--persons N] [--seed S]\n";
             return 2;
         }
     }

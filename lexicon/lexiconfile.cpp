@@ -35,14 +35,22 @@ const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026,
                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QByteArray windows1252ToUtf8(QByteArrayView bytes) {
+    return fromWindows1252(bytes).toUtf8();
+}
+
+} // namespace
+
+QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(cp1252High[b - 0x80]) : QChar(b);
     }
-    return text.toUtf8();
+    return text;
 }
+
+namespace {
 
 // Case-insensitive match of a line against one of the fixed lines (ASCII texts).
 bool lineEquals(QByteArrayView line, const QString& fixed) {

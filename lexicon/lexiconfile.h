@@ -53,6 +53,8 @@ struct ReadResult {
 // other line stays as it is. The number of lines taken so goes to reencodedLines when given.
 QByteArray normalizedUtf8(QByteArray bytes, qint64* reencodedLines = nullptr);
 bool isValidUtf8(QByteArrayView bytes);
+// Bytes of Windows-1252 as text; the five bytes it leaves unassigned keep their Latin-1 meaning.
+QString fromWindows1252(QByteArrayView bytes);
 
 // The longest cell a table can hold, in bytes of UTF-8.
 inline constexpr quint64 maxCellBytes = 0xFFFFFFFFULL;

@@ -69,6 +69,9 @@ public:
     // Shows the entry of a term for another window: the list positions to it and selects it,
     // the window comes to the front. False when the lexicon has no such term.
     bool showTerm(const QString& term);
+    // Appends rows given by their four cells as one step of the history named stepText, for
+    // another window; the lexicon is then changed and the new rows are selected.
+    void appendRows(const QString& stepText, const std::vector<std::array<QString, 4>>& rows);
     const QString& programFolder() const { return m_programFolder; }
 
     // --- The window's properties, read under their known names; the setters are for the

@@ -422,6 +422,27 @@ bool Lexikon::showTerm(const QString& term) {
     return true;
 }
 
+void Lexikon::appendRows(const QString& stepText, const std::vector<std::array<QString, 4>>& rows) {
+    if (rows.empty())
+        return;
+    m_rowsOfStep.clear();
+    {
+        ++m_tableBatch;
+        const auto done = qScopeGuard([this] { --m_tableBatch; });
+        // Pushed when it ends, before the batch does: one step for all rows.
+        const auto step = m_history->begin(stepText, true);
+        for (const auto& cells : rows) {
+            m_history->appendRow(stepText, cells[0]);
+            const qint64 row = m_table->lastIndex();
+            for (int column = 1; column < LexiconTable::ColumnCount; ++column)
+                if (!cells[column].isEmpty())
+                    m_history->setCell(stepText, row, column, cells[column]);
+            m_rowsOfStep.push_back(row);
+        }
+    }
+    showRowsOfStep();
+}
+
 void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
     ++m_tableBatch;
     const auto done = qScopeGuard([this] {
