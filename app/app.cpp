@@ -9,6 +9,7 @@
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
+#include "windows/aehnlichebegriffe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@ struct MenuItem {
 const QString fileMenuCaption = QStringLiteral("&File");
 const QString editMenuCaption = QStringLiteral("&Edit");
 const QString kalenderMenuCaption = QStringLiteral("&Kalender");
+// Alt+X: Alt+E opens "&Edit", which two menus of one letter would make ambiguous.
+const QString extrasMenuCaption = QStringLiteral("E&xtras");
 
 const MenuItem fileItems[] = {
     {"FileLexikonOeffnen", "Lexikon öffnen", "Ctrl+O"},
@@ -57,6 +60,10 @@ const MenuItem editItems[] = {
 
 const MenuItem kalenderItems[] = {
     {"KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K"},
+};
+
+const MenuItem extrasItems[] = {
+    {"ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F"},
 };
 // The undo items name the step they take back or make again ("Rückgängig: Zeilen löschen").
 const QString undoCaption = QStringLiteral("Rückgängig");
@@ -133,6 +140,10 @@ void App::buildMenuBar() {
     kalenderMenu->setObjectName(QStringLiteral("KalenderMenu"));
     addItems(*this, kalenderMenu, kalenderItems);
 
+    QMenu* extrasMenu = MenuBar1->addMenu(extrasMenuCaption);
+    extrasMenu->setObjectName(QStringLiteral("ExtrasMenu"));
+    addItems(*this, extrasMenu, extrasItems);
+
     // Redo has the second key that users of other systems know.
     menuItem(QStringLiteral("EditRedo"))
         ->setShortcuts(
@@ -160,6 +171,7 @@ void App::registerHandlers() {
         {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
         {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
+        {QStringLiteral("extrasAehnlicheBegriffe"), &App::_extrasAehnlicheBegriffe_Action},
         {QStringLiteral("editUndo"), &App::_editUndo_Action},
         {QStringLiteral("editRedo"), &App::_editRedo_Action},
     };
@@ -383,4 +395,18 @@ void App::_kalenderKirchenkalender_Action() {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+AehnlicheBegriffe& App::aehnlicheBegriffe() {
+    if (!m_aehnlicheBegriffe) {
+        Lexikon& window = lexikon();
+        m_aehnlicheBegriffe = std::make_unique<AehnlicheBegriffe>(
+            window.table(), [&window](const QString& term) { return window.showTerm(term); },
+            [&window] { return window.searchText(); });
+    }
+    return *m_aehnlicheBegriffe;
+}
+
+void App::_extrasAehnlicheBegriffe_Action() {
+    aehnlicheBegriffe().present();
 }

@@ -19,6 +19,7 @@ class QWidget;
 class SessionEnd;
 class aboutme;
 class Kirchenkalender;
+class AehnlicheBegriffe;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
 // shared instances of the main window and the about window.
@@ -48,6 +49,7 @@ public:
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();
     void _kalenderKirchenkalender_Action();
+    void _extrasAehnlicheBegriffe_Action();
     void _editUndo_Action();
     void _editRedo_Action();
 
@@ -72,6 +74,10 @@ public:
     // The shared church-calendar window, created on first use; opening it again brings it up.
     Kirchenkalender& kirchenkalender();
     Kirchenkalender* kirchenkalenderIfOpen() const { return m_kirchenkalender.get(); }
+    // The shared window of similar terms over the main window's lexicon, created on first use
+    // (which opens the main window); opening it again brings it up.
+    AehnlicheBegriffe& aehnlicheBegriffe();
+    AehnlicheBegriffe* aehnlicheBegriffeIfOpen() const { return m_aehnlicheBegriffe.get(); }
 
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
@@ -100,6 +106,8 @@ private:
     std::unique_ptr<Lexikon> m_lexikon;
     QPointer<aboutme> m_about;
     std::unique_ptr<Kirchenkalender> m_kirchenkalender;
+    // Declared after the main window, whose lexicon it looks at: it goes first.
+    std::unique_ptr<AehnlicheBegriffe> m_aehnlicheBegriffe;
     QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
     SessionEnd* m_sessionEnd = nullptr;

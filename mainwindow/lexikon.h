@@ -68,6 +68,8 @@ public:
     // Shows the entry of a term for another window: the list positions to it and selects it,
     // the window comes to the front. False when the lexicon has no such term.
     bool showTerm(const QString& term);
+    // The search field's text, for a window that starts from what the user looked for.
+    QString searchText() const;
     const QString& programFolder() const { return m_programFolder; }
 
     // --- The window's properties, read under their known names; the setters are for the

@@ -421,6 +421,10 @@ bool Lexikon::showTerm(const QString& term) {
     return true;
 }
 
+QString Lexikon::searchText() const {
+    return EditField1->text();
+}
+
 void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
     ++m_tableBatch;
     const auto done = qScopeGuard([this] {

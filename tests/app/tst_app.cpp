@@ -170,6 +170,7 @@ private slots:
         row("EditMenu", 8, "EditZeileLoeschen", "Zeile löschen", "Ctrl+L");
         row("EditMenu", 9, "aboutmenu", "Über Veltra...", "Ctrl+I");
         row("KalenderMenu", 0, "KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K");
+        row("ExtrasMenu", 0, "ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F");
     }
 
     void menuItems() {
@@ -180,13 +181,15 @@ private slots:
         QFETCH(QString, shortcut);
         Program p;
         const QList<QAction*> menus = p.app->MenuBar1->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("FileMenu"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("EditMenu"));
         QCOMPARE(menus[2]->text(), QStringLiteral("&Kalender"));
         QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("KalenderMenu"));
+        QCOMPARE(menus[3]->text(), QStringLiteral("E&xtras"));
+        QCOMPARE(menus[3]->menu()->objectName(), QStringLiteral("ExtrasMenu"));
 
         QMenu* owner = p.app->MenuBar1->findChild<QMenu*>(menu);
         QVERIFY(owner);
