@@ -20,20 +20,20 @@ struct Match {
     int distance;
 };
 
-// A Kölner code in one number, so that comparing codes compares two integers: up to 14 digits
-// exactly (the count in the top byte, 4 bits a digit below); a longer code as a hash with 0xFF
-// on top, whose matches are checked again. 0 is the empty code.
-constexpr quint64 hashedCode = quint64(0xFF) << 56;
-constexpr qsizetype packedDigits = 14;
+// A Kölner code in one number, so that comparing codes compares two integers: up to 7 digits
+// exactly (the count in the top 4 bits, 4 bits a digit below); a longer code as a hash with
+// 0xF on top, whose matches are checked again. 0 is the empty code.
+constexpr quint32 hashedCode = quint32(0xF) << 28;
+constexpr qsizetype packedDigits = 7;
 
-quint64 packCode(QByteArrayView code) {
+quint32 packCode(QByteArrayView code) {
     if (code.isEmpty())
         return 0;
     if (code.size() > packedDigits)
-        return hashedCode | (qHash(code, 0x5bd1e995) & ((quint64(1) << 56) - 1));
-    quint64 packed = quint64(code.size()) << 56;
+        return hashedCode | (quint32(qHash(code, 0x5bd1e995)) & ((quint32(1) << 28) - 1));
+    quint32 packed = quint32(code.size()) << 28;
     for (qsizetype i = 0; i < code.size(); ++i)
-        packed |= quint64(code[i] - '0') << (4 * i);
+        packed |= quint32(code[i] - '0') << (4 * i);
     return packed;
 }
 
@@ -53,19 +53,19 @@ bool mayBeWithin(quint32 a, quint32 b, int limit) {
 // The prepared query.
 struct Query {
     TermFeatures features;
-    quint64 code;
+    quint32 code;
     quint32 mask;
 
     explicit Query(QStringView text)
         : features(text), code(packCode(features.code)), mask(letterMask(features.key)) {}
 
     // The spelling distance to a key, when it is within the allowed distance.
-    bool spelledLike(QByteArrayView key, quint32 keyMask, int* distance) const {
+    bool spelledLike(QByteArrayView key, int* distance) const {
         const QByteArrayView own = features.key;
         if (own.isEmpty() || key.isEmpty())
             return false;
         const int limit = allowedDistance(std::max(own.size(), key.size()));
-        if (std::abs(own.size() - key.size()) > limit || !mayBeWithin(mask, keyMask, limit))
+        if (std::abs(own.size() - key.size()) > limit || !mayBeWithin(mask, letterMask(key), limit))
             return false;
         *distance = keyDistance(own, key, limit);
         return *distance <= limit;
@@ -237,8 +237,10 @@ SimilarTermsIndex::Entry SimilarTermsIndex::entryFor(qint64 row, quint8& keyLeng
     const TermFeatures features(QString::fromUtf8(cell));
     entry.code = packCode(features.code);
     entry.keyAt = static_cast<quint32>(m_keys.size());
-    entry.mask = letterMask(features.key);
     keyLength = static_cast<quint8>(features.key.size());
+    // Grown by a sixteenth at a time: doubling would hold twice the keys for every later edit.
+    if (m_keys.size() + features.key.size() > m_keys.capacity())
+        m_keys.reserve(m_keys.size() + std::max<qsizetype>(1 << 16, m_keys.size() / 16));
     m_keys.append(features.key);
     return entry;
 }
@@ -250,6 +252,7 @@ void SimilarTermsIndex::build() {
     const qint64 n = m_table.count();
     m_entries.resize(size_t(n));
     m_keyLength.resize(size_t(n));
+    m_keys.reserve(n * 16);
     for (qint64 row = 0; row < n; ++row)
         m_entries[size_t(row)] = entryFor(row, m_keyLength[size_t(row)]);
     m_keys.squeeze();
@@ -356,7 +359,7 @@ std::vector<SimilarTerm> SimilarTermsIndex::search(QStringView text, qsizetype l
             continue;
         int distance = 0;
         const bool spelling =
-            query.spelledLike(QByteArrayView(keys + entry.keyAt, length), entry.mask, &distance);
+            query.spelledLike(QByteArrayView(keys + entry.keyAt, length), &distance);
         MatchKind kind;
         if (classify(sound, spelling, &kind) && (!firmOnly || kind == MatchKind::Both))
             matches.push_back({qint64(i), kind, spelling ? distance : 0});

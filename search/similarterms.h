@@ -80,10 +80,11 @@ signals:
     void changed();
 
 private:
+    // Eight bytes a row and the key's (about 20 in all for a generated term): the codes and keys
+    // of a million rows take a tenth of the file's size at most.
     struct Entry {
-        quint64 code = 0;  // packed Kölner code (see packCode)
+        quint32 code = 0;  // packed Kölner code (see packCode)
         quint32 keyAt = 0; // where the spelling key starts in m_keys
-        quint32 mask = 0;  // which letters the key holds (a bit for each, some shared)
     };
     Entry entryFor(qint64 row, quint8& keyLength);
     void forget();
