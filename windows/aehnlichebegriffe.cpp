@@ -4,6 +4,7 @@
 #include "search/similarterms.h"
 
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,8 +142,11 @@ void AehnlicheBegriffe::present() {
     const QString text = m_searchText ? m_searchText() : QString();
     if (!text.trimmed().isEmpty() && text != m_input->text())
         m_input->setText(text);
-    answer(); // the lexicon may have changed while the window was closed
     show();
+    // The codes and keys of every term are computed when the window opens (seconds for a
+    // million rows), not at the first keystroke.
+    prepare();
+    answer(); // the lexicon may have changed while the window was closed
     raise();
     activateWindow();
     m_input->setFocus();
@@ -157,6 +161,7 @@ void AehnlicheBegriffe::answer() {
         showMessage(emptyFieldMessage);
         return;
     }
+    prepare();
     const std::vector<SimilarTerm> found = m_index->find(query);
     if (found.empty()) {
         showMessage(nothingSimilarMessage);
@@ -170,6 +175,14 @@ void AehnlicheBegriffe::answer() {
                             item(reason(term.kind))});
     }
     m_list->setCurrentIndex(m_model->index(0, termColumn));
+}
+
+void AehnlicheBegriffe::prepare() {
+    if (m_index->isBuilt())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_index->build();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void AehnlicheBegriffe::showMessage(const QString& text) {

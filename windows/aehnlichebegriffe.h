@@ -39,6 +39,8 @@ protected:
 
 private:
     void answer();
+    // Computes the codes and keys of the lexicon's terms unless they are up to date.
+    void prepare();
     void showMessage(const QString& text);
     // Shows the term of a list row in the main window; false for the message row.
     bool showRow(int row);
