@@ -415,6 +415,8 @@ bool Lexikon::showTerm(const QString& term) {
     ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
     ListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // A minimized window would stay an icon: it comes back as it was.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

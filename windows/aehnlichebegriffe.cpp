@@ -104,7 +104,7 @@ AehnlicheBegriffe::AehnlicheBegriffe(const LexiconTable& table, ShowTerm showTer
     m_list->horizontalHeader()->setSectionResizeMode(explanationColumn, QHeaderView::Stretch);
     m_list->setColumnWidth(termColumn, 160);
     m_list->setColumnWidth(kindColumn, 90);
-    m_list->setColumnWidth(reasonColumn, 200);
+    m_list->setColumnWidth(reasonColumn, m_list->fontMetrics().horizontalAdvance(bothAlike) + 16);
     m_list->installEventFilter(this);
 
     m_status = new QLabel(this);
