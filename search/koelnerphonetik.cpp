@@ -136,8 +136,7 @@ QByteArray koelnerPhonetik(QStringView text) {
         }
     }
     // Runs of one digit become one; then the zeros go, except a leading one.
-    QByteArray code;
-    code.reserve(digits.size());
+    QVarLengthArray<char, 64> code; // one allocation for the result, not one a digit
     char previous = 0;
     for (qsizetype i = 0; i < digits.size(); ++i) {
         const char digit = digits[i];
@@ -147,5 +146,5 @@ QByteArray koelnerPhonetik(QStringView text) {
         if (digit != '0' || code.isEmpty() && i == 0)
             code.append(digit);
     }
-    return code;
+    return QByteArray(code.constData(), code.size());
 }

@@ -234,7 +234,11 @@ SimilarTermsIndex::Entry SimilarTermsIndex::entryFor(qint64 row, quint8& keyLeng
     keyLength = 0;
     if (cell.isEmpty())
         return entry;
-    const TermFeatures features(QString::fromUtf8(cell));
+    if (m_decoded.size() < size_t(cell.size()))
+        m_decoded.resize(size_t(cell.size()));
+    m_decoder.resetState();
+    const QChar* end = m_decoder.appendToBuffer(m_decoded.data(), cell);
+    const TermFeatures features(QStringView(m_decoded.data(), end));
     entry.code = packCode(features.code);
     entry.keyAt = static_cast<quint32>(m_keys.size());
     keyLength = static_cast<quint8>(features.key.size());

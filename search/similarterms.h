@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringConverter>
 #include <QStringView>
 
 #include <vector>
@@ -103,4 +104,7 @@ private:
     std::vector<quint8> m_keyLength;
     QByteArray m_keys;
     qint64 m_deadKeyBytes = 0; // of m_keys, keys of rows changed or removed since
+    // Terms are decoded into this buffer, not into a new string each.
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    std::vector<QChar> m_decoded;
 };

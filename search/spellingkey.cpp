@@ -134,8 +134,7 @@ QByteArray spellingKey(QStringView text) {
         }
     }
 
-    QByteArray key;
-    key.reserve(vowels.size());
+    QVarLengthArray<char, 64> key; // one allocation for the result, not one a letter
     const qsizetype m = vowels.size();
     const auto vowelAt = [&](qsizetype i) -> char32_t { return i < m ? vowels[i] : 0; };
     for (qsizetype i = 0; i < m; ++i) {
@@ -173,7 +172,7 @@ QByteArray spellingKey(QStringView text) {
         if (key.size() == maxSpellingKeyLength)
             break;
     }
-    return key;
+    return QByteArray(key.constData(), key.size());
 }
 
 int keyDistance(QByteArrayView a, QByteArrayView b, int limit) {
