@@ -8,6 +8,8 @@
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
 #include "mainwindow/prompts.h"
+#include "search/similarterms.h"
+#include "windows/aehnlichebegriffe.h"
 #include "windows/familytreeterms.h"
 #include "windows/kirchenkalender.h"
 
@@ -67,6 +69,7 @@ const MenuItem kalenderItems[] = {
 };
 
 const MenuItem extrasItems[] = {
+    {"ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F"},
     {"ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", ""},
 };
 const QString chooseFamilyTreeTitle = QStringLiteral("Wähle Stammbaum");
@@ -182,6 +185,7 @@ void App::registerHandlers() {
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
         {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
         {QStringLiteral("extrasStammbaumBegriffe"), &App::_extrasStammbaumBegriffe_Action},
+        {QStringLiteral("extrasAehnlicheBegriffe"), &App::_extrasAehnlicheBegriffe_Action},
         {QStringLiteral("editUndo"), &App::_editUndo_Action},
         {QStringLiteral("editRedo"), &App::_editRedo_Action},
     };
@@ -433,13 +437,18 @@ void App::_extrasStammbaumBegriffe_Action() {
             return;
         }
         Lexikon* lexicon = &main;
-        // The firm matches of the similar-terms search go in as the last argument; without it
-        // only the terms spelled exactly so are found.
+        // A term spelled otherwise is "ähnlich" only by a firm match of the similar-terms search:
+        // the same sound code and a close spelling. The window's own index follows the lexicon.
+        auto similar = std::make_shared<SimilarTermsIndex>(main.table());
         auto* window = new FamilyTreeTerms(
             fileName, std::move(tree), main.table(),
             [lexicon](const QString& term) { return lexicon->showTerm(term); },
             [lexicon](const QString& stepText, const std::vector<LexiconRowCells>& rows) {
                 lexicon->appendRows(stepText, rows);
+            },
+            [similar](const QString& term) {
+                const std::vector<SimilarTerm> found = similar->firmMatches(term);
+                return found.empty() ? QString() : found.front().term;
             });
         window->setAttribute(Qt::WA_DeleteOnClose);
         std::erase_if(m_familyTreeTerms, [](const auto& closed) { return closed.isNull(); });
@@ -456,4 +465,16 @@ std::vector<FamilyTreeTerms*> App::familyTreeTermsWindows() const {
         if (window)
             windows.push_back(window.data());
     return windows;
+AehnlicheBegriffe& App::aehnlicheBegriffe() {
+    if (!m_aehnlicheBegriffe) {
+        Lexikon& window = lexikon();
+        m_aehnlicheBegriffe = std::make_unique<AehnlicheBegriffe>(
+            window.table(), [&window](const QString& term) { return window.showTerm(term); },
+            [&window] { return window.searchText(); });
+    }
+    return *m_aehnlicheBegriffe;
+}
+
+void App::_extrasAehnlicheBegriffe_Action() {
+    aehnlicheBegriffe().present();
 }

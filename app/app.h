@@ -21,6 +21,7 @@ class SessionEnd;
 class aboutme;
 class Kirchenkalender;
 class FamilyTreeTerms;
+class AehnlicheBegriffe;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
 // shared instances of the main window and the about window.
@@ -53,6 +54,7 @@ public:
     // "Begriffe eines Stammbaums...": a GEDCOM file chosen in the open dialog, its terms in a
     // window of their own (one for each file opened so).
     void _extrasStammbaumBegriffe_Action();
+    void _extrasAehnlicheBegriffe_Action();
     void _editUndo_Action();
     void _editRedo_Action();
 
@@ -79,6 +81,10 @@ public:
     Kirchenkalender* kirchenkalenderIfOpen() const { return m_kirchenkalender.get(); }
     // The open windows of family-tree terms.
     std::vector<FamilyTreeTerms*> familyTreeTermsWindows() const;
+    // The shared window of similar terms over the main window's lexicon, created on first use
+    // (which opens the main window); opening it again brings it up.
+    AehnlicheBegriffe& aehnlicheBegriffe();
+    AehnlicheBegriffe* aehnlicheBegriffeIfOpen() const { return m_aehnlicheBegriffe.get(); }
 
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
@@ -108,6 +114,8 @@ private:
     QPointer<aboutme> m_about;
     std::unique_ptr<Kirchenkalender> m_kirchenkalender;
     std::vector<QPointer<FamilyTreeTerms>> m_familyTreeTerms;
+    // Declared after the main window, whose lexicon it looks at: it goes first.
+    std::unique_ptr<AehnlicheBegriffe> m_aehnlicheBegriffe;
     QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
     SessionEnd* m_sessionEnd = nullptr;

@@ -15,9 +15,11 @@
 #include "mainwindow/lexikon.h"
 #include "search/containment.h"
 #include "search/positioning.h"
+#include "search/similarterms.h"
 #include "search/soundex.h"
 #include "windows/kirchenkalender.h"
 #include "tests/support/lexikoncontrols.h"
+#include "windows/aehnlichebegriffe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -441,6 +443,54 @@ int childSession(const SessionOptions& o) {
                 settle(ui::ListBox1(w)->viewport());
             });
         }
+    }
+
+    if (wanted("similar")) {
+        // "Ähnliche Begriffe": a term a third of the way down, spelled as an old record might
+        // ("ue" for "ü", "ss" for "ß"), typed into the window letter by letter.
+        const QString term = table.cell(table.count() / 3, 0);
+        QString record = term;
+        record.replace(QStringLiteral("ä"), QStringLiteral("ae"))
+            .replace(QStringLiteral("ö"), QStringLiteral("oe"))
+            .replace(QStringLiteral("ü"), QStringLiteral("ue"))
+            .replace(QStringLiteral("ß"), QStringLiteral("ss"));
+        // Codes and keys of every term, computed once: time, and the memory they are held in
+        // (against the file).
+        for (int run = 0; run < o.runs; ++run) {
+            SimilarTermsIndex index(table);
+            Region timer(QStringLiteral("similar-build"));
+            index.build();
+            sample(QStringLiteral("similar-build"), timer.stop(), index.heldBytes());
+        }
+        // The other way: every row's code and key computed afresh for each question.
+        for (int run = 0; run < std::min(o.runs, 2); ++run)
+            measure(QStringLiteral("similar-scan"), [&] { similarTerms(table, record); });
+        AehnlicheBegriffe window(
+            table, [](const QString&) { return true; }, [] { return QString(); });
+        showAndWait(&window);
+        auto* input = window.findChild<QLineEdit*>(QStringLiteral("AehnlicheBegriffeEingabe"));
+        auto* list = window.findChild<QTableView*>(QStringLiteral("AehnlicheBegriffeListe"));
+        input->setFocus();
+        typeCharacter(input, record[0]); // the first question computes the codes and keys
+        settle(list->viewport());
+        for (int run = 0; run < o.runs; ++run) {
+            input->clear();
+            settle(list->viewport());
+            for (QChar ch : record.left(12))
+                measure(QStringLiteral("similar-key"), [&] {
+                    typeCharacter(input, ch);
+                    QCoreApplication::processEvents(); // the posted repaint
+                });
+        }
+        input->setText(record);
+        bool found = false;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            found = found || list->model()->index(row, 0).data().toString() == term;
+        check(found, QStringLiteral("similar: \"%1\" did not find \"%2\"").arg(record, term));
+        // An edit of a term while the window is open: the index follows it.
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("similar-edit"),
+                    [&] { table.setCell(run, 0, QStringLiteral("Köthner %1").arg(run)); });
     }
 
     for (auto kind : {LexiconTable::Duplicate::Term, LexiconTable::Duplicate::Entry}) {
@@ -1011,6 +1061,40 @@ int runSuite(const Options& o) {
                             n,
                             &s,
                             QStringLiteral("recovery-edit"),
+                            {},
+                            {},
+                            -1,
+                            16});
+            rows.push_back({QStringLiteral("similar terms: codes and keys (memory / file)"),
+                            n,
+                            &s,
+                            QStringLiteral("similar-build"),
+                            {},
+                            {},
+                            -1,
+                            -1,
+                            firstSize,
+                            0.1});
+            rows.push_back({QStringLiteral("  keystroke in \"Ähnliche Begriffe\""),
+                            n,
+                            &s,
+                            QStringLiteral("similar-key"),
+                            {},
+                            {},
+                            -1,
+                            100});
+            rows.push_back({QStringLiteral("  the same question by a scan of every term"),
+                            n,
+                            &s,
+                            QStringLiteral("similar-scan"),
+                            {},
+                            {},
+                            -1,
+                            -1});
+            rows.push_back({QStringLiteral("  a term edited, the index following"),
+                            n,
+                            &s,
+                            QStringLiteral("similar-edit"),
                             {},
                             {},
                             -1,

@@ -968,6 +968,7 @@ void LexiconTable::applyPermutation(const std::vector<quint32>& order) {
             after.append(this->index(static_cast<int>(newPosition[index.row()]), index.column()));
         changePersistentIndexList(before, after);
     }
+    emit rowsPermuted(order);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -174,6 +174,9 @@ public:
 signals:
     // Rows were dragged to another place (row i took the row that stood at order[i]).
     void rowsReordered(const std::vector<quint32>& order);
+    // Every change of the rows' order (sorts, drags, their undo and redo), between
+    // layoutAboutToBeChanged and layoutChanged, so that what others keep per row can follow it.
+    void rowsPermuted(const std::vector<quint32>& order);
 
 private:
     void runReadingWork(ReadingWork kind, const std::function<void()>& work) const;

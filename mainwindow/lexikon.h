@@ -72,6 +72,8 @@ public:
     // Appends rows given by their four cells as one step of the history named stepText, for
     // another window; the lexicon is then changed and the new rows are selected.
     void appendRows(const QString& stepText, const std::vector<std::array<QString, 4>>& rows);
+    // The search field's text, for a window that starts from what the user looked for.
+    QString searchText() const;
     const QString& programFolder() const { return m_programFolder; }
 
     // --- The window's properties, read under their known names; the setters are for the

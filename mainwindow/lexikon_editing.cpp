@@ -415,7 +415,7 @@ bool Lexikon::showTerm(const QString& term) {
     ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
     ListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    // A minimized window would stay out of sight.
+    // A minimized window would stay an icon: it comes back as it was.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     m_prompts->bringToFront(this);
@@ -441,6 +441,8 @@ void Lexikon::appendRows(const QString& stepText, const std::vector<std::array<Q
         }
     }
     showRowsOfStep();
+QString Lexikon::searchText() const {
+    return EditField1->text();
 }
 
 void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {

@@ -170,7 +170,8 @@ private slots:
         row("EditMenu", 8, "EditZeileLoeschen", "Zeile löschen", "Ctrl+L");
         row("EditMenu", 9, "aboutmenu", "Über Veltra...", "Ctrl+I");
         row("KalenderMenu", 0, "KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K");
-        row("ExtrasMenu", 0, "ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", "");
+        row("ExtrasMenu", 0, "ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F");
+        row("ExtrasMenu", 1, "ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", "");
     }
 
     void menuItems() {
