@@ -77,6 +77,11 @@ Kirchenkalender::Kirchenkalender(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_table->sortByColumn(gregorianColumn, Qt::AscendingOrder);
     m_table->hide();
 
+    // Named after their labels (without the colon), the table after the window.
+    m_input->setAccessibleName(QString(inputCaption).remove(u':'));
+    m_stil->setAccessibleName(QString(stilCaption).remove(u':'));
+    m_table->setAccessibleName(title);
+
     auto* form = new QFormLayout;
     form->addRow(inputCaption, m_input);
     form->addRow(stilCaption, m_stil);

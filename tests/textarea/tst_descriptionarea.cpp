@@ -140,9 +140,10 @@ void TestDescriptionArea::upAndDownKeepTheColumn_data() {
     QTest::newRow("down over a short line and on at the same place")
         << lines << 12 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}
         << QList<int>{19, 32, 19, 12};
-    QTest::newRow("up in the first line goes to the start, down in the last to the end")
+    // As in the toolkit's text area: the caret stays.
+    QTest::newRow("up in the first line and down in the last stay")
         << lines << 3 << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
-        << QList<int>{0, 19, 23, 36};
+        << QList<int>{3, 19, 23, 23};
 }
 
 void TestDescriptionArea::upAndDownKeepTheColumn() {
@@ -158,6 +159,20 @@ void TestDescriptionArea::upAndDownKeepTheColumn() {
         seen.append(f.area->caretPosition());
     }
     QCOMPARE(seen, carets);
+    // The toolkit's own text area, given the same keys, stands at the same places.
+    QTextEdit edit;
+    edit.setPlainText(text);
+    edit.resize(300, 160);
+    edit.show();
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(start);
+    edit.setTextCursor(cursor);
+    QList<int> toolkit;
+    for (const int key : keys) {
+        QTest::keyClick(&edit, Qt::Key(key));
+        toolkit.append(edit.textCursor().position());
+    }
+    QCOMPARE(toolkit, carets);
 }
 
 void TestDescriptionArea::mouseSelects() {
