@@ -90,19 +90,19 @@ DescriptionArea::DescriptionArea(QWidget* parent) : QAbstractScrollArea(parent),
     layoutVisible();
     DescriptionAreaAccessible::install();
     connect(this, &DescriptionArea::cursorPositionChanged, this, [this] {
-        if (!QAccessible::isActive())
+        if (!DescriptionAreaAccessible::isListening())
             return;
         QAccessibleTextCursorEvent event(this, m_caret);
-        QAccessible::updateAccessibility(&event);
+        DescriptionAreaAccessible::notify(&event);
     });
     connect(this, &DescriptionArea::selectionChanged, this, [this] {
         selectionMayHaveChanged();
-        if (!QAccessible::isActive())
+        if (!DescriptionAreaAccessible::isListening())
             return;
         QAccessibleTextSelectionEvent event(this, selectionStart(),
                                             selectionStart() + selectionLength());
         event.setCursorPosition(m_caret);
-        QAccessible::updateAccessibility(&event);
+        DescriptionAreaAccessible::notify(&event);
     });
 }
 
@@ -113,7 +113,7 @@ DescriptionArea::~DescriptionArea() = default;
 void DescriptionArea::setPlainText(const QString& text) {
     const qsizetype removed = m_text.size();
     // Shared, not copied: the events hand the texts on as they are.
-    const QString old = QAccessible::isActive() ? m_text.text() : QString();
+    const QString old = DescriptionAreaAccessible::isListening() ? m_text.text() : QString();
     m_text.setText(text);
     m_runOpen = false;
     m_pieces.reset();
@@ -123,14 +123,14 @@ void DescriptionArea::setPlainText(const QString& text) {
     verticalScrollBar()->setValue(0);
     layoutVisible();
     viewport()->update();
-    if (QAccessible::isActive()) {
+    if (DescriptionAreaAccessible::isListening()) {
         if (!old.isEmpty()) {
             QAccessibleTextRemoveEvent event(this, 0, old);
-            QAccessible::updateAccessibility(&event);
+            DescriptionAreaAccessible::notify(&event);
         }
         if (!m_text.text().isEmpty()) {
             QAccessibleTextInsertEvent event(this, 0, m_text.text());
-            QAccessible::updateAccessibility(&event);
+            DescriptionAreaAccessible::notify(&event);
         }
     }
     emit contentsChange(0, static_cast<int>(removed), static_cast<int>(m_text.size()));
@@ -186,8 +186,9 @@ void DescriptionArea::replaceText(int position, int length, const QString& text,
     if (format == StyledText::Format::FollowCaret)
         format = m_text.boldAtCaret(m_caret) ? StyledText::Format::Bold : StyledText::Format::Plain;
     // Only the range that goes, for assistive technology: never the whole text.
-    const QString removedText =
-        QAccessible::isActive() && removed > 0 ? m_text.text().mid(from, removed) : QString();
+    const QString removedText = DescriptionAreaAccessible::isListening() && removed > 0
+                                    ? m_text.text().mid(from, removed)
+                                    : QString();
     if (removed > 0)
         m_text.remove(from, removed);
     const qsizetype added = m_text.insert(from, text, format);
@@ -206,15 +207,15 @@ void DescriptionArea::replaceText(int position, int length, const QString& text,
     m_anchor = static_cast<int>(moved(m_anchor));
     layoutVisible();
     viewport()->update();
-    if (QAccessible::isActive()) {
+    if (DescriptionAreaAccessible::isListening()) {
         if (removed > 0) {
             QAccessibleTextRemoveEvent event(this, static_cast<int>(from), removedText);
-            QAccessible::updateAccessibility(&event);
+            DescriptionAreaAccessible::notify(&event);
         }
         if (added > 0) {
             QAccessibleTextInsertEvent event(this, static_cast<int>(from),
                                              m_text.text().mid(from, added));
-            QAccessible::updateAccessibility(&event);
+            DescriptionAreaAccessible::notify(&event);
         }
     }
     emit contentsChange(static_cast<int>(from), static_cast<int>(removed), static_cast<int>(added));

@@ -11,6 +11,8 @@ namespace {
 // short, and the text may be megabytes long.
 constexpr int unitWindow = 512;
 
+DescriptionAreaAccessible::Listener listener = nullptr;
+
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("DescriptionArea"))
         if (auto* area = qobject_cast<DescriptionArea*>(object))
@@ -45,6 +47,21 @@ void DescriptionAreaAccessible::install() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void DescriptionAreaAccessible::setListener(Listener newListener) {
+    listener = newListener;
+}
+
+bool DescriptionAreaAccessible::isListening() {
+    return listener || QAccessible::isActive();
+}
+
+void DescriptionAreaAccessible::notify(QAccessibleEvent* event) {
+    if (listener)
+        listener(event);
+    else
+        QAccessible::updateAccessibility(event);
 }
 
 DescriptionArea* DescriptionAreaAccessible::area() const {

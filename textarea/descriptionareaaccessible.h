@@ -19,6 +19,15 @@ public:
     // Makes the toolkit ask this class for every description area (once per program).
     static void install();
 
+    // Where the areas' events go: to the platform's accessibility while it is active. A test
+    // installs a recorder of its own (nullptr gives the platform back), as the platforms tests
+    // run on have none.
+    using Listener = void (*)(QAccessibleEvent* event);
+    static void setListener(Listener listener);
+    // Whether anyone listens: the texts of the events are taken only then.
+    static bool isListening();
+    static void notify(QAccessibleEvent* event);
+
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;

@@ -3,7 +3,8 @@
 # server with real X mouse and key events. The other program (droptarget) prints what it got.
 # Ctrl held: the target gets the text as a copy and the entry keeps it. No key held: the target
 # gets it as a move and the entry loses it. A target that takes only a copy of a proposed move:
-# the entry keeps it. The entry is checked in the file that Ctrl+S writes.
+# the entry keeps it. The entry is checked in the file that Ctrl+S writes. Text selected with
+# the keyboard is the primary selection another program reads.
 #
 # Usage: run-drag.sh <path to the built program> <path to droptarget> <artifacts folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
@@ -104,8 +105,8 @@ drag_to() { # $1: x inside the target; $2: a modifier key held during the drag (
   [ -n "$2" ] && xdotool keyup "$2"
   sleep 0.5
 }
-drops() { wc -l <"$work/drops.log"; }
-last_drop() { tail -n 1 "$work/drops.log"; }
+drops() { grep -c '^drop' "$work/drops.log"; }
+last_drop() { grep '^drop' "$work/drops.log" | tail -n 1; }
 saved_entry() { # the entry as Ctrl+S writes it
   focus "$main"
   xdotool key ctrl+s
@@ -122,21 +123,29 @@ import -window root "$artifacts/e2e-drag-copy.png"
 [ "$(saved_entry)" = "Oculi#Erste Zweite Dritte#lat.#" ] ||
   fail "a copy changed the entry: $(saved_entry)"
 
-# --- No key held: a move; the word leaves the entry
-select_start 5
+# --- No key held: a move; the word and its blank leave the entry
+select_start 6
 drag_to 75 ""
 wait_for 10 test "$(drops)" -ge 2 || fail "the target got no drop for the move"
-[ "$(last_drop)" = "drop move Erste" ] || fail "the move delivered: $(last_drop)"
-[ "$(saved_entry)" = "Oculi# Zweite Dritte#lat.#" ] ||
+[ "$(last_drop)" = "drop move Erste " ] || fail "the move delivered: $(last_drop)"
+[ "$(saved_entry)" = "Oculi#Zweite Dritte#lat.#" ] ||
   fail "after the move the entry is: $(saved_entry)"
 
 # --- A move proposed, but the target takes a copy: the entry keeps the text
-select_start 7
+select_start 6
 drag_to 225 ""
 wait_for 10 test "$(drops)" -ge 3 || fail "the copying half got no drop"
-[ "$(last_drop)" = "drop copy  Zweite" ] || fail "the copying half got: $(last_drop)"
+[ "$(last_drop)" = "drop copy Zweite" ] || fail "the copying half got: $(last_drop)"
 import -window root "$artifacts/e2e-drag-done.png"
-[ "$(saved_entry)" = "Oculi# Zweite Dritte#lat.#" ] ||
+[ "$(saved_entry)" = "Oculi#Zweite Dritte#lat.#" ] ||
   fail "a copy taken by the target changed the entry: $(saved_entry)"
 
-echo "PASS: dragged out with Ctrl (copy), as a move, and into a target that copies"
+# --- Text selected with the keyboard is the primary selection, which another program reads
+select_start 6
+focus "$target"
+xdotool key p
+wait_for 10 grep -q '^primary' "$work/drops.log" || fail "the target printed no primary selection"
+[ "$(grep '^primary' "$work/drops.log")" = "primary Zweite" ] ||
+  fail "the primary selection after Shift+Right: $(grep '^primary' "$work/drops.log")"
+
+echo "PASS: dragged out with Ctrl (copy), as a move, and into a target that copies; primary selection"
