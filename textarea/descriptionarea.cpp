@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -777,8 +778,14 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled();
-    case Qt::ImCursorRectangle:
-        return cursorRect();
+    case Qt::ImCursorRectangle: {
+        // In the area's own coordinates, at the caret inside the text being composed.
+        QRectF caret = m_preedit.isEmpty()
+                           ? QRectF(cursorRect())
+                           : m_pieces.preeditCaretRect(m_preeditCursor)
+                                 .translated(margin, margin - verticalScrollBar()->value());
+        return caret.translated(viewport()->pos()).toAlignedRect();
+    }
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:
@@ -802,6 +809,17 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---------------------------------------------------------------- mouse
 
 void DescriptionArea::mousePressEvent(QMouseEvent* event) {
+    if (!m_preedit.isEmpty()) {
+        // A click ends the composing: the input method commits it where it was, and what it
+        // leaves is not drawn on.
+        QGuiApplication::inputMethod()->commit();
+        if (!m_preedit.isEmpty()) {
+            m_preedit.clear();
+            m_pieces.setPreedit(m_caret, m_preedit);
+            layoutVisible();
+            viewport()->update();
+        }
+    }
     const int position = positionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid() &&
         m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&

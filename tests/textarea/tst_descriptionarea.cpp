@@ -359,6 +359,24 @@ void TestDescriptionArea::inputMethodComposes() {
     QVERIFY(f.area->styledText().isBold(4)); // typed: the format at the caret
     QCOMPARE(f.area->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("Kopfê"));
     QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorPosition).toInt(), 5);
+
+    // While composing, the candidate window goes to the caret inside the composed text, in the
+    // area's own coordinates.
+    const QRect caret = f.area->cursorRect().translated(f.area->viewport()->pos());
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
+    QInputMethodEvent longer(QStringLiteral("abc"),
+                             {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
+    QApplication::sendEvent(f.area, &longer);
+    const QRect inside = f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QCOMPARE(inside.top(), caret.top());
+    QVERIFY(inside.left() > caret.left());
+    QVERIFY(inside.left() < caret.left() + QFontMetrics(f.area->font()).horizontalAdvance("abc"));
+    // A click elsewhere ends the composing: nothing of it is drawn any more, and nothing moved
+    // into the text.
+    QTest::mouseClick(f.area->viewport(), Qt::LeftButton, {}, f.pointOf(0));
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+             f.area->cursorRect(0).translated(f.area->viewport()->pos()));
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopfê"));
 }
 
 void TestDescriptionArea::dropsComePlain() {
