@@ -502,6 +502,10 @@ void DescriptionArea::timerEvent(QTimerEvent* event) {
         QScrollBar* bar = verticalScrollBar();
         bar->setValue(bar->value() + (m_dragPoint.y() < 0 ? -1 : 1) * bar->singleStep());
         dragSelectionTo(m_dragPoint);
+        // The further the mouse is from the view, the faster (as the toolkit's areas scroll).
+        const int distance = std::max(
+            7, m_dragPoint.y() < 0 ? -m_dragPoint.y() : m_dragPoint.y() - viewport()->height() + 1);
+        m_autoScroll.start(std::max(1, 4900 / (distance * distance)), this);
         return;
     }
     if (event->timerId() != m_blink.timerId()) {

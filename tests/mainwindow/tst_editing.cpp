@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +96,7 @@ private slots:
     void typingIsUndoneRunByRun_data();
     void typingIsUndoneRunByRun();
     void areaMenuUndoFollowsTheHistory();
+    void selectAllKeepsTheView();
     void typingWithoutRowWritesNothing();
     void separatorsNeverReachTheFile();
     void nextDuplicateTermStepsThroughEveryPair();
@@ -329,6 +331,22 @@ void TestEditing::areaMenuUndoFollowsTheHistory() {
     }
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf"));
     QCOMPARE(undoRedo(), std::pair(false, true));
+}
+
+void TestEditing::selectAllKeepsTheView() {
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines.append(QStringLiteral("Zeile %1").arg(i));
+    Fixture f({{"a", lines.join(u'\n'), "", ""}});
+    f.click(0);
+    DescriptionArea* area = f.description();
+    area->setFocus();
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    f.prompts->modifiers = Qt::ControlModifier;
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    f.prompts->modifiers = Qt::NoModifier;
+    QCOMPARE(area->selectedText(), lines.join(u'\n'));
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
 void TestEditing::typingWithoutRowWritesNothing() {
