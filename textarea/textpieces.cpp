@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -57,6 +58,22 @@ TextPieces::Piece TextPieces::newPiece(qsizetype span) const {
     return piece;
 }
 
+namespace {
+// The last boundary of a grapheme cluster at or before a position (a letter and its accents, a
+// flag, an emoji sequence stay in one piece), looked for in the characters around it.
+qsizetype clusterBoundaryAtOrBefore(const QString& text, qsizetype at) {
+    constexpr qsizetype window = 64;
+    const qsizetype from = std::max<qsizetype>(0, at - window);
+    const qsizetype to = std::min(text.size(), at + window);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(at - from);
+    if (finder.isAtBoundary())
+        return at;
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? at : from + previous;
+}
+} // namespace
+
 std::vector<qsizetype> TextPieces::cut(qsizetype from, qsizetype to) const {
     std::vector<qsizetype> spans;
     const QString& text = m_text.text();
@@ -72,8 +89,13 @@ std::vector<qsizetype> TextPieces::cut(qsizetype from, qsizetype to) const {
                                         .lastIndexOf(u' ');
             if (blank >= 0)
                 end = position + m_pieceLimit / 2 + blank + 1;
+            // Never inside what the reader sees as one character (nor between the halves of
+            // one), unless the whole piece would be one.
+            const qsizetype boundary = clusterBoundaryAtOrBefore(text, end);
+            if (boundary > position)
+                end = boundary;
             else if (text.at(end - 1).isHighSurrogate())
-                --end; // never between the halves of a character
+                --end;
             spans.push_back(end - position);
             position = end;
         }
