@@ -70,6 +70,30 @@ qsizetype previousCluster(const QString& text, qsizetype position) {
     return previous < 0 ? from : from + previous;
 }
 
+// Where Ctrl+Backspace and Ctrl+Delete delete to, as the toolkit's text areas find it: a word
+// with the punctuation around it, and at a paragraph's start or end only its line break. Looked
+// for in the characters around the caret within its paragraph.
+qsizetype wordDeleteTarget(const QString& text, qsizetype position, bool back) {
+    constexpr qsizetype window = 256;
+    if (back ? position <= 0 : position >= text.size())
+        return position;
+    if (text.at(back ? position - 1 : position) == u'\n')
+        return back ? position - 1 : position + 1;
+    qsizetype from = std::max<qsizetype>(0, position - window);
+    qsizetype to = std::min(text.size(), position + window);
+    const QStringView around(text);
+    const qsizetype feedBefore = around.mid(from, position - from).lastIndexOf(u'\n');
+    if (feedBefore >= 0)
+        from += feedBefore + 1;
+    const qsizetype feedAfter = around.mid(position, to - position).indexOf(u'\n');
+    if (feedAfter >= 0)
+        to = position + feedAfter;
+    QTextLayout layout(text.mid(from, to - from));
+    const int inWindow = static_cast<int>(position - from);
+    return from + (back ? layout.previousCursorPosition(inWindow, QTextLayout::SkipWords)
+                        : layout.nextCursorPosition(inWindow, QTextLayout::SkipWords));
+}
+
 bool clipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
@@ -733,11 +757,11 @@ void DescriptionArea::keyPressEvent(QKeyEvent* event) {
         removeSelection(kind);
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!hasSelection())
-            m_anchor = static_cast<int>(m_text.previousWord(m_caret));
+            m_anchor = static_cast<int>(wordDeleteTarget(m_text.text(), m_caret, true));
         removeSelectedText();
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (!hasSelection())
-            m_anchor = static_cast<int>(m_text.nextWord(m_caret));
+            m_anchor = static_cast<int>(wordDeleteTarget(m_text.text(), m_caret, false));
         removeSelectedText();
     } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
                event->matches(QKeySequence::InsertLineSeparator)) {

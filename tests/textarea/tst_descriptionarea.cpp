@@ -102,6 +102,8 @@ private slots:
     void clusters_data();
     void clusters();
     void typingRunsEndAtBoundaries();
+    void wordDeletesAsTheToolkit_data();
+    void wordDeletesAsTheToolkit();
 };
 
 void TestDescriptionArea::keys_data() {
@@ -605,4 +607,39 @@ void TestDescriptionArea::typingRunsEndAtBoundaries() {
     QTest::keyClicks(f.area, QStringLiteral("!"));
     QCOMPARE(boundaries.count(), 7);
     QCOMPARE(f.area->toPlainText(), QStringLiteral("eingefügt!"));
+}
+
+void TestDescriptionArea::wordDeletesAsTheToolkit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    const QString quote = QStringLiteral("er sagte \u201EZitat\u201C und ging...");
+    const int back = Qt::Key_Backspace;
+    const int forward = Qt::Key_Delete;
+    QTest::newRow("back over a word and its blank") << QStringLiteral("Taufe im Dom") << 9 << back;
+    QTest::newRow("back in the middle of a word") << QStringLiteral("Taufe im Dom") << 3 << back;
+    QTest::newRow("back over a quoted word") << quote << 16 << back;
+    QTest::newRow("back over three dots") << quote << int(quote.size()) << back;
+    QTest::newRow("back at a line start") << QStringLiteral("erste Zeile\nzweite") << 12 << back;
+    QTest::newRow("forward over a word") << QStringLiteral("Taufe im Dom") << 0 << forward;
+    QTest::newRow("forward over a quoted word") << quote << 9 << forward;
+    QTest::newRow("forward at a line end")
+        << QStringLiteral("erste Zeile\nzweite") << 11 << forward;
+}
+
+void TestDescriptionArea::wordDeletesAsTheToolkit() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    Fixture f(text);
+    f.area->setCaretPosition(caret);
+    QTest::keyClick(f.area, Qt::Key(key), Qt::ControlModifier);
+    QTextEdit edit;
+    edit.setPlainText(text);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(caret);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(f.area->toPlainText(), edit.toPlainText());
+    QCOMPARE(f.area->caretPosition(), edit.textCursor().position());
 }
