@@ -49,8 +49,10 @@ void LexiconHistory::followIndex(int index) {
     const auto* step =
         dynamic_cast<const LexiconStep*>(m_stack->command(undone ? index : index - 1));
     m_index = index;
+    m_place = {};
     if (!step)
         return;
+    m_place = step->textPlace();
     m_changed = flagAt(index, undone ? step->changedBefore() : step->changedAfter());
     emit applied(step->affectedRows());
 }
@@ -149,9 +151,17 @@ bool LexiconHistory::replaceInCell(const QString& text, qint64 row, int column, 
                                    qint64 removed, QStringView inserted, LexiconStep::Typing typing,
                                    bool setsChanged) {
     LexiconTable::HeldRows previous;
-    if (!m_table.replaceInCell(row, column, position, removed, inserted, &previous))
+    QString removedText;
+    if (!m_table.replaceInCell(row, column, position, removed, inserted, &previous, &removedText))
         return false;
-    recordChange(text, row, std::move(previous), typing, setsChanged);
+    std::optional<Scope> own;
+    LexiconStep& step = stepFor(text, setsChanged, own);
+    if (previous.rows.empty())
+        step.textReplaced(row, column, position, std::move(removedText), inserted.toString());
+    else
+        step.rowChanged(row, std::move(previous)); // a range that split a character
+    if (own)
+        step.setTyping(typing, row);
     return true;
 }
 

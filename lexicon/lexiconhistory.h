@@ -38,6 +38,8 @@ public:
     void clear();
     // The next typing starts a step of its own (another entry was selected).
     void sealTyping();
+    // Where the last undo or redo changed the text of a cell (row -1 for none).
+    const LexiconStep::TextPlace& lastTextPlace() const { return m_place; }
     // Memory all steps keep beyond the table's.
     qint64 heldBytes() const;
 
@@ -101,4 +103,5 @@ private:
     std::unique_ptr<LexiconStep> m_open;
     bool m_openSetsChanged = false;
     int m_openDepth = 0;
+    LexiconStep::TextPlace m_place;
 };

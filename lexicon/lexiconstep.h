@@ -23,6 +23,9 @@ public:
     void rowsInserted(LexiconRowRanges ranges);
     void rowsReordered(std::vector<quint32> order);
     void rowChanged(qint64 row, LexiconTable::HeldRows previous);
+    // A range of a cell was replaced: what it held and what it holds now, not the whole row (an
+    // explanation may be megabytes long, the keys typed into it a few characters).
+    void textReplaced(qint64 row, int column, qint64 position, QString removed, QString inserted);
     bool isEmpty() const { return m_parts.empty(); }
 
     // The lexicon's changed flag before and after the step.
@@ -38,6 +41,15 @@ public:
     // The rows the last undo or redo brought into the table or changed, as they stand now
     // (empty when it only removed or reordered rows).
     const std::vector<qint64>& affectedRows() const { return m_affected; }
+    // Where the last undo or redo changed the text of a cell: the range that holds the text put
+    // back or made again (row -1 when the step changed no range of a cell).
+    struct TextPlace {
+        qint64 row = -1;
+        int column = -1;
+        qint64 position = 0;
+        qint64 length = 0;
+    };
+    const TextPlace& textPlace() const { return m_place; }
     // Memory the step keeps that the table may not: held rows, copies, orders.
     qint64 heldBytes() const;
 
@@ -48,12 +60,19 @@ public:
 
 private:
     struct Part {
-        enum Kind { Removed, Inserted, Reordered, Changed } kind;
+        enum Kind { Removed, Inserted, Reordered, Changed, Replaced } kind;
         LexiconRowRanges ranges;     // Removed, Inserted
         LexiconTable::HeldRows rows; // Removed while done, Inserted while undone, Changed
         std::vector<quint32> order;  // Reordered
-        qint64 row = -1;             // Changed
+        qint64 row = -1;             // Changed, Replaced
+        int column = -1;             // Replaced: the range and its text before and after
+        qint64 position = 0;
+        QString removed;
+        QString inserted;
     };
+
+    // Adds a part, joining a replacement to the one before when they are one run of keys.
+    void addPart(const Part& part);
 
     void noteRanges(const LexiconRowRanges& ranges);
     void followOrder(const std::vector<quint32>& movedTo);
@@ -61,6 +80,7 @@ private:
     LexiconTable& m_table;
     std::vector<Part> m_parts;
     std::vector<qint64> m_affected;
+    TextPlace m_place;
     bool m_pushed = false; // the first redo, by the push, finds the changes already made
     bool m_changedBefore = false;
     bool m_changedAfter = false;

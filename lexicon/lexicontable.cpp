@@ -734,7 +734,7 @@ bool LexiconTable::setCell(qint64 row, int column, const QString& text, HeldRows
 }
 
 bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64 removed,
-                                 QStringView inserted, HeldRows* previous) {
+                                 QStringView inserted, HeldRows* previous, QString* removedText) {
     checkRow(row);
     checkColumn(column);
     if (position < 0 || removed < 0)
@@ -752,9 +752,12 @@ bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64
         return setCell(row, column, text, previous);
     }
     const QByteArray utf8 = inserted.toUtf8();
-    if (bytes.sliced(from.offset, to.offset - from.offset) == QByteArrayView(utf8))
+    const QByteArrayView replaced = bytes.sliced(from.offset, to.offset - from.offset);
+    if (replaced == QByteArrayView(utf8))
         return false;
-    if (previous)
+    if (removedText)
+        *removedText = QString::fromUtf8(replaced);
+    else if (previous)
         *previous = hold({rows()[row]});
     const Row& old = rows()[row];
     std::array<LexiconCellLength, 4> lengths = old.length;

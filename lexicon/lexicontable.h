@@ -117,9 +117,12 @@ public:
     // long text changes, written without encoding or comparing the rest of the cell. Position
     // and count are UTF-16 code units of the cell's text as cell() gives it. False when nothing
     // changed; a range outside the cell throws std::out_of_range. The new version of the row is
-    // the same as setCell with the whole changed text gives.
+    // the same as setCell with the whole changed text gives. With removedText, a range that
+    // splits no character gives the characters it removed there instead of the row's previous
+    // version (which a range that splits one gives in previous, as setCell does).
     bool replaceInCell(qint64 row, int column, qint64 position, qint64 removed,
-                       QStringView inserted, HeldRows* previous = nullptr);
+                       QStringView inserted, HeldRows* previous = nullptr,
+                       QString* removedText = nullptr);
     void appendRow(const QString& term = {});
     void removeRow(qint64 row);
     void removeAll();

@@ -2,9 +2,9 @@
 
 #include "lexicon/celltext.h"
 #include "lexicon/lexiconfile.h"
-#include "textarea/descriptionarea.h"
 #include "mainwindow/keys.h"
 #include "mainwindow/windowreporter.h"
+#include "textarea/descriptionarea.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -118,7 +118,8 @@ void ClipboardKeys::areaCommand(Command command, DescriptionArea* area, QClipboa
         selectRange(area, length, 0);
         break;
     case Command::SelectAll:
-        selectRange(area, 0, length);
+        // The view stays where it is, as in the toolkit's text areas.
+        area->setSelection(0, length);
         break;
     case Command::Cut: {
         const int start = area->selectionStart();

@@ -4,8 +4,8 @@
 #include "lexicon/lexiconhistory.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/textfold.h"
-#include "textarea/descriptionarea.h"
 #include "mainwindow/windowreporter.h"
+#include "textarea/descriptionarea.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -39,6 +39,9 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
     m_connections.push_back(QObject::connect(
         m_controls.area, &DescriptionArea::contentsChange,
         [this](int position, int removed, int added) { m_pending.add(position, removed, added); }));
+    // A run of typing ends: the next change of the row is a step of its own.
+    m_connections.push_back(QObject::connect(m_controls.area, &DescriptionArea::undoStepBoundary,
+                                             [this] { m_history.sealTyping(); }));
     const auto outOfStep = [this] {
         if (!m_writing)
             m_rowInStep = false;
@@ -73,6 +76,12 @@ void DescriptionEditor::showRow(qint64 row) {
         fillDescription(QString());
     }
     m_controls.area->setEnabled(m_row >= 0 && m_row <= m_table.lastIndex());
+}
+
+void DescriptionEditor::showTextPlace(const LexiconStep::TextPlace& place) {
+    if (place.row < 0 || place.row != m_row || place.column != 1)
+        return;
+    m_controls.area->setCaretPosition(static_cast<int>(place.position + place.length));
 }
 
 bool DescriptionEditor::shows(qint64 row) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/lexiconstep.h"
 #include "lexicon/pendingchange.h"
 
 #include <QMetaObject>
@@ -17,7 +18,8 @@ class WindowReporter;
 // The description editor under the table: the selected row's term in a bold label, its
 // explanation in the text area, every change written back into the row at once, the first line
 // highlighted. It belongs to one row at a time (CellRow, -1 for none). The area keeps no undo
-// history of its own: typing in one entry is one step of the lexicon's history.
+// history of its own: it tells where a run of typing ends, and each run is one step of the
+// lexicon's history.
 class DescriptionEditor {
 public:
     struct Controls {
@@ -40,6 +42,10 @@ public:
     void showRow(qint64 row);
     // Whether the row's term and explanation are what the editor shows.
     bool shows(qint64 row) const;
+
+    // After an undo or redo: the caret goes where the step changed the shown explanation, and
+    // the view shows it.
+    void showTextPlace(const LexiconStep::TextPlace& place);
 
     // The area's text, line breaks as line feeds (shared with the area, not copied).
     QString descriptionText() const;

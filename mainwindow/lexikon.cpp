@@ -41,6 +41,13 @@ const QString folderNotWritableNotice =
     QStringLiteral("Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. Bitte "
                    "sichern Sie das Lexikon in einem anderen Verzeichnis.");
 const QString notSavedNotice = QStringLiteral("Datei konnte nicht gesichert werden!");
+// The fields' accessible names: their labels, or the caption next to the field.
+const QString searchFieldName = QStringLiteral("Suchen");
+const QString listName = QStringLiteral("Lexikon");
+const QString descriptionName = QStringLiteral("Deutsch");
+const QString yearFieldName = QStringLiteral("Jahr");
+const QString sundayListName = QStringLiteral("Bezeichnung");
+const QString julianListName = QStringLiteral("Bezeichnung (julianisch)");
 const QString saveQuestion = QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?");
 const QString saveQuestionExplanation = QStringLiteral("Lexikon sichern");
 const QString loadCaption = QStringLiteral("Lexikon laden");
@@ -171,6 +178,16 @@ Control* Lexikon::place(Control* control, const char* name, QRect rect, Qt::Edge
     control->setGeometry(rect);
     m_anchored.push_back({control, anchors});
     return control;
+}
+
+void Lexikon::nameFields() {
+    // What a screen reader calls each field: its label, or the caption next to it.
+    EditField1->setAccessibleName(searchFieldName);
+    ListBox1->setAccessibleName(listName);
+    EditField2->setAccessibleName(descriptionName);
+    TextField1->setAccessibleName(yearFieldName);
+    PopupMenu1->setAccessibleName(sundayListName);
+    PopupMenu2->setAccessibleName(julianListName);
 }
 
 void Lexikon::_CreateControls0() {
@@ -316,6 +333,7 @@ void Lexikon::_CreateControls0() {
     setTabOrder(loeschen, PushButton1);
     setTabOrder(PushButton1, sichern);
     EditField1->setFocus();
+    nameFields();
 
     EventHook::attach(content, [this](QEvent* event) {
         if (event->type() == QEvent::Resize)

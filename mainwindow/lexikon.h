@@ -220,6 +220,7 @@ protected:
 
 private:
     void _CreateControls0();
+    void nameFields();
     // Creates a control at its design place; it keeps its distance to the given window edges
     // when the window is resized.
     template <class Control>

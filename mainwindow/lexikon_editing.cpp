@@ -10,6 +10,7 @@
 #include "mainwindow/lexiconview.h"
 #include "mainwindow/rowdelegate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 namespace {
 const QString headingsText = QStringLiteral("Begriff\tDeutsch\tArt\tEnglisch");
@@ -100,6 +102,19 @@ void Lexikon::setupEditing() {
     });
     connect(m_history, &LexiconHistory::applied, this,
             [this](const std::vector<qint64>& rows) { m_rowsOfStep = rows; });
+    {
+        // The area's menu offers undo and redo as the Edit menu does: the lexicon's history.
+        QUndoStack& stack = m_history->stack();
+        auto* undo = new QAction(this);
+        auto* redo = new QAction(this);
+        undo->setEnabled(stack.canUndo());
+        redo->setEnabled(stack.canRedo());
+        connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+        connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+        connect(undo, &QAction::triggered, this, &Lexikon::undoStep);
+        connect(redo, &QAction::triggered, this, &Lexikon::redoStep);
+        EditField2->setUndoActions(undo, redo);
+    }
     EventHook::attach(EditField2, [](QEvent* event) {
         // The area would take these keys for its own undo, which is switched off: left to the
         // window, they take back or make again the lexicon's last step.
@@ -484,6 +499,7 @@ void Lexikon::redoStep() {
 
 void Lexikon::showRowsOfStep() {
     m_selectionPending = false;
+    const bool applied = !m_rowsOfStep.empty();
     if (!m_rowsOfStep.empty()) {
         QItemSelection selection;
         std::vector<qint64> rows = m_rowsOfStep;
@@ -510,6 +526,9 @@ void Lexikon::showRowsOfStep() {
         ListBox1->scrollTo(first);
         ListBox1->viewport()->update();
     }
-    // The description shows the selected entry as it is now (also when only its text changed).
+    // The description shows the selected entry as it is now (also when only its text changed),
+    // its caret where the step changed it.
     ListBox1_Change();
+    if (applied)
+        m_description->showTextPlace(m_history->lastTextPlace());
 }

@@ -1,16 +1,24 @@
 #include "textarea/descriptionarea.h"
 
+#include "textarea/descriptionareaaccessible.h"
+
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -34,6 +42,58 @@ QString withShortcut(const char* text, QKeySequence::StandardKey key) {
     return caption;
 }
 
+// The characters around a position that a cluster is looked for in: clusters are a few
+// characters long, and the text may be megabytes.
+constexpr qsizetype clusterWindow = 64;
+
+// The next and the previous boundary of a grapheme cluster (what the reader sees as one
+// character: a letter with its accents, a flag, an emoji sequence).
+qsizetype nextCluster(const QString& text, qsizetype position) {
+    if (position >= text.size())
+        return text.size();
+    const qsizetype from = std::max<qsizetype>(0, position - clusterWindow);
+    const qsizetype to = std::min(text.size(), position + clusterWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(position - from);
+    const qsizetype next = finder.toNextBoundary();
+    return next < 0 ? to : from + next;
+}
+
+qsizetype previousCluster(const QString& text, qsizetype position) {
+    if (position <= 0)
+        return 0;
+    const qsizetype from = std::max<qsizetype>(0, position - clusterWindow);
+    const qsizetype to = std::min(text.size(), position + clusterWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(position - from);
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? from : from + previous;
+}
+
+// Where Ctrl+Backspace and Ctrl+Delete delete to, as the toolkit's text areas find it: a word
+// with the punctuation around it, and at a paragraph's start or end only its line break. Looked
+// for in the characters around the caret within its paragraph.
+qsizetype wordDeleteTarget(const QString& text, qsizetype position, bool back) {
+    constexpr qsizetype window = 256;
+    if (back ? position <= 0 : position >= text.size())
+        return position;
+    if (text.at(back ? position - 1 : position) == u'\n')
+        return back ? position - 1 : position + 1;
+    qsizetype from = std::max<qsizetype>(0, position - window);
+    qsizetype to = std::min(text.size(), position + window);
+    const QStringView around(text);
+    const qsizetype feedBefore = around.mid(from, position - from).lastIndexOf(u'\n');
+    if (feedBefore >= 0)
+        from += feedBefore + 1;
+    const qsizetype feedAfter = around.mid(position, to - position).indexOf(u'\n');
+    if (feedAfter >= 0)
+        to = position + feedAfter;
+    QTextLayout layout(text.mid(from, to - from));
+    const int inWindow = static_cast<int>(position - from);
+    return from + (back ? layout.previousCursorPosition(inWindow, QTextLayout::SkipWords)
+                        : layout.nextCursorPosition(inWindow, QTextLayout::SkipWords));
+}
+
 bool clipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
@@ -53,6 +113,22 @@ DescriptionArea::DescriptionArea(QWidget* parent) : QAbstractScrollArea(parent),
     m_pieces.setFont(font());
     m_pieces.setWidth(viewport()->width() - 2 * margin);
     layoutVisible();
+    DescriptionAreaAccessible::install();
+    connect(this, &DescriptionArea::cursorPositionChanged, this, [this] {
+        if (!DescriptionAreaAccessible::isListening())
+            return;
+        QAccessibleTextCursorEvent event(this, m_caret);
+        DescriptionAreaAccessible::notify(&event);
+    });
+    connect(this, &DescriptionArea::selectionChanged, this, [this] {
+        selectionMayHaveChanged();
+        if (!DescriptionAreaAccessible::isListening())
+            return;
+        QAccessibleTextSelectionEvent event(this, selectionStart(),
+                                            selectionStart() + selectionLength());
+        event.setCursorPosition(m_caret);
+        DescriptionAreaAccessible::notify(&event);
+    });
 }
 
 DescriptionArea::~DescriptionArea() = default;
@@ -61,7 +137,10 @@ DescriptionArea::~DescriptionArea() = default;
 
 void DescriptionArea::setPlainText(const QString& text) {
     const qsizetype removed = m_text.size();
+    // Shared, not copied: the events hand the texts on as they are.
+    const QString old = DescriptionAreaAccessible::isListening() ? m_text.text() : QString();
     m_text.setText(text);
+    m_runOpen = false;
     m_pieces.reset();
     m_preedit.clear();
     m_caret = m_anchor = 0;
@@ -69,6 +148,16 @@ void DescriptionArea::setPlainText(const QString& text) {
     verticalScrollBar()->setValue(0);
     layoutVisible();
     viewport()->update();
+    if (DescriptionAreaAccessible::isListening()) {
+        if (!old.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, 0, old);
+            DescriptionAreaAccessible::notify(&event);
+        }
+        if (!m_text.text().isEmpty()) {
+            QAccessibleTextInsertEvent event(this, 0, m_text.text());
+            DescriptionAreaAccessible::notify(&event);
+        }
+    }
     emit contentsChange(0, static_cast<int>(removed), static_cast<int>(m_text.size()));
     emit textChanged();
     emit cursorPositionChanged();
@@ -83,6 +172,7 @@ void DescriptionArea::setSelection(int start, int length) {
     m_anchor = std::clamp(start, 0, size);
     m_caret = std::clamp(start + length, 0, size);
     m_column = -1;
+    m_runOpen = false;
     restartBlinking();
     viewport()->update();
     emit selectionChanged();
@@ -99,6 +189,7 @@ void DescriptionArea::moveCaret(qsizetype position, bool keepAnchor, bool keepCo
     m_caret = static_cast<int>(std::clamp<qsizetype>(position, 0, m_text.size()));
     if (!keepAnchor)
         m_anchor = m_caret;
+    m_runOpen = false;
     if (!keepColumn)
         m_column = -1;
     restartBlinking();
@@ -119,6 +210,10 @@ void DescriptionArea::replaceText(int position, int length, const QString& text,
     // format of the caret's side of it).
     if (format == StyledText::Format::FollowCaret)
         format = m_text.boldAtCaret(m_caret) ? StyledText::Format::Bold : StyledText::Format::Plain;
+    // Only the range that goes, for assistive technology: never the whole text.
+    const QString removedText = DescriptionAreaAccessible::isListening() && removed > 0
+                                    ? m_text.text().mid(from, removed)
+                                    : QString();
     if (removed > 0)
         m_text.remove(from, removed);
     const qsizetype added = m_text.insert(from, text, format);
@@ -137,11 +232,52 @@ void DescriptionArea::replaceText(int position, int length, const QString& text,
     m_anchor = static_cast<int>(moved(m_anchor));
     layoutVisible();
     viewport()->update();
+    if (DescriptionAreaAccessible::isListening()) {
+        if (removed > 0) {
+            QAccessibleTextRemoveEvent event(this, static_cast<int>(from), removedText);
+            DescriptionAreaAccessible::notify(&event);
+        }
+        if (added > 0) {
+            QAccessibleTextInsertEvent event(this, static_cast<int>(from),
+                                             m_text.text().mid(from, added));
+            DescriptionAreaAccessible::notify(&event);
+        }
+    }
     emit contentsChange(static_cast<int>(from), static_cast<int>(removed), static_cast<int>(added));
     emit textChanged();
 }
 
+void DescriptionArea::beginEdit(EditKind kind) {
+    if (m_editDepth++ > 0)
+        return;
+    const bool continues = m_runOpen && kind != EditKind::Other && kind == m_runKind &&
+                           m_caret == m_runCaret && (kind != EditKind::Typing || !hasSelection());
+    if (!continues)
+        emit undoStepBoundary();
+}
+
+void DescriptionArea::endEdit(EditKind kind) {
+    if (--m_editDepth > 0)
+        return;
+    m_runOpen = kind != EditKind::Other;
+    m_runKind = kind;
+    m_runCaret = m_caret;
+}
+
+void DescriptionArea::editText(int position, int length, const QString& text) {
+    beginEdit(EditKind::Other);
+    replaceText(position, length, text);
+    endEdit(EditKind::Other);
+}
+
 void DescriptionArea::insertText(const QString& text, StyledText::Format format) {
+    // Typed text goes on a run; pasted text is a step of its own.
+    insertAs(format == StyledText::Format::FollowCaret ? EditKind::Typing : EditKind::Other, text,
+             format);
+}
+
+void DescriptionArea::insertAs(EditKind kind, const QString& text, StyledText::Format format) {
+    beginEdit(kind);
     const int start = selectionStart();
     const qsizetype before = m_text.size() - selectionLength();
     replaceText(start, selectionLength(), text, format);
@@ -150,17 +286,31 @@ void DescriptionArea::insertText(const QString& text, StyledText::Format format)
     m_column = -1;
     restartBlinking();
     ensureCursorVisible();
+    endEdit(kind);
     emit cursorPositionChanged();
 }
 
 void DescriptionArea::removeSelectedText() {
+    removeSelection(EditKind::Other);
+}
+
+void DescriptionArea::removeSelection(EditKind kind) {
     if (!hasSelection())
         return;
+    beginEdit(kind);
     const int start = selectionStart();
     replaceText(start, selectionLength(), QString());
     m_caret = m_anchor = std::min(start, static_cast<int>(m_text.size()));
     ensureCursorVisible();
+    endEdit(kind);
     emit selectionChanged();
+    emit cursorPositionChanged();
+}
+
+void DescriptionArea::selectionMayHaveChanged() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (hasSelection() && clipboard && clipboard->supportsSelection())
+        m_primary.start(0, this);
 }
 
 void DescriptionArea::setBold(int from, int to) {
@@ -250,8 +400,22 @@ void DescriptionArea::layoutVisible() {
 }
 
 void DescriptionArea::ensureCursorVisible() {
+    ensureVisible(m_caret);
+}
+
+std::pair<int, int> DescriptionArea::visualLineAt(int position) const {
+    const qsizetype at = std::clamp<qsizetype>(position, 0, m_text.size());
+    const qsizetype start = m_pieces.lineStart(at);
+    qsizetype end = m_pieces.lineEnd(at);
+    // The blank a wrapped line broke at, or the line feed, belongs to the line.
+    if (end < m_text.size() && (m_text.text().at(end) == u'\n' || m_text.text().at(end).isSpace()))
+        ++end;
+    return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+void DescriptionArea::ensureVisible(int position) {
     QScrollBar* bar = verticalScrollBar();
-    const QRectF caret = m_pieces.caretRect(m_caret);
+    const QRectF caret = m_pieces.caretRect(std::clamp<qsizetype>(position, 0, m_text.size()));
     const int viewHeight = viewport()->height();
     int value = bar->value();
     if (caret.top() + margin < value)
@@ -346,6 +510,13 @@ void DescriptionArea::restartBlinking() {
 }
 
 void DescriptionArea::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_primary.timerId()) {
+        m_primary.stop();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (hasSelection() && clipboard && clipboard->supportsSelection())
+            clipboard->setText(selectedText(), QClipboard::Selection);
+        return;
+    }
     if (event->timerId() == m_autoScroll.timerId()) {
         // A line further each time, towards the mouse.
         if (!m_selecting || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
@@ -355,6 +526,10 @@ void DescriptionArea::timerEvent(QTimerEvent* event) {
         QScrollBar* bar = verticalScrollBar();
         bar->setValue(bar->value() + (m_dragPoint.y() < 0 ? -1 : 1) * bar->singleStep());
         dragSelectionTo(m_dragPoint);
+        // The further the mouse is from the view, the faster (as the toolkit's areas scroll).
+        const int distance = std::max(
+            7, m_dragPoint.y() < 0 ? -m_dragPoint.y() : m_dragPoint.y() - viewport()->height() + 1);
+        m_autoScroll.start(std::max(1, 4900 / (distance * distance)), this);
         return;
     }
     if (event->timerId() != m_blink.timerId()) {
@@ -485,20 +660,14 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
         case Previous:
             if (!select && hasSelection())
                 target = selectionStart();
-            else if (caret > 0)
-                target = caret - (caret > 1 && text.at(caret - 1).isLowSurrogate() &&
-                                          text.at(caret - 2).isHighSurrogate()
-                                      ? 2
-                                      : 1);
+            else
+                target = previousCluster(text, caret);
             break;
         case Next:
             if (!select && hasSelection())
                 target = selectionStart() + selectionLength();
-            else if (caret < m_text.size())
-                target = caret + (caret + 1 < m_text.size() && text.at(caret).isHighSurrogate() &&
-                                          text.at(caret + 1).isLowSurrogate()
-                                      ? 2
-                                      : 1);
+            else
+                target = nextCluster(text, caret);
             break;
         case PreviousWord:
             target = m_text.previousWord(caret);
@@ -512,7 +681,8 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
                 m_column = m_pieces.caretRect(caret).x();
             const qsizetype found = move.kind == Up ? m_pieces.lineAbove(caret, m_column)
                                                     : m_pieces.lineBelow(caret, m_column);
-            target = found >= 0 ? found : move.kind == Up ? 0 : m_text.size();
+            // On the first line Up, on the last Down stays where it is.
+            target = found >= 0 ? found : caret;
             keepColumn = true;
             break;
         }
@@ -560,33 +730,42 @@ void DescriptionArea::keyPressEvent(QKeyEvent* event) {
         cut();
     } else if (event->matches(QKeySequence::Paste)) {
         paste();
+    } else if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) ==
+                                                     (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // The primary selection of the X window system, as the toolkit's text areas take it.
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard && clipboard->supportsSelection())
+            insertFromMimeData(clipboard->mimeData(QClipboard::Selection));
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        // One code point back (a letter and its accent typed apart go apart again).
+        EditKind kind = EditKind::Other;
         if (!hasSelection() && m_caret > 0) {
             const QString& text = m_text.text();
             const bool pair = m_caret > 1 && text.at(m_caret - 1).isLowSurrogate() &&
                               text.at(m_caret - 2).isHighSurrogate();
             m_anchor = m_caret - (pair ? 2 : 1);
+            kind = EditKind::Backspace;
         }
-        removeSelectedText();
+        removeSelection(kind);
     } else if (event->matches(QKeySequence::Delete)) {
+        // The whole character the reader sees, as far as the next cluster boundary.
+        EditKind kind = EditKind::Other;
         if (!hasSelection() && m_caret < m_text.size()) {
-            const QString& text = m_text.text();
-            const bool pair = m_caret + 1 < text.size() && text.at(m_caret).isHighSurrogate() &&
-                              text.at(m_caret + 1).isLowSurrogate();
-            m_anchor = m_caret + (pair ? 2 : 1);
+            m_anchor = static_cast<int>(nextCluster(m_text.text(), m_caret));
+            kind = EditKind::Delete;
         }
-        removeSelectedText();
+        removeSelection(kind);
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!hasSelection())
-            m_anchor = static_cast<int>(m_text.previousWord(m_caret));
+            m_anchor = static_cast<int>(wordDeleteTarget(m_text.text(), m_caret, true));
         removeSelectedText();
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (!hasSelection())
-            m_anchor = static_cast<int>(m_text.nextWord(m_caret));
+            m_anchor = static_cast<int>(wordDeleteTarget(m_text.text(), m_caret, false));
         removeSelectedText();
     } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
                event->matches(QKeySequence::InsertLineSeparator)) {
-        insertText(QStringLiteral("\n"));
+        insertAs(EditKind::Typing, QStringLiteral("\n"), StyledText::Format::FollowCaret);
     } else if (moveByKey(event)) {
         // moved
     } else {
@@ -596,7 +775,7 @@ void DescriptionArea::keyPressEvent(QKeyEvent* event) {
         const bool command = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
         const bool typed = !text.isEmpty() && text.at(0).isPrint() && !command;
         if (typed)
-            insertText(text);
+            insertAs(EditKind::Typing, text, StyledText::Format::FollowCaret);
         else
             event->ignore();
     }
@@ -627,8 +806,14 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled();
-    case Qt::ImCursorRectangle:
-        return cursorRect();
+    case Qt::ImCursorRectangle: {
+        // In the area's own coordinates, at the caret inside the text being composed.
+        QRectF caret = m_preedit.isEmpty()
+                           ? QRectF(cursorRect())
+                           : m_pieces.preeditCaretRect(m_preeditCursor)
+                                 .translated(margin, margin - verticalScrollBar()->value());
+        return caret.translated(viewport()->pos()).toAlignedRect();
+    }
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:
@@ -652,18 +837,29 @@ QVariant DescriptionArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---------------------------------------------------------------- mouse
 
 void DescriptionArea::mousePressEvent(QMouseEvent* event) {
+    if (!m_preedit.isEmpty()) {
+        // A click ends the composing: the input method commits it where it was, and what it
+        // leaves is not drawn on.
+        QGuiApplication::inputMethod()->commit();
+        if (!m_preedit.isEmpty()) {
+            m_preedit.clear();
+            m_pieces.setPreedit(m_caret, m_preedit);
+            layoutVisible();
+            viewport()->update();
+        }
+    }
     const int position = positionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid() &&
         m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
         (event->position().toPoint() - m_doubleClickPoint).manhattanLength() <
             QApplication::startDragDistance()) {
-        // The third click: the paragraph, without its line feed.
+        // The third click: the paragraph with its line feed, as the toolkit's text areas take it.
         m_sinceDoubleClick.invalidate();
         const QString& text = m_text.text();
         const qsizetype start = position > 0 ? text.lastIndexOf(u'\n', position - 1) + 1 : 0;
         const qsizetype feed = text.indexOf(u'\n', position);
         m_anchor = static_cast<int>(start);
-        moveCaret(feed < 0 ? text.size() : feed, true);
+        moveCaret(feed < 0 ? text.size() : feed + 1, true);
         event->accept();
     } else if (event->button() == Qt::LeftButton) {
         const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -697,19 +893,7 @@ void DescriptionArea::mouseMoveEvent(QMouseEvent* event) {
             QApplication::startDragDistance())
             return;
         m_mayDrag = false;
-        auto* data = new QMimeData;
-        data->setText(selectedText());
-        QDrag drag(this);
-        drag.setMimeData(data);
-        const int start = selectionStart();
-        const int length = selectionLength();
-        const QString moved = selectedText();
-        if (drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction &&
-            drag.target() != viewport() && drag.target() != this &&
-            m_text.text().mid(start, length) == moved) {
-            setSelection(start, length);
-            removeSelectedText();
-        }
+        startDrag();
         return;
     }
     if (!m_selecting || !(event->buttons() & Qt::LeftButton))
@@ -721,6 +905,29 @@ void DescriptionArea::mouseMoveEvent(QMouseEvent* event) {
     else if (!outside)
         m_autoScroll.stop();
     dragSelectionTo(m_dragPoint);
+}
+
+void DescriptionArea::startDrag() {
+    auto* data = new QMimeData;
+    data->setText(selectedText());
+    // On the heap, as the toolkit's own text controls make it: on X11 another program fetches
+    // the data after exec() has returned, and the window system's drag deletes the object once
+    // that transfer is over.
+    QPointer<QDrag> drag = new QDrag(this);
+    drag->setMimeData(data);
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const QString moved = data->text();
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // A move inside the area has been carried out by its drop; one into another program takes
+    // the text away here, but only when the target took it as a move.
+    const bool here = drag && (drag->target() == viewport() || drag->target() == this);
+    if (action != Qt::MoveAction || here)
+        return;
+    if (QStringView(m_text.text()).mid(start, length) != QStringView(moved))
+        return; // the text changed meanwhile: nothing certain to remove
+    setSelection(start, length);
+    removeSelection(EditKind::Other);
 }
 
 void DescriptionArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -803,6 +1010,9 @@ void DescriptionArea::dropEvent(QDropEvent* event) {
     }
     int position = positionAt(event->position().toPoint());
     const bool fromHere = event->source() == this || event->source() == viewport();
+    // Taking the text from its old place and putting it in is one step of undo.
+    beginEdit(EditKind::Other);
+    const auto endDrop = qScopeGuard([this] { endEdit(EditKind::Other); });
     if (fromHere && event->dropAction() == Qt::MoveAction) {
         // Moved inside the area: the selection goes from its old place first.
         const int start = selectionStart();
@@ -812,7 +1022,7 @@ void DescriptionArea::dropEvent(QDropEvent* event) {
             viewport()->update();
             return;
         }
-        removeSelectedText();
+        removeSelection(EditKind::Other);
         if (position > start)
             position -= length;
     }
@@ -826,13 +1036,17 @@ void DescriptionArea::dropEvent(QDropEvent* event) {
 
 QMenu* DescriptionArea::createStandardContextMenu() {
     auto* menu = new QMenu(this);
-    // No undo of its own: the window's history takes back the typing.
+    // No undo of its own: the owner's actions, as they stand now.
     QAction* action = menu->addAction(withShortcut("&Undo", QKeySequence::Undo));
-    action->setEnabled(false);
+    action->setEnabled(m_undo && m_undo->isEnabled());
     action->setObjectName(QStringLiteral("edit-undo"));
+    if (m_undo)
+        connect(action, &QAction::triggered, m_undo.data(), &QAction::trigger);
     action = menu->addAction(withShortcut("&Redo", QKeySequence::Redo));
-    action->setEnabled(false);
+    action->setEnabled(m_redo && m_redo->isEnabled());
     action->setObjectName(QStringLiteral("edit-redo"));
+    if (m_redo)
+        connect(action, &QAction::triggered, m_redo.data(), &QAction::trigger);
     menu->addSeparator();
     action = menu->addAction(withShortcut("Cu&t", QKeySequence::Cut), this, &DescriptionArea::cut);
     action->setEnabled(hasSelection());
@@ -855,4 +1069,9 @@ QMenu* DescriptionArea::createStandardContextMenu() {
     action->setEnabled(m_text.size() > 0);
     action->setObjectName(QStringLiteral("select-all"));
     return menu;
+}
+
+void DescriptionArea::setUndoActions(QAction* undo, QAction* redo) {
+    m_undo = undo;
+    m_redo = redo;
 }

@@ -7,7 +7,9 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 
+class QAction;
 class QMenu;
 class QMimeData;
 
@@ -46,9 +48,12 @@ public:
     void insertText(const QString& text,
                     StyledText::Format format = StyledText::Format::FollowCaret);
     void removeSelectedText();
-    // Replaces length characters at position; the caret and selection move along.
+    // Replaces length characters at position; the caret and selection move along. A change
+    // made for the user's change (it joins that change's step of undo).
     void replaceText(int position, int length, const QString& text,
                      StyledText::Format format = StyledText::Format::Plain);
+    // The same as an edit of its own (a step of undo by itself), as assistive technology makes it.
+    void editText(int position, int length, const QString& text);
     // Makes [from, to) bold: a change of the format only, no change of the text.
     void setBold(int from, int to);
 
@@ -57,9 +62,16 @@ public:
     QRect cursorRect() const { return cursorRect(m_caret); }
     int positionAt(QPoint viewportPoint) const;
     void ensureCursorVisible();
+    void ensureVisible(int position);
+    // The line on screen that holds position, as [start, end): its blank or line feed at the
+    // end included.
+    std::pair<int, int> visualLineAt(int position) const;
 
     // The editing commands the text area of the toolkit offers, with its texts.
     QMenu* createStandardContextMenu();
+    // The area keeps no history: undo and redo are actions of its owner, which its menu offers
+    // as they stand (enabled, triggered).
+    void setUndoActions(QAction* undo, QAction* redo);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -73,6 +85,10 @@ signals:
     // After every change of the text, as QTextDocument tells it: removed characters went at
     // position, added ones came. textChanged follows.
     void contentsChange(int position, int removed, int added);
+    // The next change begins a step of undo of its own: a run of typing at adjacent places, of
+    // Backspace or of Delete is one step; anything else (a paste, a cut, a drop, deleting a
+    // selection) is one step, and moving the caret otherwise ends a run.
+    void undoStepBoundary();
     void textChanged();
     void selectionChanged();
     void cursorPositionChanged();
@@ -98,6 +114,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    enum class EditKind { Typing, Backspace, Delete, Other };
+    // Tells of a step boundary before a change of the kind unless it continues the run.
+    void beginEdit(EditKind kind);
+    void endEdit(EditKind kind);
+    void insertAs(EditKind kind, const QString& text, StyledText::Format format);
+    void removeSelection(EditKind kind);
+    void startDrag();
+    // The primary selection of the X window system follows the selection, once per event.
+    void selectionMayHaveChanged();
     bool moveByKey(QKeyEvent* event);
     bool isEditingKey(QKeyEvent* event) const;
     void insertFromMimeData(const QMimeData* source);
@@ -134,4 +159,12 @@ private:
     QPoint m_pressPoint;
     int m_dropCaret = -1;
     bool m_layingOut = false;
+    // The run of typing (or Backspace, or Delete) the next change may continue.
+    bool m_runOpen = false;
+    EditKind m_runKind = EditKind::Other;
+    int m_runCaret = -1;
+    QBasicTimer m_primary;
+    QPointer<QAction> m_undo;
+    QPointer<QAction> m_redo;
+    int m_editDepth = 0; // changes inside one edit (a drop) make one step
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -57,6 +58,22 @@ TextPieces::Piece TextPieces::newPiece(qsizetype span) const {
     return piece;
 }
 
+namespace {
+// The last boundary of a grapheme cluster at or before a position (a letter and its accents, a
+// flag, an emoji sequence stay in one piece), looked for in the characters around it.
+qsizetype clusterBoundaryAtOrBefore(const QString& text, qsizetype at) {
+    constexpr qsizetype window = 64;
+    const qsizetype from = std::max<qsizetype>(0, at - window);
+    const qsizetype to = std::min(text.size(), at + window);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(at - from);
+    if (finder.isAtBoundary())
+        return at;
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? at : from + previous;
+}
+} // namespace
+
 std::vector<qsizetype> TextPieces::cut(qsizetype from, qsizetype to) const {
     std::vector<qsizetype> spans;
     const QString& text = m_text.text();
@@ -72,8 +89,13 @@ std::vector<qsizetype> TextPieces::cut(qsizetype from, qsizetype to) const {
                                         .lastIndexOf(u' ');
             if (blank >= 0)
                 end = position + m_pieceLimit / 2 + blank + 1;
+            // Never inside what the reader sees as one character (nor between the halves of
+            // one), unless the whole piece would be one.
+            const qsizetype boundary = clusterBoundaryAtOrBefore(text, end);
+            if (boundary > position)
+                end = boundary;
             else if (text.at(end - 1).isHighSurrogate())
-                --end; // never between the halves of a character
+                --end;
             spans.push_back(end - position);
             position = end;
         }
@@ -213,14 +235,25 @@ QTextLayout& TextPieces::layout(int index) {
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats;
+    // The layout's text holds the text being composed at its place: the runs behind it move on
+    // by its length, and a run around it takes it in (it is typed in the format there).
+    const bool composing = m_preeditPosition >= 0 && pieceOf(m_preeditPosition) == index;
+    const qsizetype preeditAt = composing ? m_preeditPosition - from : -1;
+    const qsizetype preeditLength = composing ? m_preedit.size() : 0;
     for (const StyledText::Run& run : m_text.boldRuns(from, from + characters)) {
+        qsizetype runStart = run.start - from;
+        qsizetype runEnd = run.end - from;
+        if (composing && runStart >= preeditAt)
+            runStart += preeditLength;
+        if (composing && runEnd > preeditAt)
+            runEnd += preeditLength;
         QTextLayout::FormatRange range;
-        range.start = static_cast<int>(run.start - from);
-        range.length = static_cast<int>(run.end - run.start);
+        range.start = static_cast<int>(runStart);
+        range.length = static_cast<int>(runEnd - runStart);
         range.format.setFontWeight(QFont::Bold);
         formats.append(range);
     }
-    if (m_preeditPosition >= 0 && pieceOf(m_preeditPosition) == index) {
+    if (composing) {
         layout.setPreeditArea(static_cast<int>(m_preeditPosition - from), m_preedit);
         QTextLayout::FormatRange range;
         range.start = static_cast<int>(m_preeditPosition - from);
@@ -282,6 +315,19 @@ QRectF TextPieces::caretRect(qsizetype position) {
         return QRectF(0, top(index), 1, m_lineHeight);
     const qreal x = line.cursorToX(inPiece);
     return QRectF(x, top(index) + line.y(), 1, line.height());
+}
+
+QRectF TextPieces::preeditCaretRect(qsizetype cursor) {
+    if (m_preeditPosition < 0)
+        return caretRect(0);
+    const int index = pieceOf(m_preeditPosition);
+    QTextLayout& layout = this->layout(index);
+    const int inPiece = static_cast<int>(m_preeditPosition - start(index) +
+                                         std::clamp<qsizetype>(cursor, 0, m_preedit.size()));
+    const QTextLine line = layout.lineAt(std::max(0, lineOf(layout, inPiece)));
+    if (!line.isValid())
+        return QRectF(0, top(index), 1, m_lineHeight);
+    return QRectF(line.cursorToX(inPiece), top(index) + line.y(), 1, line.height());
 }
 
 qsizetype TextPieces::positionAt(QPointF point) {

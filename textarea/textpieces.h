@@ -56,6 +56,8 @@ public:
 
     // The caret's place at position: top, left and height of its line.
     QRectF caretRect(qsizetype position);
+    // The caret inside the text being composed (at that many of its characters).
+    QRectF preeditCaretRect(qsizetype cursor);
     qsizetype positionAt(QPointF point);
     // The position on the visual line above or below, at x (-1 above the first line or below
     // the last).

@@ -152,6 +152,10 @@ Kirchenkalender::Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> pro
         [](QWidget* parent, const QString& message) {
             QMessageBox::warning(parent, savePdfTitle, message);
         }};
+    // Named after their labels (without the colon), the table after the window.
+    m_input->setAccessibleName(QString(inputCaption).remove(u':'));
+    m_stil->setAccessibleName(QString(stilCaption).remove(u':'));
+    m_table->setAccessibleName(title);
 
     auto* form = new QFormLayout;
     form->addRow(inputCaption, m_input);
@@ -208,10 +212,10 @@ void Kirchenkalender::answer() {
     }
     DayDescription description = describeDay(stil, *day.dayNumber);
     description.notes = day.notes;
-    const QString text = description.readable();
-    m_answer->setText(text);
+    const QString answerText = description.readable();
+    m_answer->setText(answerText);
     // The names stand on the answer's third line, after the two dates; notes may follow them.
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = answerText.split(QLatin1Char('\n'));
     m_answerNames = lines.value(2).trimmed();
     m_answerNamesStart = lines.value(0).size() + 1 + lines.value(1).size() + 1 +
                          (lines.value(2).size() - lines.value(2).trimmed().size());

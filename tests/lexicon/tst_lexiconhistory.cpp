@@ -75,6 +75,7 @@ private slots:
     void walkOfMixedStepsAndBack();
     void changedFlagFollowsTheSavedState();
     void typingMergesUntilSealed();
+    void runsOfTypingKeepOnlyTheirRanges();
     void rangeWriteAsWholeText_data();
     void rangeWriteAsWholeText();
     void rangeOutsideTheCellThrows_data();
@@ -289,6 +290,47 @@ void TestLexiconHistory::typingMergesUntilSealed() {
     f.history.stack().setIndex(0);
     QCOMPARE(f.table.cell(2, 1), original);
     QCOMPARE(f.history.stack().undoText(), QString());
+}
+
+void TestLexiconHistory::runsOfTypingKeepOnlyTheirRanges() {
+    // Three runs in a long explanation, each sealed by the next: three steps, each holding the
+    // characters it changed, never the explanation.
+    Fixture f;
+    const QString base = QString(4 * 1024 * 1024, u'a') + QStringLiteral("\nEnde");
+    f.table.setCell(2, 1, base);
+    const auto type = [&](int position, const QString& text) {
+        for (const QChar c : text)
+            f.history.replaceInCell("Tippen", 2, 1, position++, 0, QString(c),
+                                    LexiconStep::Typing::Description);
+    };
+    type(10, QStringLiteral("xyz"));
+    f.history.sealTyping();
+    type(11, QStringLiteral("ü€"));
+    f.history.sealTyping();
+    type(20, QStringLiteral("xyz"));
+    for (int at = 22; at > 20; --at) // Backspace, twice
+        f.history.replaceInCell("Tippen", 2, 1, at, 1, u"", LexiconStep::Typing::Description);
+    QCOMPARE(f.history.stack().count(), 3);
+    QVERIFY2(f.history.heldBytes() < 1024, qPrintable(QString::number(f.history.heldBytes())));
+    const QString after = f.table.cell(2, 1);
+    QCOMPARE(after.left(22), QStringLiteral("aaaaaaaaaaxü€yzaaaaaxa"));
+
+    f.history.undo();
+    QCOMPARE(f.table.cell(2, 1).left(22), QStringLiteral("aaaaaaaaaaxü€yzaaaaaaa"));
+    QCOMPARE(f.history.lastTextPlace().position, 20);
+    QCOMPARE(f.history.lastTextPlace().length, 0);
+    f.history.undo();
+    QCOMPARE(f.history.lastTextPlace().position, 11);
+    f.history.undo();
+    QCOMPARE(f.table.cell(2, 1), base);
+    QCOMPARE(f.history.lastTextPlace().row, 2);
+    QCOMPARE(f.history.lastTextPlace().position, 10);
+    f.history.redo();
+    QCOMPARE(f.history.lastTextPlace().position, 10);
+    QCOMPARE(f.history.lastTextPlace().length, 3);
+    f.history.redo();
+    f.history.redo();
+    QCOMPARE(f.table.cell(2, 1), after);
 }
 
 void TestLexiconHistory::rangeWriteAsWholeText_data() {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,6 +93,10 @@ private slots:
     void pastedTextAfterTheFirstLineIsNotBold();
     void descriptionHidesItsSelectionWithoutFocus();
     void typingWritesEachKeystrokeIntoTheRow();
+    void typingIsUndoneRunByRun_data();
+    void typingIsUndoneRunByRun();
+    void areaMenuUndoFollowsTheHistory();
+    void selectAllKeepsTheView();
     void typingWithoutRowWritesNothing();
     void separatorsNeverReachTheFile();
     void nextDuplicateTermStepsThroughEveryPair();
@@ -226,6 +231,122 @@ void TestEditing::typingWritesEachKeystrokeIntoTheRow() {
     f.list()->setFocus();
     QVERIFY(f.window->LexChanged());
     QCOMPARE(f.table().cell(1, 1), QStringLiteral("Anderer"));
+}
+
+void TestEditing::typingIsUndoneRunByRun_data() {
+    // The entry is "Kopf\nRumpf", the caret at the given place. Keys are key sequences, or
+    // "text:" and the characters typed. After each undo: the text and the caret.
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("undone");
+    QTest::addColumn<QList<int>>("carets");
+    const QString start = QStringLiteral("Kopf\nRumpf");
+    QTest::newRow("typing is one step")
+        << 10 << QStringList{"text: ABC"} << QStringList{start} << QList<int>{10};
+    QTest::newRow("select all and delete after typing")
+        << 10 << QStringList{"text: ABC", "Ctrl+A", "Delete"}
+        << QStringList{"Kopf\nRumpf ABC", start} << QList<int>{14, 10};
+    QTest::newRow("moving the caret ends the run")
+        << 10 << QStringList{"text:ab", "Left", "text:c"} << QStringList{"Kopf\nRumpfab", start}
+        << QList<int>{11, 10};
+    QTest::newRow("Backspace after typing")
+        << 10 << QStringList{"text:abc", "Backspace", "Backspace"}
+        << QStringList{"Kopf\nRumpfabc", start} << QList<int>{13, 10};
+    QTest::newRow("a run of Delete")
+        << 0 << QStringList{"Delete", "Delete"} << QStringList{start} << QList<int>{2};
+    QTest::newRow("typing over a selection")
+        << 10 << QStringList{"Shift+Left", "Shift+Left", "text:XY"} << QStringList{start}
+        << QList<int>{10};
+    QTest::newRow("a paste between typing")
+        << 10 << QStringList{"text:ab", "Ctrl+V", "End", "text:cd"}
+        << QStringList{"Kopf\nRumpfabXY", "Kopf\nRumpfab", start} << QList<int>{14, 12, 10};
+    QTest::newRow("a line break goes on with the run")
+        << 10 << QStringList{"text:ab", "Return", "text:c"} << QStringList{start} << QList<int>{10};
+    QTest::newRow("a cut, then typing")
+        << 10 << QStringList{"Shift+Left", "Shift+Left", "Ctrl+X", "text:z"}
+        << QStringList{"Kopf\nRum", start} << QList<int>{8, 10};
+    QTest::newRow("typing in the middle, then at the end")
+        << 2 << QStringList{"text:x", "Ctrl+Right", "text:y"} << QStringList{"Koxpf\nRumpf", start}
+        << QList<int>{11, 2};
+}
+
+void TestEditing::typingIsUndoneRunByRun() {
+    QFETCH(int, caret);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, undone);
+    QFETCH(QList<int>, carets);
+    Fixture f({{"a", "Kopf\nRumpf", "", ""}, {"b", "Anderer", "", ""}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    f.click(0);
+    DescriptionArea* area = f.description();
+    area->setFocus();
+    area->setCaretPosition(caret);
+    for (const QString& key : keys) {
+        if (key.startsWith(QLatin1String("text:"))) {
+            QTest::keyClicks(area, key.mid(5));
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence(key)[0];
+        f.prompts->modifiers = combination.keyboardModifiers() & Qt::ControlModifier;
+        QTest::keyClick(area, combination.key(), combination.keyboardModifiers());
+        f.prompts->modifiers = Qt::NoModifier;
+    }
+    const QString typed = area->toPlainText();
+    QCOMPARE(f.table().cell(0, 1), typed);
+
+    for (int i = 0; i < undone.size(); ++i) {
+        f.window->undoStep();
+        QCOMPARE(area->toPlainText(), undone[i]);
+        QCOMPARE(f.table().cell(0, 1), undone[i]);
+        QCOMPARE(area->caretPosition(), carets[i]);
+    }
+    QVERIFY(!f.window->history().stack().canUndo());
+    // Made again step by step, to the text typed.
+    for (int i = int(undone.size()) - 2; i >= 0; --i) {
+        f.window->redoStep();
+        QCOMPARE(area->toPlainText(), undone[i]);
+    }
+    f.window->redoStep();
+    QCOMPARE(area->toPlainText(), typed);
+    QCOMPARE(f.table().cell(0, 1), typed);
+    QVERIFY(!f.window->history().stack().canRedo());
+}
+
+void TestEditing::areaMenuUndoFollowsTheHistory() {
+    Fixture f({{"a", "Kopf", "", ""}});
+    f.click(0);
+    const auto undoRedo = [&] {
+        std::unique_ptr<QMenu> menu(f.description()->createStandardContextMenu());
+        QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+        QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo"));
+        return std::pair(undo && undo->isEnabled(), redo && redo->isEnabled());
+    };
+    QCOMPARE(undoRedo(), std::pair(false, false));
+    f.typeIntoDescription(QStringLiteral("!"));
+    QCOMPARE(undoRedo(), std::pair(true, false));
+    // Its undo item takes back the typing, as the Edit menu's does.
+    {
+        std::unique_ptr<QMenu> menu(f.description()->createStandardContextMenu());
+        menu->findChild<QAction*>(QStringLiteral("edit-undo"))->trigger();
+    }
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf"));
+    QCOMPARE(undoRedo(), std::pair(false, true));
+}
+
+void TestEditing::selectAllKeepsTheView() {
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines.append(QStringLiteral("Zeile %1").arg(i));
+    Fixture f({{"a", lines.join(u'\n'), "", ""}});
+    f.click(0);
+    DescriptionArea* area = f.description();
+    area->setFocus();
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    f.prompts->modifiers = Qt::ControlModifier;
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    f.prompts->modifiers = Qt::NoModifier;
+    QCOMPARE(area->selectedText(), lines.join(u'\n'));
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
 void TestEditing::typingWithoutRowWritesNothing() {

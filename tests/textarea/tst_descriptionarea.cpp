@@ -1,5 +1,8 @@
 #include "textarea/descriptionarea.h"
 
+#include "textarea/descriptionareaaccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLibraryInfo>
@@ -40,6 +43,44 @@ QString paragraph(qsizetype size) {
     text.truncate(size);
     return text;
 }
+// The text events the area sends, as the accessibility update handler sees them.
+struct SeenEvent {
+    QAccessible::Event type;
+    int position = -1; // the change's, the caret's, or the selection's start
+    QString text;      // inserted or removed; the selection's end for a selection
+    bool operator==(const SeenEvent&) const = default;
+};
+std::vector<SeenEvent>* seenEvents = nullptr;
+
+void recordEvent(QAccessibleEvent* event) {
+    if (!seenEvents || !qobject_cast<DescriptionArea*>(event->object()))
+        return;
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        seenEvents->push_back(
+            {event->type(), inserted->changePosition(), inserted->textInserted()});
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        seenEvents->push_back({event->type(), removed->changePosition(), removed->textRemoved()});
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        seenEvents->push_back(
+            {event->type(), static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(), {}});
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        seenEvents->push_back({event->type(), selection->selectionStart(),
+                               QString::number(selection->selectionEnd())});
+        break;
+    }
+    default:
+        break;
+    }
+}
 } // namespace
 
 class TestDescriptionArea : public QObject {
@@ -56,6 +97,13 @@ private slots:
     void inputMethodComposes();
     void dropsComePlain();
     void longParagraphIsLaidOutWhereShown();
+    void accessibleTextAndEditing();
+    void accessibleEventsOnEveryChange();
+    void clusters_data();
+    void clusters();
+    void typingRunsEndAtBoundaries();
+    void wordDeletesAsTheToolkit_data();
+    void wordDeletesAsTheToolkit();
 };
 
 void TestDescriptionArea::keys_data() {
@@ -140,9 +188,10 @@ void TestDescriptionArea::upAndDownKeepTheColumn_data() {
     QTest::newRow("down over a short line and on at the same place")
         << lines << 12 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}
         << QList<int>{19, 32, 19, 12};
-    QTest::newRow("up in the first line goes to the start, down in the last to the end")
+    // As in the toolkit's text area: the caret stays.
+    QTest::newRow("up in the first line and down in the last stay")
         << lines << 3 << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
-        << QList<int>{0, 19, 23, 36};
+        << QList<int>{3, 19, 23, 23};
 }
 
 void TestDescriptionArea::upAndDownKeepTheColumn() {
@@ -158,6 +207,20 @@ void TestDescriptionArea::upAndDownKeepTheColumn() {
         seen.append(f.area->caretPosition());
     }
     QCOMPARE(seen, carets);
+    // The toolkit's own text area, given the same keys, stands at the same places.
+    QTextEdit edit;
+    edit.setPlainText(text);
+    edit.resize(300, 160);
+    edit.show();
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(start);
+    edit.setTextCursor(cursor);
+    QList<int> toolkit;
+    for (const int key : keys) {
+        QTest::keyClick(&edit, Qt::Key(key));
+        toolkit.append(edit.textCursor().position());
+    }
+    QCOMPARE(toolkit, carets);
 }
 
 void TestDescriptionArea::mouseSelects() {
@@ -298,6 +361,24 @@ void TestDescriptionArea::inputMethodComposes() {
     QVERIFY(f.area->styledText().isBold(4)); // typed: the format at the caret
     QCOMPARE(f.area->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("Kopfê"));
     QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorPosition).toInt(), 5);
+
+    // While composing, the candidate window goes to the caret inside the composed text, in the
+    // area's own coordinates.
+    const QRect caret = f.area->cursorRect().translated(f.area->viewport()->pos());
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
+    QInputMethodEvent longer(QStringLiteral("abc"),
+                             {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
+    QApplication::sendEvent(f.area, &longer);
+    const QRect inside = f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QCOMPARE(inside.top(), caret.top());
+    QVERIFY(inside.left() > caret.left());
+    QVERIFY(inside.left() < caret.left() + QFontMetrics(f.area->font()).horizontalAdvance("abc"));
+    // A click elsewhere ends the composing: nothing of it is drawn any more, and nothing moved
+    // into the text.
+    QTest::mouseClick(f.area->viewport(), Qt::LeftButton, {}, f.pointOf(0));
+    QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+             f.area->cursorRect(0).translated(f.area->viewport()->pos()));
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopfê"));
 }
 
 void TestDescriptionArea::dropsComePlain() {
@@ -353,3 +434,212 @@ void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
 
 QTEST_MAIN(TestDescriptionArea)
 #include "tst_descriptionarea.moc"
+
+void TestDescriptionArea::accessibleTextAndEditing() {
+    Fixture f(QStringLiteral("Kopf Zeile\nzweite Zeile"));
+    f.area->setBold(0, 10);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.area);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    const QAccessible::State state = accessible->state();
+    QVERIFY(state.editable);
+    QVERIFY(state.multiLine);
+    QVERIFY(state.focusable);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    QVERIFY(text);
+    QVERIFY(editable);
+
+    QCOMPARE(text->characterCount(), 23);
+    QCOMPARE(text->text(5, 10), QStringLiteral("Zeile"));
+    int start = -1;
+    int end = -1;
+    const auto at = [&](int offset, QAccessible::TextBoundaryType type) {
+        const QString found = text->textAtOffset(offset, type, &start, &end);
+        return QStringLiteral("%1 [%2,%3)").arg(found).arg(start).arg(end);
+    };
+    QCOMPARE(at(6, QAccessible::CharBoundary), QStringLiteral("e [6,7)"));
+    QCOMPARE(at(6, QAccessible::WordBoundary), QStringLiteral("Zeile [5,10)"));
+    QCOMPARE(at(12, QAccessible::LineBoundary), QStringLiteral("zweite Zeile [11,23)"));
+    QCOMPARE(at(3, QAccessible::ParagraphBoundary), QStringLiteral("Kopf Zeile\n [0,11)"));
+    QCOMPARE(text->textAfterOffset(3, QAccessible::ParagraphBoundary, &start, &end),
+             QStringLiteral("zweite Zeile"));
+    QCOMPARE(text->textBeforeOffset(13, QAccessible::ParagraphBoundary, &start, &end),
+             QStringLiteral("Kopf Zeile\n"));
+    QCOMPARE(text->textBeforeOffset(7, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral(" "));
+    // The bold first line, and the plain rest.
+    QVERIFY(text->attributes(2, &start, &end).contains(QLatin1String("font-weight:bold")));
+    QCOMPARE(std::pair(start, end), std::pair(0, 10));
+    QVERIFY(text->attributes(15, &start, &end).contains(QLatin1String("font-weight:normal")));
+    QCOMPARE(std::pair(start, end), std::pair(10, 23));
+
+    text->setCursorPosition(3);
+    QCOMPARE(f.area->caretPosition(), 3);
+    QCOMPARE(text->cursorPosition(), 3);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 5, 10);
+    QCOMPARE(f.area->selectedText(), QStringLiteral("Zeile"));
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(5, 10));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // Edits through the area's own editing, each a step of undo of its own.
+    QSignalSpy changes(f.area, &DescriptionArea::contentsChange);
+    QSignalSpy boundaries(f.area, &DescriptionArea::undoStepBoundary);
+    editable->insertText(4, QStringLiteral("!"));
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopf! Zeile\nzweite Zeile"));
+    editable->deleteText(4, 5);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopf Zeile\nzweite Zeile"));
+    editable->replaceText(0, 4, QStringLiteral("Haupt"));
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Haupt Zeile\nzweite Zeile"));
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(boundaries.count(), 3);
+
+    // A letter with its accent, and a flag, are one character to the reader.
+    f.area->setPlainText(QStringLiteral("e\u0301\U0001F1E9\U0001F1EAx"));
+    QCOMPARE(at(0, QAccessible::CharBoundary), QStringLiteral("e\u0301 [0,2)"));
+    QCOMPARE(at(3, QAccessible::CharBoundary), QStringLiteral("\U0001F1E9\U0001F1EA [2,6)"));
+}
+
+void TestDescriptionArea::accessibleEventsOnEveryChange() {
+    std::vector<SeenEvent> seen;
+    seenEvents = &seen;
+    DescriptionAreaAccessible::setListener(recordEvent);
+    const auto stop = qScopeGuard([] {
+        DescriptionAreaAccessible::setListener(nullptr);
+        seenEvents = nullptr;
+    });
+    Fixture f(QStringLiteral("abc"));
+    f.area->setCaretPosition(3);
+    seen.clear();
+    using A = QAccessible;
+    QTest::keyClick(f.area, Qt::Key_X);
+    QCOMPARE(seen, (std::vector<SeenEvent>{{A::TextInserted, 3, QStringLiteral("x")},
+                                           {A::TextCaretMoved, 4, {}}}));
+    seen.clear();
+    QTest::keyClick(f.area, Qt::Key_Backspace);
+    QVERIFY(std::find(seen.begin(), seen.end(),
+                      SeenEvent{A::TextRemoved, 3, QStringLiteral("x")}) != seen.end());
+    QCOMPARE(seen.back(), (SeenEvent{A::TextCaretMoved, 3, {}}));
+    seen.clear();
+    QTest::keyClick(f.area, Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(std::find(seen.begin(), seen.end(),
+                      SeenEvent{A::TextSelectionChanged, 2, QStringLiteral("3")}) != seen.end());
+    // A long text: a key's events carry the key's character, not the text.
+    f.area->setPlainText(QString(1 << 20, u'a'));
+    f.area->setCaretPosition(1000);
+    seen.clear();
+    QTest::keyClick(f.area, Qt::Key_B);
+    QCOMPARE(seen.front(), (SeenEvent{A::TextInserted, 1000, QStringLiteral("b")}));
+}
+
+void TestDescriptionArea::clusters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+    const QString accent = QStringLiteral("e\u0301x");
+    const QString family = QString::fromUcs4(U"a\U0001F468\u200D\U0001F469\u200D\U0001F467b");
+    const QString flag = QString::fromUcs4(U"\U0001F1E9\U0001F1EAx");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Right over a letter with its accent")
+        << accent << 0 << int(Qt::Key_Right) << none << 2 << accent;
+    QTest::newRow("Left over a letter with its accent")
+        << accent << 2 << int(Qt::Key_Left) << none << 0 << accent;
+    QTest::newRow("Right over a family")
+        << family << 1 << int(Qt::Key_Right) << none << 9 << family;
+    QTest::newRow("Left over a family") << family << 9 << int(Qt::Key_Left) << none << 1 << family;
+    QTest::newRow("Right over a flag") << flag << 0 << int(Qt::Key_Right) << none << 4 << flag;
+    QTest::newRow("Shift+Right selects the letter with its accent")
+        << accent << 0 << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 2 << accent;
+    QTest::newRow("Delete takes the accent with its letter")
+        << accent << 0 << int(Qt::Key_Delete) << none << 0 << QStringLiteral("x");
+    QTest::newRow("Delete takes the whole flag")
+        << flag << 0 << int(Qt::Key_Delete) << none << 0 << QStringLiteral("x");
+    QTest::newRow("Backspace takes only the accent")
+        << accent << 2 << int(Qt::Key_Backspace) << none << 1 << QStringLiteral("ex");
+    QTest::newRow("Backspace takes the last emoji of a family, whole")
+        << family << 9 << int(Qt::Key_Backspace) << none << 7
+        << QString::fromUcs4(U"a\U0001F468\u200D\U0001F469\u200Db");
+}
+
+void TestDescriptionArea::clusters() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+    Fixture f(text);
+    f.area->setCaretPosition(start);
+    QTest::keyClick(f.area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.area->caretPosition(), caret);
+    QCOMPARE(f.area->toPlainText(), after);
+    if (modifiers & Qt::ShiftModifier)
+        QCOMPARE(f.area->anchorPosition(), start);
+}
+
+void TestDescriptionArea::typingRunsEndAtBoundaries() {
+    // The area tells where a step of undo begins; the owner's history cuts there.
+    Fixture f(QStringLiteral("Kopf"));
+    QSignalSpy boundaries(f.area, &DescriptionArea::undoStepBoundary);
+    f.area->setCaretPosition(4);
+    QTest::keyClicks(f.area, QStringLiteral("abc"));
+    QCOMPARE(boundaries.count(), 1);
+    QTest::keyClick(f.area, Qt::Key_Backspace);
+    QTest::keyClick(f.area, Qt::Key_Backspace);
+    QCOMPARE(boundaries.count(), 2);
+    QTest::keyClick(f.area, Qt::Key_Left);
+    QTest::keyClick(f.area, Qt::Key_Delete);
+    QTest::keyClick(f.area, Qt::Key_Delete);
+    QCOMPARE(boundaries.count(), 3);
+    QTest::keyClicks(f.area, QStringLiteral("de"));
+    QCOMPARE(boundaries.count(), 4);
+    f.area->selectAll();
+    f.area->removeSelectedText();
+    QCOMPARE(boundaries.count(), 5);
+    f.area->insertText(QStringLiteral("eingefügt"), StyledText::Format::Plain);
+    QTest::keyClicks(f.area, QStringLiteral("!"));
+    QCOMPARE(boundaries.count(), 7);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("eingefügt!"));
+}
+
+void TestDescriptionArea::wordDeletesAsTheToolkit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    const QString quote = QStringLiteral("er sagte \u201EZitat\u201C und ging...");
+    const int back = Qt::Key_Backspace;
+    const int forward = Qt::Key_Delete;
+    QTest::newRow("back over a word and its blank") << QStringLiteral("Taufe im Dom") << 9 << back;
+    QTest::newRow("back in the middle of a word") << QStringLiteral("Taufe im Dom") << 3 << back;
+    QTest::newRow("back over a quoted word") << quote << 16 << back;
+    QTest::newRow("back over three dots") << quote << int(quote.size()) << back;
+    QTest::newRow("back at a line start") << QStringLiteral("erste Zeile\nzweite") << 12 << back;
+    QTest::newRow("forward over a word") << QStringLiteral("Taufe im Dom") << 0 << forward;
+    QTest::newRow("forward over a quoted word") << quote << 9 << forward;
+    QTest::newRow("forward at a line end")
+        << QStringLiteral("erste Zeile\nzweite") << 11 << forward;
+}
+
+void TestDescriptionArea::wordDeletesAsTheToolkit() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    Fixture f(text);
+    f.area->setCaretPosition(caret);
+    QTest::keyClick(f.area, Qt::Key(key), Qt::ControlModifier);
+    QTextEdit edit;
+    edit.setPlainText(text);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(caret);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(f.area->toPlainText(), edit.toPlainText());
+    QCOMPARE(f.area->caretPosition(), edit.textCursor().position());
+}

@@ -1,6 +1,7 @@
 #include "textarea/styledtext.h"
 #include "textarea/textpieces.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -56,6 +57,12 @@ void TestTextPieces::piecesCoverTheText_data() {
     QTest::newRow("empty") << "" << 100 << true;
     QTest::newRow("a character of two halves at the limit")
         << QString(99, u'x') + QString::fromUtf8("😀") + QString(50, u'x') << 100 << false;
+    QTest::newRow("letters with combining accents, no blank")
+        << QStringLiteral("e\u0301").repeated(300) << 101 << false;
+    QTest::newRow("a blank with an accent on it at the cut")
+        << QString(60, u'x') + QStringLiteral(" \u0301") + QString(80, u'x') << 100 << false;
+    QTest::newRow("flags, no blank")
+        << QString::fromUcs4(U"\U0001F1E9\U0001F1EA").repeated(100) << 99 << false;
 }
 
 void TestTextPieces::piecesCoverTheText() {
@@ -77,6 +84,9 @@ void TestTextPieces::piecesCoverTheText() {
         if (cutAtBlanks)
             QCOMPARE(text.at(end - 1), u' ');
         QVERIFY(!text.at(end - 1).isHighSurrogate());
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        clusters.setPosition(end);
+        QVERIFY2(clusters.isAtBoundary(), qPrintable(QString::number(end)));
     }
 }
 

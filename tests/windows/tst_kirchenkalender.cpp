@@ -3,9 +3,11 @@
 #include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
+#include "textarea/descriptionarea.h"
 #include "windows/kirchenkalender.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +33,48 @@ class TestKirchenkalender : public QObject {
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(resources); }
+
+    // A screen reader names every field of the main window and of the Kirchenkalender: by its
+    // label, or by the caption next to it.
+    void everyFieldHasAnAccessibleName() {
+        QTemporaryDir folder;
+        App app([] { return std::make_unique<ScriptedPrompts>(); }, folder.path());
+        Lexikon& main = app.lexikon();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier);
+        QWidget* kalender = app.kirchenkalenderIfOpen();
+        QVERIFY(kalender);
+        const auto fields = [](QWidget* window) {
+            QList<QWidget*> found;
+            for (QWidget* child : window->findChildren<QWidget*>())
+                if (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child) ||
+                    qobject_cast<QTableView*>(child) || qobject_cast<DescriptionArea*>(child))
+                    found.append(child);
+            return found;
+        };
+        const QList<QWidget*> mainFields = fields(&main);
+        const QList<QWidget*> kalenderFields = fields(kalender);
+        QCOMPARE(mainFields.size(), 6);
+        QCOMPARE(kalenderFields.size(), 3);
+        for (QWidget* field : mainFields + kalenderFields) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(field->objectName()));
+        }
+        const auto name = [](QWidget* window, const char* objectName) {
+            QWidget* field = window->findChild<QWidget*>(QLatin1String(objectName));
+            return field ? QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name)
+                         : QString();
+        };
+        QCOMPARE(name(&main, "TextField1"), QStringLiteral("Jahr"));
+        // (A popup menu is named by its current item on this platform; its label is a relation.)
+        QCOMPARE(main.findChild<QWidget*>(QStringLiteral("PopupMenu1"))->accessibleName(),
+                 QStringLiteral("Bezeichnung"));
+        QCOMPARE(name(kalender, "KalenderEingabe"), QStringLiteral("Tag, Datum oder Jahr"));
+        QCOMPARE(name(&main, "EditField2"), QStringLiteral("Deutsch"));
+    }
 
     // Ctrl+K in the main window opens the one shared window; the answer follows each keystroke,
     // a year fills the table, which sorts and copies its selected rows.
