@@ -56,6 +56,7 @@ public:
         return ChangedAnswer::Overwrite;
     }
     RecoverAnswer askRecover(QWidget*, const QString&) override { return RecoverAnswer::Discard; }
+    KeepAnswer askKeepDamaged(QWidget*, const QString&) override { return KeepAnswer::Keep; }
     QString openFile(QWidget*, const QString&, const QString&, const QStringList&,
                      const QString&) override {
         return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();

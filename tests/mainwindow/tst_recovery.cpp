@@ -179,9 +179,12 @@ void TestRecovery::offeredAtTheNextStart() {
     ScriptedPrompts* prompts = scripted.get();
     prompts->recoverAnswers.enqueue(Prompts::RecoverAnswer(answer));
     Lexikon window(std::move(scripted), folder.path());
+    // The question names the lexicon and its rows, so that two of them can be told apart.
     QCOMPARE(prompts->texts("askRecover"),
-             QStringList{QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?")
-                             .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")))});
+             QStringList{QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?\n"
+                                        "Lexikon: %2, 3 Einträge")
+                             .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                                  QDir::toNativeSeparators(elsewhere))});
     if (recover) {
         QCOMPARE(terms(window), before);
         QCOMPARE(window.table().cell(1, 1), QStringLiteral("Erklärung von Pate"));
