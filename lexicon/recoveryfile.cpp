@@ -180,6 +180,12 @@ bool RecoveryFile::writeFile(const QString& path, const LexiconSnapshot& rows,
                                QByteArray::number(counted.hash.value(), 16) + '\n';
         if (file.write(end) != end.size())
             return false;
+        // A write the disk refused late (a full disk, a file-size limit) may show only here:
+        // commit() alone would still put the cut file in place.
+        if (!file.flush() || file.error() != QFileDevice::NoError) {
+            file.cancelWriting();
+            return false;
+        }
         return file.commit();
     } catch (...) {
         // Out of memory or a full disk: the last complete recovery file stays.
