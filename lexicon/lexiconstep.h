@@ -24,6 +24,8 @@ public:
     void rowsReordered(std::vector<quint32> order);
     void rowChanged(qint64 row, LexiconTable::HeldRows previous);
     bool isEmpty() const { return m_parts.empty(); }
+    // Whether the step put rows in another order (a sort, a drag).
+    bool reordersRows() const;
 
     // The lexicon's changed flag before and after the step.
     void setChangedFlags(bool before, bool after);

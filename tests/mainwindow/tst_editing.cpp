@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,6 +98,7 @@ private slots:
     void nextDuplicateTermStepsThroughEveryPair();
     void removeDuplicates_data();
     void removeDuplicates();
+    void undoneMergeShowsNoSortIndicator();
     void contextMenuOffersTheThreeCommands_data();
     void contextMenuOffersTheThreeCommands();
 };
@@ -344,6 +346,29 @@ void TestEditing::removeDuplicates() {
         QCOMPARE(f.description()->toPlainText(), f.table().cell(shown, 1));
     else
         QCOMPARE(f.description()->toPlainText(), QString());
+    // Undone, the rows stand in their order from before the sort: no column shows as sorted.
+    QHeaderView* header = ui::ListBox1(*f.window)->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    f.window->undoStep();
+    QCOMPARE(f.rows(), rows);
+    // (The rows of the shorter cases stood in order already: the sort moved none of them.)
+    const bool inOrder = rows.size() < 3;
+    QCOMPARE(header->sortIndicatorSection(), inOrder ? 0 : -1);
+}
+
+void TestEditing::undoneMergeShowsNoSortIndicator() {
+    WindowFixture f("Quarzlindhain - Lexikondatei\n\nZins#a\nAhn#b\n");
+    QFile other(f.path("Andere.LEX"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("Quarzlindhain - Lexikondatei\n\nMuhme#c\n");
+    other.close();
+    f.prompts->openAnswers.enqueue(f.path("Andere.LEX"));
+    f.window->mergeLexicon();
+    QHeaderView* header = ui::ListBox1(*f.window)->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    f.window->undoStep();
+    QCOMPARE(f.window->table().cell(0, 0), QStringLiteral("Zins"));
+    QCOMPARE(header->sortIndicatorSection(), -1);
 }
 
 // The three commands wherever the menu is asked for; over a text field its own editing
