@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     App app;
     // The program's folder by its real bytes: a name that is not UTF-8 must not lose them.
     app.setStartLexicon(StartLexicons::choose(
-        programFolderPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), commandLine.file));
+        programFolderPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        commandLine.file));
     // Once the event loop runs, only the about window appears; the main window follows its "OK".
     QTimer::singleShot(0, &app, &App::Event_Open);
     return application.exec();

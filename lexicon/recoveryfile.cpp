@@ -45,7 +45,8 @@ int takeLock(const QString& lockPath, bool create) {
             ::close(fd);
             return -1;
         }
-        struct stat held {}, named {};
+        struct stat held {};
+        struct stat named {};
         if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             return fd;
@@ -275,13 +276,13 @@ RecoveryFile::Examined RecoveryFile::examine(const QString& path) {
     const qsizetype second = bytes.indexOf('\n', first + 1);
     if (second < 0)
         return result;
-    contents.lexiconFile =
-        pathFromRealBytes(QByteArray::fromPercentEncoding(bytes.mid(first + 1, second - first - 1)));
+    contents.lexiconFile = pathFromRealBytes(
+        QByteArray::fromPercentEncoding(bytes.mid(first + 1, second - first - 1)));
     qsizetype rowsStart = second + 1;
     if (present) {
         const qsizetype third = bytes.indexOf('\n', second + 1);
-        if (third < 0 || !parseIdentityLine(bytes.mid(second + 1, third - second - 1),
-                                            contents.source))
+        if (third < 0 ||
+            !parseIdentityLine(bytes.mid(second + 1, third - second - 1), contents.source))
             return result;
         rowsStart = third + 1;
         // The end mark: the last line, naming the rows and the checksum of all before it.

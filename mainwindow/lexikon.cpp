@@ -69,8 +69,8 @@ QString reencodedNotice(qint64 lines) {
 QString recoverQuestion(const QDateTime& written, const QString& lexiconFile, qint64 rows) {
     const QString file = lexiconFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
                                                : QDir::toNativeSeparators(lexiconFile);
-    const QString count = rows == 1 ? QStringLiteral("1 Eintrag")
-                                    : QStringLiteral("%1 Einträge").arg(rows);
+    const QString count =
+        rows == 1 ? QStringLiteral("1 Eintrag") : QStringLiteral("%1 Einträge").arg(rows);
     return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?\nLexikon: %2, %3")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")), file, count);
 }
@@ -720,9 +720,8 @@ bool Lexikon::offerRecovery() {
             continue;
         }
         RecoveryFile::Contents& contents = examined.contents;
-        const QString question =
-            recoverQuestion(left.written, contents.lexiconFile,
-                            qint64(contents.read.block.rows.size()));
+        const QString question = recoverQuestion(left.written, contents.lexiconFile,
+                                                 qint64(contents.read.block.rows.size()));
         if (m_prompts->askRecover(this, question) == Prompts::RecoverAnswer::Discard) {
             RecoveryFile::remove(left.path);
             continue;
@@ -748,10 +747,10 @@ bool Lexikon::offerRecovery() {
         if (m_start.namedByUser && !m_start.path.isEmpty() &&
             QFileInfo(m_start.path).absoluteFilePath() !=
                 QFileInfo(contents.lexiconFile).absoluteFilePath())
-            hinweis(restoredInsteadNotice.arg(
-                contents.lexiconFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
-                                               : QDir::toNativeSeparators(contents.lexiconFile),
-                QDir::toNativeSeparators(m_start.path)));
+            hinweis(restoredInsteadNotice.arg(contents.lexiconFile.isEmpty()
+                                                  ? QStringLiteral("ohne Dateinamen")
+                                                  : QDir::toNativeSeparators(contents.lexiconFile),
+                                              QDir::toNativeSeparators(m_start.path)));
         return true;
     }
     return false;

@@ -130,7 +130,8 @@ private slots:
             [&]() -> std::unique_ptr<Prompts> {
                 auto watching = std::make_unique<Watching>();
                 watching->onRecover = [&] {
-                    aboutVisible = app->aboutWindowIfOpen() && app->aboutWindowIfOpen()->isVisible();
+                    aboutVisible =
+                        app->aboutWindowIfOpen() && app->aboutWindowIfOpen()->isVisible();
                 };
                 return watching;
             },

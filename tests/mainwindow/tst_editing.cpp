@@ -361,7 +361,8 @@ void TestEditing::removeDuplicates() {
 // the explanation: selecting the row changes neither the row nor the file saved.
 void TestEditing::showingAnEntryNeverChangesIt() {
     const QByteArray file = "Quarzlindhain - Lexikondatei\n\nAhn#Vorfahr##\n"
-                            "Pate#Zeile\xE2\x80\xA8zwei\xEF\xB7\x90" "drei##\n";
+                            "Pate#Zeile\xE2\x80\xA8zwei\xEF\xB7\x90"
+                            "drei##\n";
     WindowFixture f(file);
     const QString before = f.window->table().cell(1, 1);
     ui::ListBox1(*f.window)->selectRow(1);

@@ -365,8 +365,8 @@ void TestRecovery::firstSaveAfterRestoreChecksTheFile() {
     QTemporaryDir folder;
     const QString lexicon = folder.filePath("Lexikon.LEX");
     writeFile(lexicon, header + "\nAhn#Vorfahr\n");
-    QVERIFY(!leaveBehind(folder.path(), [](Lexikon& w) { edit(w, QStringLiteral("Pate")); })
-                 .isEmpty());
+    QVERIFY(
+        !leaveBehind(folder.path(), [](Lexikon& w) { edit(w, QStringLiteral("Pate")); }).isEmpty());
     const QByteArray other = header + "\nAhn#Vorfahr\nZeuge#vom anderen Programm\n";
     if (changedMeanwhile)
         writeFile(lexicon, other);
@@ -629,16 +629,16 @@ void TestRecovery::namedFileNotOpenedIsTold() {
     writeFile(lexicon, header + "\nAhn#Vorfahr\n");
     const QString named = folder.filePath("Familie.LEX");
     writeFile(named, header + "\nSippe#Familie\n");
-    QVERIFY(!leaveBehind(folder.path(), [](Lexikon& w) { edit(w, QStringLiteral("Pate")); })
-                 .isEmpty());
+    QVERIFY(
+        !leaveBehind(folder.path(), [](Lexikon& w) { edit(w, QStringLiteral("Pate")); }).isEmpty());
     Started s(folder.path(), {Prompts::RecoverAnswer::Recover}, StartLexicon{named, true});
     QCOMPARE(s.window->LexikonDatei(), lexicon);
-    QCOMPARE(s.prompts->notices(),
-             QStringList{QStringLiteral("Wiederhergestellt und geöffnet ist das Lexikon %1. Die "
-                                        "Datei %2 ist nicht geöffnet; Sie können sie nach dem "
-                                        "Sichern mit „Lexikon laden“ öffnen.")
-                             .arg(QDir::toNativeSeparators(lexicon),
-                                  QDir::toNativeSeparators(named))});
+    QCOMPARE(
+        s.prompts->notices(),
+        QStringList{QStringLiteral("Wiederhergestellt und geöffnet ist das Lexikon %1. Die "
+                                   "Datei %2 ist nicht geöffnet; Sie können sie nach dem "
+                                   "Sichern mit „Lexikon laden“ öffnen.")
+                        .arg(QDir::toNativeSeparators(lexicon), QDir::toNativeSeparators(named))});
 }
 
 // The real dialog: Return must not merge the file's rows back in.

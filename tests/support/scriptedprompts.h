@@ -15,8 +15,8 @@ public:
     ScriptedPrompts() { QStandardPaths::setTestModeEnabled(true); }
 
     struct Shown {
-        // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "open", "save", "beep",
-        // "url", "front"
+        // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "open", "save",
+        // "beep", "url", "front"
         QString kind;
         QString text;
     };
