@@ -33,17 +33,22 @@ QString lockPathOf(const QString& path) {
 
 // The lock file opened and locked (flock, exclusive, without waiting); -1 when it is held by
 // another run or cannot be opened. A lock file another process removed between our opening and
-// locking it is no lock at all: then it is made again.
+// locking it is no lock at all: then it is made again. A new lock file (create) has a name of its
+// own, so only another start's removal of stale lock files can hold it for a moment: it is tried
+// again.
 int takeLock(const QString& lockPath, bool create) {
     const QByteArray name = QFile::encodeName(lockPath);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         const int fd =
             ::open(name.constData(), (create ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0600);
         if (fd < 0)
             return -1;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
-            return -1;
+            if (!create)
+                return -1;
+            ::usleep(2000);
+            continue;
         }
         struct stat held {};
         struct stat named {};
