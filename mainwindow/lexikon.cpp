@@ -87,9 +87,10 @@ const QString recoveryKeptNotice = QStringLiteral(
 const QString recoveryUnprotectedNotice = QStringLiteral(
     "Ungesicherte Änderungen können zur Zeit nicht zwischengespeichert werden: In den Ordner %1 "
     "kann nicht geschrieben werden, oder er ist voll. Bitte sichern Sie das Lexikon.");
-const QString restoredInsteadNotice = QStringLiteral(
-    "Wiederhergestellt und geöffnet ist das Lexikon %1. Die Datei %2 ist nicht geöffnet; Sie "
-    "können sie nach dem Sichern mit „Lexikon laden“ öffnen.");
+const QString restoredInsteadQuestion = QStringLiteral(
+    "Wiederhergestellt und geöffnet ist das Lexikon %1. Die Datei %2, mit der das Programm "
+    "gestartet wurde, ist nicht geöffnet. Wollen Sie sie jetzt öffnen? Vorher werden Sie gefragt, "
+    "ob die wiederhergestellten Änderungen gesichert werden sollen.");
 // At most this long after the first unsaved change the recovery file is written, and then again
 // as often while changes go on.
 constexpr int recoveryIntervalMs = 30 * 1000;
@@ -702,6 +703,29 @@ bool Lexikon::writeRecoveryNow() {
     return true;
 }
 
+void Lexikon::offerNamedFile(const QString& restoredFile) {
+    if (!m_start.namedByUser || m_start.path.isEmpty() ||
+        QFileInfo(m_start.path).absoluteFilePath() == QFileInfo(restoredFile).absoluteFilePath())
+        return;
+    const QString restored = restoredFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
+                                                    : QDir::toNativeSeparators(restoredFile);
+    if (!m_prompts->askOpenNamed(
+            this, restoredInsteadQuestion.arg(restored, QDir::toNativeSeparators(m_start.path))))
+        return;
+    // The restored rows are saved or given up first, as before opening any other lexicon.
+    if (!confirmDiscardOrSave())
+        return;
+    if (openAsCurrentFile(m_start.path) != LoadOutcome::NoFile)
+        return;
+    // A file not made yet: an empty lexicon that the first save creates, as at any start.
+    m_table->replaceAll(LexiconBlock{});
+    m_history->clear();
+    m_lexChanged = false;
+    forgetRecovery();
+    showRowCount();
+    hinweis(newFileNotice.arg(QDir::toNativeSeparators(m_start.path)));
+}
+
 bool Lexikon::offerRecovery() {
     const QString folder = QFileInfo(m_recovery->path()).absolutePath();
     for (const RecoveryFile::Left& left : RecoveryFile::leftBehind(folder)) {
@@ -744,13 +768,7 @@ bool Lexikon::offerRecovery() {
             hinweis(recoveryKeptNotice.arg(shownPath));
         }
         showRowCount();
-        if (m_start.namedByUser && !m_start.path.isEmpty() &&
-            QFileInfo(m_start.path).absoluteFilePath() !=
-                QFileInfo(contents.lexiconFile).absoluteFilePath())
-            hinweis(restoredInsteadNotice.arg(contents.lexiconFile.isEmpty()
-                                                  ? QStringLiteral("ohne Dateinamen")
-                                                  : QDir::toNativeSeparators(contents.lexiconFile),
-                                              QDir::toNativeSeparators(m_start.path)));
+        offerNamedFile(contents.lexiconFile);
         return true;
     }
     return false;

@@ -241,6 +241,8 @@ private:
     void followRecoveryWrite();
     // The lexicon file as the rows came from it or were last written, when this window knows.
     std::optional<FileIdentity> sourceIdentity() const;
+    // After a restore: offers to open the file the program was started with, when it is another.
+    void offerNamedFile(const QString& restoredFile);
     // The lowest selected row (-1 for none) and whether more than one row is selected.
     std::pair<qint64, bool> selectedRowsSummary() const;
     void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);

@@ -21,6 +21,8 @@ const QString mergeAndSaveCaption = QStringLiteral("Hinzufügen und sichern");
 const QString recoverCaption = QStringLiteral("Wiederherstellen");
 const QString discardCaption = QStringLiteral("Verwerfen");
 const QString keepCaption = QStringLiteral("Behalten");
+const QString openCaption = QStringLiteral("Öffnen");
+const QString dontOpenCaption = QStringLiteral("Nicht öffnen");
 
 void showCaution(QWidget* parent, const QString& text, const QString& button) {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
@@ -108,6 +110,18 @@ Prompts::KeepAnswer SystemPrompts::askKeepDamaged(QWidget* parent, const QString
     box.setEscapeButton(keep);
     box.exec();
     return box.clickedButton() == discard ? KeepAnswer::Discard : KeepAnswer::Keep;
+}
+
+bool SystemPrompts::askOpenNamed(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* open = box.addButton(openCaption, QMessageBox::AcceptRole);
+    QPushButton* dontOpen = box.addButton(dontOpenCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(dontOpen);
+    box.setEscapeButton(dontOpen);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 QString SystemPrompts::openFile(QWidget* parent, const QString& title, const QString& folder,

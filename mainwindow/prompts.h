@@ -35,6 +35,9 @@ public:
     // At start-up, for a recovery file that is damaged or incomplete: "Behalten", "Verwerfen".
     // Anything but "Verwerfen" keeps the file.
     virtual KeepAnswer askKeepDamaged(QWidget* parent, const QString& message) = 0;
+    // After restoring unsaved work, when the program was started with another file: "Öffnen",
+    // "Nicht öffnen" (the default, also for a dialog closed otherwise). True: open it.
+    virtual bool askOpenNamed(QWidget* parent, const QString& message) = 0;
     // Open and save dialogs; an empty result means cancelled.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QStringList& filters, const QString& selectedFilter) = 0;
@@ -57,6 +60,7 @@ public:
     ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& message) override;
     RecoverAnswer askRecover(QWidget* parent, const QString& message) override;
     KeepAnswer askKeepDamaged(QWidget* parent, const QString& message) override;
+    bool askOpenNamed(QWidget* parent, const QString& message) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder,
                      const QStringList& filters, const QString& selectedFilter) override;
     QString saveFile(QWidget* parent, const QString& proposedPath, const QStringList& filters,

@@ -123,7 +123,8 @@ private slots:
     void undoneToTheSavedStateRemovesTheFileAtOnce();
     void notSavingThenCancellingTheOpenKeepsTheFile();
     void unprotectedWorkIsToldOnce();
-    void namedFileNotOpenedIsTold();
+    void namedFileIsOfferedAfterTheRestore_data();
+    void namedFileIsOfferedAfterTheRestore();
     void changedOnDiskQuestionDefaultsToCancel();
 };
 
@@ -623,22 +624,52 @@ void TestRecovery::unprotectedWorkIsToldOnce() {
     QTRY_VERIFY(f.window->recovery().exists());
 }
 
-void TestRecovery::namedFileNotOpenedIsTold() {
+void TestRecovery::namedFileIsOfferedAfterTheRestore_data() {
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("namedExists");
+    QTest::newRow("Nicht öffnen") << false << true;
+    QTest::newRow("Öffnen, the restored rows saved first") << true << true;
+    QTest::newRow("Öffnen a file not made yet") << true << false;
+}
+
+// Started with "Familie.LEX" but restored another lexicon's work: the question says which is
+// open and offers the named file; the restored rows are saved first when it is opened.
+void TestRecovery::namedFileIsOfferedAfterTheRestore() {
+    QFETCH(bool, open);
+    QFETCH(bool, namedExists);
     QTemporaryDir folder;
     const QString lexicon = folder.filePath("Lexikon.LEX");
     writeFile(lexicon, header + "\nAhn#Vorfahr\n");
     const QString named = folder.filePath("Familie.LEX");
-    writeFile(named, header + "\nSippe#Familie\n");
+    if (namedExists)
+        writeFile(named, header + "\nSippe#Familie\n");
     QVERIFY(
         !leaveBehind(folder.path(), [](Lexikon& w) { edit(w, QStringLiteral("Pate")); }).isEmpty());
-    Started s(folder.path(), {Prompts::RecoverAnswer::Recover}, StartLexicon{named, true});
-    QCOMPARE(s.window->LexikonDatei(), lexicon);
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts* prompts = scripted.get();
+    prompts->recoverAnswers.enqueue(Prompts::RecoverAnswer::Recover);
+    prompts->openNamedAnswers.enqueue(open);
+    prompts->saveAnswers.enqueue(Prompts::SaveAnswer::Save);
+    Lexikon window(std::move(scripted), StartLexicon{named, true});
     QCOMPARE(
-        s.prompts->notices(),
+        prompts->texts("askOpenNamed"),
         QStringList{QStringLiteral("Wiederhergestellt und geöffnet ist das Lexikon %1. Die "
-                                   "Datei %2 ist nicht geöffnet; Sie können sie nach dem "
-                                   "Sichern mit „Lexikon laden“ öffnen.")
+                                   "Datei %2, mit der das Programm gestartet wurde, ist nicht "
+                                   "geöffnet. Wollen Sie sie jetzt öffnen? Vorher werden Sie "
+                                   "gefragt, ob die wiederhergestellten Änderungen gesichert "
+                                   "werden sollen.")
                         .arg(QDir::toNativeSeparators(lexicon), QDir::toNativeSeparators(named))});
+    if (!open) {
+        QCOMPARE(window.LexikonDatei(), lexicon);
+        QCOMPARE(terms(window), (QStringList{"Ahn", "Pate"}));
+        QVERIFY(window.LexChanged());
+        return;
+    }
+    QVERIFY(readFile(lexicon).contains("Pate#Erklärung von Pate"));
+    QCOMPARE(window.LexikonDatei(), named);
+    QCOMPARE(terms(window), namedExists ? QStringList{"Sippe"} : QStringList{});
+    QVERIFY(!window.LexChanged());
+    QVERIFY(recoveryFiles().isEmpty());
 }
 
 // The real dialog: Return must not merge the file's rows back in.

@@ -15,8 +15,8 @@ public:
     ScriptedPrompts() { QStandardPaths::setTestModeEnabled(true); }
 
     struct Shown {
-        // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "open", "save",
-        // "beep", "url", "front"
+        // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "askOpenNamed",
+        // "open", "save", "beep", "url", "front"
         QString kind;
         QString text;
     };
@@ -26,6 +26,7 @@ public:
     QQueue<ChangedAnswer> changedAnswers; // empty: Cancel
     QQueue<RecoverAnswer> recoverAnswers; // empty: Discard
     QQueue<KeepAnswer> keepAnswers;       // empty: Keep
+    QQueue<bool> openNamedAnswers;        // empty: false ("Nicht öffnen")
     QQueue<QString> openAnswers;          // empty: cancelled
     QQueue<QString> saveFileAnswers;      // empty: cancelled
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -60,6 +61,10 @@ public:
     KeepAnswer askKeepDamaged(QWidget*, const QString& message) override {
         shown.append({"askKeep", message});
         return keepAnswers.isEmpty() ? KeepAnswer::Keep : keepAnswers.dequeue();
+    }
+    bool askOpenNamed(QWidget*, const QString& message) override {
+        shown.append({"askOpenNamed", message});
+        return !openNamedAnswers.isEmpty() && openNamedAnswers.dequeue();
     }
     QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
                      const QString&) override {
