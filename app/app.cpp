@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoopLocker>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -334,6 +335,14 @@ aboutme& App::aboutWindow() {
     if (!m_about) {
         m_about = new aboutme(*m_aboutPrompts, m_lexikon.get());
         connect(m_about.data(), &aboutme::showMainWindow, this, [this] {
+            if (!m_lexikon) {
+                // Making the main window may ask about unsaved work left behind: the about window
+                // must not stand behind that question. No window shows meanwhile; the locker
+                // keeps the program from ending for that.
+                const QEventLoopLocker keepRunning;
+                m_about->hide();
+                lexikon();
+            }
             Lexikon& window = lexikon();
             if (!window.isVisible())
                 window.show();

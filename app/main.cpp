@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/translations.h"
+#include "lexicon/programfolder.h"
 #include "lexicon/startlexicon.h"
 
 #include <QApplication>
@@ -35,9 +36,10 @@ int main(int argc, char* argv[]) {
     installToolkitTranslations(application);
 
     App app;
+    // The program's folder by its real bytes: a name that is not UTF-8 must not lose them.
     app.setStartLexicon(StartLexicons::choose(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), commandLine.file));
+        programFolderPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        commandLine.file));
     // Once the event loop runs, only the about window appears; the main window follows its "OK".
     QTimer::singleShot(0, &app, &App::Event_Open);
     return application.exec();

@@ -8,6 +8,8 @@
 
 namespace {
 int pipeEnds[2] = {-1, -1};
+// Ctrl+C and Ctrl+\ in the terminal that started the program end it as a logout does.
+constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 void onSignal(int) {
     const char byte = 1;
@@ -30,12 +32,12 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (int signal : endingSignals)
+        ::sigaction(signal, &action, nullptr);
 }
 
 SessionEnd::~SessionEnd() {
     // The default again: a signal after this object is gone ends the program as usual.
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    for (int signal : endingSignals)
+        std::signal(signal, SIG_DFL);
 }

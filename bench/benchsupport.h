@@ -56,6 +56,8 @@ public:
         return ChangedAnswer::Overwrite;
     }
     RecoverAnswer askRecover(QWidget*, const QString&) override { return RecoverAnswer::Discard; }
+    KeepAnswer askKeepDamaged(QWidget*, const QString&) override { return KeepAnswer::Keep; }
+    bool askOpenNamed(QWidget*, const QString&) override { return false; }
     QString openFile(QWidget*, const QString&, const QString&, const QStringList&,
                      const QString&) override {
         return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();

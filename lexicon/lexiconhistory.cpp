@@ -72,6 +72,12 @@ void LexiconHistory::markSaved() {
     m_changed = false;
 }
 
+void LexiconHistory::markUnsaved() {
+    m_stack->resetClean();
+    m_savedStateLost = true;
+    m_changed = true;
+}
+
 void LexiconHistory::clear() {
     m_stack->clear();
     m_index = m_stack->index();

@@ -34,6 +34,9 @@ public:
     void redo();
     // The table is now the file on disk.
     void markSaved();
+    // The table holds work that is on no disk (rows restored after a crash): no state of the
+    // history counts as saved until the next save, so undoing never clears the changed flag.
+    void markUnsaved();
     // Another lexicon was opened: no step before it can be taken back.
     void clear();
     // The next typing starts a step of its own (another entry was selected).

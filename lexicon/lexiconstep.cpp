@@ -197,3 +197,8 @@ void LexiconStep::redo() {
         }
     }
 }
+
+bool LexiconStep::reordersRows() const {
+    return std::any_of(m_parts.begin(), m_parts.end(),
+                       [](const Part& part) { return part.kind == Part::Reordered; });
+}

@@ -27,6 +27,8 @@ public:
     // explanation may be megabytes long, the keys typed into it a few characters).
     void textReplaced(qint64 row, int column, qint64 position, QString removed, QString inserted);
     bool isEmpty() const { return m_parts.empty(); }
+    // Whether the step put rows in another order (a sort, a drag).
+    bool reordersRows() const;
 
     // The lexicon's changed flag before and after the step.
     void setChangedFlags(bool before, bool after);

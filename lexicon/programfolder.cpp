@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,4 +33,35 @@ QString programFolderPath() {
         }
     }
     return QCoreApplication::applicationDirPath();
+}
+
+QByteArray realPathBytes(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    static const QString openFolders = QStringLiteral("/proc/self/fd/");
+    if (absolute.startsWith(openFolders)) {
+        const qsizetype slash = absolute.indexOf(QLatin1Char('/'), openFolders.size());
+        const QString link = absolute.left(slash < 0 ? absolute.size() : slash);
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target.data(),
+                                     static_cast<size_t>(target.size()));
+        if (n > 0 && n < target.size() && target.startsWith('/')) {
+            target.truncate(n);
+            return slash < 0 ? target : target + QFile::encodeName(absolute.mid(slash));
+        }
+    }
+    return QFile::encodeName(absolute);
+}
+
+QString pathFromRealBytes(const QByteArray& bytes) {
+    if (bytes.isEmpty() || isValidUtf8(bytes))
+        return QFile::decodeName(bytes);
+    const qsizetype slash = bytes.lastIndexOf('/');
+    if (slash < 0)
+        return QFile::decodeName(bytes);
+    const QString folder = usableFolderPath(slash == 0 ? QByteArray("/") : bytes.left(slash));
+    if (folder.isEmpty())
+        return QFile::decodeName(bytes);
+    return folder + QLatin1Char('/') + QFile::decodeName(bytes.mid(slash + 1));
 }

@@ -11,3 +11,11 @@ QString usableFolderPath(const QByteArray& folderBytes);
 
 // The folder that holds the running program, by its real bytes.
 QString programFolderPath();
+
+// The bytes of a path as the system knows it, absolute: a path through the link to an open
+// folder (see usableFolderPath) gives the folder's real name, so that the bytes still lead to the
+// file in another run.
+QByteArray realPathBytes(const QString& path);
+// A path by which the file with these bytes as its absolute name can be opened (the reverse of
+// realPathBytes): through usableFolderPath when the folder's name is not UTF-8.
+QString pathFromRealBytes(const QByteArray& bytes);

@@ -130,9 +130,15 @@ void DescriptionEditor::EditField2_TextChange() {
     m_reporter.guarded(QStringLiteral("Lexikon/EditField2/TextChange"), ReportFailure::AsEmptyText,
                        [&] {
                            removeSeparatorsFromDescription();
-                           // Filling the area shows the row; anything else is the user's change.
-                           if (m_row >= 0 && m_row < m_table.count() &&
-                               writeBack(!m_fillingDescription) && !m_fillingDescription)
+                           const bool hasRow = m_row >= 0 && m_row < m_table.count();
+                           // Filling the area shows the row and never changes it: the area
+                           // shows some line ends (U+2028, U+FDD0, …) as line feeds, which reach
+                           // the row only with the user's first edit, as a whole text. Anything
+                           // else is the user's change.
+                           if (m_fillingDescription)
+                               m_rowInStep = hasRow && m_table.cell(m_row, 1) ==
+                                                           m_controls.area->styledText().text();
+                           else if (hasRow && writeBack(true))
                                m_changedByUser();
                            m_pending.clear();
                            ErsteZeileHervorheben();

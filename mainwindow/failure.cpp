@@ -82,8 +82,31 @@ Failure Failure::from(std::exception_ptr error) {
     return failure;
 }
 
+QString shortenedLines(const QString& text) {
+    QString result;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        QStringView line = QStringView(text).mid(start, end < 0 ? -1 : end - start);
+        if (line.size() > longestMessageLine) {
+            qsizetype keep = longestMessageLine;
+            if (line.at(keep - 1).isHighSurrogate())
+                --keep; // never half a character
+            result += line.left(keep);
+            result += QChar(0x2026);
+        } else {
+            result += line;
+        }
+        if (end < 0)
+            break;
+        result += QLatin1Char('\n');
+        start = end + 1;
+    }
+    return result;
+}
+
 QString failureMessage(const QString& label, const Failure& failure) {
-    QString message = QStringLiteral("Fehler in der Routine >") + label;
+    QString message = QStringLiteral("Fehler in der Routine >") + shortenedLines(label);
     if (const auto kind = failure.kind())
         message += QStringLiteral("(Fehlermeldung: ") + failureKindName(*kind) + QLatin1Char(')');
     return message;

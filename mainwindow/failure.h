@@ -58,8 +58,15 @@ private:
     std::optional<FailureKind> m_kind;
 };
 
-// "Fehler in der Routine >" + label, and "(Fehlermeldung: " + name + ")" for a known kind.
+// "Fehler in der Routine >" + label, and "(Fehlermeldung: " + name + ")" for a known kind. The
+// label's lines are cut as shortenedLines cuts them.
 QString failureMessage(const QString& label, const Failure& failure);
+
+// The longest line a message quotes: a failure report may quote a lexicon line of megabytes,
+// which would make the dialog taller than any screen and freeze it while it is laid out.
+inline constexpr qsizetype longestMessageLine = 300;
+// Every line longer than that cut to that many characters and "…".
+QString shortenedLines(const QString& text);
 
 // Whether a guard passes the caught failure on, or only its routine's label.
 enum class ReportFailure { Caught, AsEmptyText };

@@ -63,7 +63,9 @@ const QString duplicatesProgressCaption = QStringLiteral("Doppelte Einträge wer
 const QString newFileNotice =
     QStringLiteral("Die Datei %1 gibt es noch nicht; sie wird beim Sichern angelegt.");
 const QString changedOnDiskQuestion =
-    QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert.");
+    QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert.\n\n"
+                   "„Hinzufügen und sichern“ nimmt die Einträge der Datei wieder auf, auch solche, "
+                   "die Sie gelöscht oder geändert haben.");
 // After loading a file some of whose lines were not UTF-8 (and were read as Windows-1252).
 QString reencodedNotice(qint64 lines) {
     if (lines == 1)
@@ -75,10 +77,33 @@ QString reencodedNotice(qint64 lines) {
                           "geschrieben.")
         .arg(lines);
 }
-QString recoverQuestion(const QDateTime& written) {
-    return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?")
-        .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+// Names the lexicon and its size, so that the questions for two files left behind can be told
+// apart.
+QString recoverQuestion(const QDateTime& written, const QString& lexiconFile, qint64 rows) {
+    const QString file = lexiconFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
+                                               : QDir::toNativeSeparators(lexiconFile);
+    const QString count =
+        rows == 1 ? QStringLiteral("1 Eintrag") : QStringLiteral("%1 Einträge").arg(rows);
+    return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?\nLexikon: %2, %3")
+        .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")), file, count);
 }
+const QString damagedRecoveryQuestion = QStringLiteral(
+    "Die Wiederherstellungsdatei %1 ist beschädigt oder unvollständig; ihre Einträge können nicht "
+    "wiederhergestellt werden. Wollen Sie die Datei behalten (sie wird beim nächsten Start wieder "
+    "angeboten) oder verwerfen?");
+const QString unreadableRecoveryNotice = QStringLiteral(
+    "Die Wiederherstellungsdatei %1 kann nicht gelesen werden. Sie bleibt erhalten und wird beim "
+    "nächsten Start wieder angeboten.");
+const QString recoveryKeptNotice = QStringLiteral(
+    "Die wiederhergestellten Änderungen konnten nicht neu zwischengespeichert werden. Die "
+    "Wiederherstellungsdatei %1 bleibt deshalb erhalten, bis das Lexikon gesichert ist.");
+const QString recoveryUnprotectedNotice = QStringLiteral(
+    "Ungesicherte Änderungen können zur Zeit nicht zwischengespeichert werden: In den Ordner %1 "
+    "kann nicht geschrieben werden, oder er ist voll. Bitte sichern Sie das Lexikon.");
+const QString restoredInsteadQuestion = QStringLiteral(
+    "Wiederhergestellt und geöffnet ist das Lexikon %1. Die Datei %2, mit der das Programm "
+    "gestartet wurde, ist nicht geöffnet. Wollen Sie sie jetzt öffnen? Vorher werden Sie gefragt, "
+    "ob die wiederhergestellten Änderungen gesichert werden sollen.");
 // At most this long after the first unsaved change the recovery file is written, and then again
 // as often while changes go on.
 constexpr int recoveryIntervalMs = 30 * 1000;
@@ -126,6 +151,12 @@ Lexikon::Lexikon(std::unique_ptr<Prompts> prompts, const StartLexicon& start, QW
     setWindowTitle(designTitle);
     m_table = new LexiconTable(this);
     m_history = new LexiconHistory(*m_table, m_lexChanged, this);
+    // Undone (or redone) back to the saved state: the recovery file of a state that no longer
+    // is goes at once, so that it is never offered and its rows never saved again.
+    connect(m_history, &LexiconHistory::applied, this, [this] {
+        if (!m_lexChanged)
+            forgetRecovery();
+    });
     m_recovery = std::make_unique<RecoveryFile>(RecoveryFile::defaultFolder());
     m_longWork = std::make_unique<LongWork>(this);
     // A sort or a duplicate pass of a large table computes on the worker and keeps the window
@@ -380,8 +411,13 @@ void Lexikon::Event_Open() {
 
 Lexikon::LoadOutcome Lexikon::openAsCurrentFile(const QString& path) {
     m_lexikonDatei = path;
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        // Known not to exist: a file another program creates there before the first save is a
+        // change on disk like any other.
+        m_knownPath = path;
+        m_knownIdentity = {};
         return LoadOutcome::NoFile;
+    }
     const LoadOutcome outcome = LexikonLaden();
     // A file that exists but could not be read, or whose reading was cancelled, is never the save
     // target: the first save would replace it with the few rows typed since.
@@ -449,6 +485,8 @@ Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) 
         m_lexChanged = false;
         m_knownPath = path;
         m_knownIdentity = read.identity;
+        // Another lexicon is open: the unsaved work given up for it is no longer to be offered.
+        forgetRecovery();
     } else {
         const auto step = m_history->begin(mergeStep, true);
         m_history->appendBlock({}, std::move(read.block));
@@ -532,6 +570,8 @@ bool Lexikon::LexikonSichern() {
                        }
                        m_knownPath = m_lexikonDatei;
                        m_knownIdentity = written;
+                       // Whatever command saved: undoing from here counts from the saved state.
+                       m_history->markSaved();
                        forgetRecovery();
                        return true;
                    });
@@ -588,7 +628,8 @@ bool Lexikon::confirmDiscardOrSave() {
     case Prompts::SaveAnswer::Save:
         return LexikonSichern();
     case Prompts::SaveAnswer::DontSave:
-        forgetRecovery();
+        // The recovery file stays until another lexicon is actually read: the file dialog may
+        // still be cancelled, and the rows then stay unsaved on screen.
         return true;
     case Prompts::SaveAnswer::Cancel:
     case Prompts::SaveAnswer::Closed:
@@ -682,7 +723,9 @@ void Lexikon::closeEvent(QCloseEvent* event) {
         return;
     }
     // Accepting hides the window, which is all there is to do on closing; the toolkit then ends
-    // the program when no other window is left.
+    // the program when no other window is left. Nothing unsaved: nothing to offer next time.
+    if (!m_lexChanged)
+        forgetRecovery();
     event->accept();
 }
 
@@ -695,6 +738,35 @@ void Lexikon::forgetRecovery() {
     m_recoveryWritten = false;
     // Saved or given up: nothing to write until the rows change again.
     m_recoveryUpToDateAt = m_tableChanges;
+    dropAdoptedRecovery();
+}
+
+void Lexikon::dropAdoptedRecovery() {
+    if (m_adoptedRecovery.isEmpty())
+        return;
+    RecoveryFile::remove(m_adoptedRecovery);
+    m_adoptedRecovery.clear();
+}
+
+std::optional<FileIdentity> Lexikon::sourceIdentity() const {
+    if (m_knownPath.isEmpty() || m_knownPath != m_lexikonDatei)
+        return std::nullopt;
+    return m_knownIdentity;
+}
+
+void Lexikon::followRecoveryWrite() {
+    if (!m_recoveryWritten)
+        return;
+    m_recovery->wait();
+    if (!m_recovery->lastWriteFailed()) {
+        dropAdoptedRecovery();
+        return;
+    }
+    if (m_toldRecoveryUnprotected)
+        return;
+    m_toldRecoveryUnprotected = true;
+    hinweis(recoveryUnprotectedNotice.arg(
+        QDir::toNativeSeparators(QFileInfo(m_recovery->path()).absolutePath())));
 }
 
 void Lexikon::updateRecovery() {
@@ -707,45 +779,93 @@ void Lexikon::updateRecovery() {
         m_recoveryTimer->stop(); // until the next change
         return;
     }
-    if (m_recoveryUpToDateAt == m_tableChanges)
+    followRecoveryWrite();
+    if (m_recoveryUpToDateAt == m_tableChanges && !m_recovery->lastWriteFailed())
         return;
     // Only the snapshot is taken here, which copies nothing; the file is written on another
     // thread.
-    m_recovery->writeInBackground(m_table->snapshot(), m_lexikonDatei);
+    m_recovery->writeInBackground(m_table->snapshot(), m_lexikonDatei, sourceIdentity());
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
 }
 
-void Lexikon::writeRecoveryNow() {
+bool Lexikon::writeRecoveryNow() {
     if (!m_lexChanged)
+        return false;
+    m_recoveryWritten = true;
+    if (!m_recovery->writeNow(m_table->snapshot(), m_lexikonDatei, sourceIdentity()))
+        return false;
+    m_recoveryUpToDateAt = m_tableChanges;
+    dropAdoptedRecovery();
+    return true;
+}
+
+void Lexikon::offerNamedFile(const QString& restoredFile) {
+    if (!m_start.namedByUser || m_start.path.isEmpty() ||
+        QFileInfo(m_start.path).absoluteFilePath() == QFileInfo(restoredFile).absoluteFilePath())
         return;
-    if (m_recovery->writeNow(m_table->snapshot(), m_lexikonDatei)) {
-        m_recoveryWritten = true;
-        m_recoveryUpToDateAt = m_tableChanges;
-    }
+    const QString restored = restoredFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
+                                                    : QDir::toNativeSeparators(restoredFile);
+    if (!m_prompts->askOpenNamed(
+            this, restoredInsteadQuestion.arg(restored, QDir::toNativeSeparators(m_start.path))))
+        return;
+    // The restored rows are saved or given up first, as before opening any other lexicon.
+    if (!confirmDiscardOrSave())
+        return;
+    if (openAsCurrentFile(m_start.path) != LoadOutcome::NoFile)
+        return;
+    // A file not made yet: an empty lexicon that the first save creates, as at any start.
+    m_table->replaceAll(LexiconBlock{});
+    m_history->clear();
+    m_lexChanged = false;
+    forgetRecovery();
+    showRowCount();
+    hinweis(newFileNotice.arg(QDir::toNativeSeparators(m_start.path)));
 }
 
 bool Lexikon::offerRecovery() {
     const QString folder = QFileInfo(m_recovery->path()).absolutePath();
     for (const RecoveryFile::Left& left : RecoveryFile::leftBehind(folder)) {
-        if (m_prompts->askRecover(this, recoverQuestion(left.written)) ==
-            Prompts::RecoverAnswer::Discard) {
+        const QString shownPath = QDir::toNativeSeparators(left.path);
+        RecoveryFile::Examined examined = RecoveryFile::examine(left.path);
+        // A file that cannot be read or trusted is the only copy of that work: never deleted
+        // unasked, never restored in part.
+        if (examined.status == RecoveryFile::Status::Unreadable) {
+            hinweis(unreadableRecoveryNotice.arg(shownPath));
+            continue;
+        }
+        if (examined.status == RecoveryFile::Status::Damaged) {
+            if (m_prompts->askKeepDamaged(this, damagedRecoveryQuestion.arg(shownPath)) ==
+                Prompts::KeepAnswer::Discard)
+                RecoveryFile::remove(left.path);
+            continue;
+        }
+        RecoveryFile::Contents& contents = examined.contents;
+        const QString question = recoverQuestion(left.written, contents.lexiconFile,
+                                                 qint64(contents.read.block.rows.size()));
+        if (m_prompts->askRecover(this, question) == Prompts::RecoverAnswer::Discard) {
             RecoveryFile::remove(left.path);
             continue;
         }
-        std::optional<RecoveryFile::Contents> contents = RecoveryFile::load(left.path);
-        if (!contents) {
-            RecoveryFile::remove(left.path);
-            continue;
-        }
-        m_table->replaceAll(std::move(contents->read.block));
-        m_lexikonDatei = contents->lexiconFile;
-        m_lexChanged = true;
+        m_table->replaceAll(std::move(contents.read.block));
+        m_history->clear();
+        m_lexikonDatei = contents.lexiconFile;
+        // The first save compares the file with the one the rows came from; one of unknown
+        // origin counts as changed when it exists.
+        m_knownPath = contents.lexiconFile;
+        m_knownIdentity = contents.source.value_or(FileIdentity{});
+        // Restored rows are unsaved until saved, whatever is undone after this.
+        m_history->markUnsaved();
         // The rows are this window's unsaved work now: its own recovery file holds them before
         // the one left behind goes. Files left by other runs wait for the next start.
-        writeRecoveryNow();
-        RecoveryFile::remove(left.path);
+        if (writeRecoveryNow()) {
+            RecoveryFile::remove(left.path);
+        } else {
+            m_adoptedRecovery = left.path;
+            hinweis(recoveryKeptNotice.arg(shownPath));
+        }
         showRowCount();
+        offerNamedFile(contents.lexiconFile);
         return true;
     }
     return false;

@@ -133,7 +133,8 @@ public:
     // often while changes go on (30 s).
     void setRecoveryInterval(int milliseconds);
     // Writes the recovery file at once when there are unsaved changes (the session is ending).
-    void writeRecoveryNow();
+    // True when written.
+    bool writeRecoveryNow();
     // Brings the recovery file up to date (written on another thread) or removes it when there
     // is nothing unsaved; what the recovery timer runs.
     void updateRecovery();
@@ -244,6 +245,14 @@ private:
     // restored into the table.
     bool offerRecovery();
     void forgetRecovery();
+    // The file left behind that this window restored and could not yet replace by its own.
+    void dropAdoptedRecovery();
+    // Tells once when the last recovery write failed; drops the adopted file once one worked.
+    void followRecoveryWrite();
+    // The lexicon file as the rows came from it or were last written, when this window knows.
+    std::optional<FileIdentity> sourceIdentity() const;
+    // After a restore: offers to open the file the program was started with, when it is another.
+    void offerNamedFile(const QString& restoredFile);
     // The lowest selected row (-1 for none) and whether more than one row is selected.
     std::pair<qint64, bool> selectedRowsSummary() const;
     void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
@@ -317,6 +326,8 @@ private:
     quint64 m_tableChanges = 0;       // counts every change of the rows
     quint64 m_recoveryUpToDateAt = 0; // the count the recovery file holds (or that needs none)
     bool m_recoveryWritten = false;
+    QString m_adoptedRecovery;
+    bool m_toldRecoveryUnprotected = false;
 
     // Table behaviour.
     qint64 m_cellColumn = 0;    // CellColumn

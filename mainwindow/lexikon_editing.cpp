@@ -479,11 +479,17 @@ void Lexikon::removeDuplicates(LexiconTable::Duplicate kind) {
 
 void Lexikon::undoStep() {
     m_rowsOfStep.clear();
+    const QUndoStack& stack = m_history->stack();
+    const auto* undone = dynamic_cast<const LexiconStep*>(stack.command(stack.index() - 1));
     {
         ++m_tableBatch;
         const auto done = qScopeGuard([this] { --m_tableBatch; });
         m_history->undo();
     }
+    // The order from before the sort (of a merge, a duplicate command) is back: no column
+    // shows as sorted any more.
+    if (undone && undone->reordersRows())
+        ListBox1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     showRowsOfStep();
 }
 

@@ -20,6 +20,9 @@ const QString overwriteCaption = QStringLiteral("Überschreiben");
 const QString mergeAndSaveCaption = QStringLiteral("Hinzufügen und sichern");
 const QString recoverCaption = QStringLiteral("Wiederherstellen");
 const QString discardCaption = QStringLiteral("Verwerfen");
+const QString keepCaption = QStringLiteral("Behalten");
+const QString openCaption = QStringLiteral("Öffnen");
+const QString dontOpenCaption = QStringLiteral("Nicht öffnen");
 
 void showCaution(QWidget* parent, const QString& text, const QString& button) {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
@@ -72,7 +75,9 @@ Prompts::ChangedAnswer SystemPrompts::askChangedOnDisk(QWidget* parent, const QS
     QPushButton* overwrite = box.addButton(overwriteCaption, QMessageBox::DestructiveRole);
     QPushButton* merge = box.addButton(mergeAndSaveCaption, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(cancelCaption, QMessageBox::RejectRole);
-    box.setDefaultButton(merge);
+    // Not the merge: it brings back rows the user deleted and old versions of rows the user
+    // corrected. Return must never do that unasked.
+    box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == overwrite)
@@ -93,6 +98,30 @@ Prompts::RecoverAnswer SystemPrompts::askRecover(QWidget* parent, const QString&
     box.setEscapeButton(recover);
     box.exec();
     return box.clickedButton() == discard ? RecoverAnswer::Discard : RecoverAnswer::Recover;
+}
+
+Prompts::KeepAnswer SystemPrompts::askKeepDamaged(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* keep = box.addButton(keepCaption, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(discardCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == discard ? KeepAnswer::Discard : KeepAnswer::Keep;
+}
+
+bool SystemPrompts::askOpenNamed(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* open = box.addButton(openCaption, QMessageBox::AcceptRole);
+    QPushButton* dontOpen = box.addButton(dontOpenCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(dontOpen);
+    box.setEscapeButton(dontOpen);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 QString SystemPrompts::openFile(QWidget* parent, const QString& title, const QString& folder,

@@ -16,6 +16,7 @@ public:
     enum class SaveAnswer { Save, DontSave, Cancel, Closed };
     enum class ChangedAnswer { Overwrite, MergeAndSave, Cancel };
     enum class RecoverAnswer { Recover, Discard };
+    enum class KeepAnswer { Keep, Discard };
 
     // A notice: caution icon, the text, one button "OK".
     virtual void notice(QWidget* parent, const QString& text) = 0;
@@ -25,12 +26,18 @@ public:
     virtual SaveAnswer askSave(QWidget* parent, const QString& message,
                                const QString& explanation) = 0;
     // Before a save, when the file was changed by another program: "Überschreiben",
-    // "Hinzufügen und sichern", "Abbrechen" (also for a dialog closed otherwise).
+    // "Hinzufügen und sichern", "Abbrechen" (the default, also for a dialog closed otherwise).
     virtual ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& message) = 0;
     // At start-up, for unsaved changes left by a program that ended: "Wiederherstellen",
     // "Verwerfen". A dialog closed otherwise keeps the file for the next start (Discard is not
     // assumed): the answer is then Recover or Discard as chosen, nothing else.
     virtual RecoverAnswer askRecover(QWidget* parent, const QString& message) = 0;
+    // At start-up, for a recovery file that is damaged or incomplete: "Behalten", "Verwerfen".
+    // Anything but "Verwerfen" keeps the file.
+    virtual KeepAnswer askKeepDamaged(QWidget* parent, const QString& message) = 0;
+    // After restoring unsaved work, when the program was started with another file: "Öffnen",
+    // "Nicht öffnen" (the default, also for a dialog closed otherwise). True: open it.
+    virtual bool askOpenNamed(QWidget* parent, const QString& message) = 0;
     // Open and save dialogs; an empty result means cancelled.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QStringList& filters, const QString& selectedFilter) = 0;
@@ -52,6 +59,8 @@ public:
                        const QString& explanation) override;
     ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& message) override;
     RecoverAnswer askRecover(QWidget* parent, const QString& message) override;
+    KeepAnswer askKeepDamaged(QWidget* parent, const QString& message) override;
+    bool askOpenNamed(QWidget* parent, const QString& message) override;
     QString openFile(QWidget* parent, const QString& title, const QString& folder,
                      const QStringList& filters, const QString& selectedFilter) override;
     QString saveFile(QWidget* parent, const QString& proposedPath, const QStringList& filters,

@@ -21,7 +21,7 @@ public:
     QWidget* window() const { return m_window; }
 
     // The notice (the window's hinweis).
-    void notice(const QString& text) const { m_prompts.notice(m_window, text); }
+    void notice(const QString& text) const { m_prompts.notice(m_window, shortenedLines(text)); }
     // The failure message (the window's Fehlerbehandlung).
     void reportFailure(const QString& label, const Failure& failure) const {
         m_prompts.failure(m_window, failureMessage(label, failure));

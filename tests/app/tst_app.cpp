@@ -107,6 +107,46 @@ private slots:
         QCOMPARE(window->centralWidget()->size(), QSize(650, 600));
     }
 
+    // Unsaved work left by a run that ended: its question comes without the about window
+    // standing behind it.
+    void recoveryQuestionComesWithoutTheAboutWindow() {
+        QTemporaryDir folder;
+        {
+            Lexikon crashed(std::make_unique<ScriptedPrompts>(), folder.path());
+            crashed.history().appendRow(QStringLiteral("Neue Zeile"), QStringLiteral("Pate"));
+            QVERIFY(crashed.writeRecoveryNow());
+        }
+        struct Watching : ScriptedPrompts {
+            std::function<void()> onRecover;
+            RecoverAnswer askRecover(QWidget* parent, const QString& message) override {
+                if (onRecover)
+                    onRecover();
+                return ScriptedPrompts::askRecover(parent, message); // "Verwerfen"
+            }
+        };
+        App* app = nullptr;
+        std::optional<bool> aboutVisible;
+        App program(
+            [&]() -> std::unique_ptr<Prompts> {
+                auto watching = std::make_unique<Watching>();
+                watching->onRecover = [&] {
+                    aboutVisible =
+                        app->aboutWindowIfOpen() && app->aboutWindowIfOpen()->isVisible();
+                };
+                return watching;
+            },
+            folder.path());
+        app = &program;
+        program.Event_Open();
+        QPointer<aboutme> about = program.aboutWindowIfOpen();
+        QVERIFY(about);
+        about->AboutOK->click();
+        QCOMPARE(aboutVisible, std::optional<bool>(false));
+        Lexikon* window = program.lexikonIfOpen();
+        QVERIFY(window && window->isVisible());
+        QTRY_VERIFY(!about);
+    }
+
     void aboutLaterLeavesMainWindowAsItWas() {
         Program p;
         Lexikon& window = p.started();

@@ -2,7 +2,9 @@
 # End-to-end crash recovery with the real program in a private X server: a row is added, the
 # program is killed (kill -9) once its recovery file is written, and the next start offers the
 # unsaved changes; "Wiederherstellen" (Return) brings back the same rows, which Ctrl+S then
-# writes to the lexicon file they belong to.
+# writes to the lexicon file they belong to. The program lies in a folder whose name is not UTF-8
+# and is started from another folder: the lexicon beside it is the one opened, and the recovery
+# file names it by its real bytes.
 #
 # Usage: run-recovery.sh <path to the built program> <artifacts folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
@@ -28,9 +30,12 @@ fail() {
 }
 
 
-cp "$program" "$work/Veltra"
+program_folder="$work/Programm-"$'\xff\xfe'
+mkdir -p "$program_folder"
+cp "$program" "$program_folder/Veltra"
+lexicon="$program_folder/Lexikon.LEX"
 original=$'Quarzlindhain - Lexikondatei\n\nAbusus#Missbrauch#lat.#abuse\nOculi#dritter Sonntag der Fastenzeit#lat.#'
-printf '%s\n' "$original" >"$work/Lexikon.LEX"
+printf '%s\n' "$original" >"$lexicon"
 # The user's data folder, where the recovery files lie, is the test's own.
 mkdir -p "$work/home" "$work/data"
 recovery_folder="$work/data/Veltra"
@@ -39,7 +44,7 @@ start_xvfb
 
 start_program() { # $1: log name
   (cd "$work" && exec env -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME="$work/data" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ./Veltra) >"$work/$1.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program_folder/Veltra") >"$work/$1.log" 2>&1 &
   program_pid=$!
 }
 window_named() {
@@ -74,7 +79,11 @@ sleep 1 # the write is atomic; let the writer thread finish before the kill
 kill -9 "$program_pid"
 wait "$program_pid" 2>/dev/null
 program_pid=""
-[ "$(cat "$work/Lexikon.LEX")" = "$original" ] || fail "the lexicon file changed without a save"
+[ "$(cat "$lexicon")" = "$original" ] || fail "the lexicon file changed without a save"
+# The recovery file's second line is the lexicon's path, percent-encoded byte for byte.
+recorded=$(sed -n 2p "$(recovery_files | head -n 1)")
+[ "$(printf '%b' "${recorded//%/\\x}")" = "$lexicon" ] ||
+  fail "the recovery file names another lexicon: $recorded"
 
 # --- Second run: the question comes after the about window, before the main window
 start_program program-second
@@ -92,11 +101,11 @@ import -window "$main" "$artifacts/e2e-recovered.png"
 
 # The recovered rows belong to Lexikon.LEX: Ctrl+S writes them there, sorted by term.
 xdotool key ctrl+s
-saved() { grep -q '^Zeitwort###$' "$work/Lexikon.LEX" 2>/dev/null; }
-wait_for 15 saved || fail "the recovered row was not saved; the file holds: $(cat "$work/Lexikon.LEX")"
+saved() { grep -q '^Zeitwort###$' "$lexicon" 2>/dev/null; }
+wait_for 15 saved || fail "the recovered row was not saved; the file holds: $(cat "$lexicon")"
 expected="$original"$'\nZeitwort###'
-[ "$(cat "$work/Lexikon.LEX")" = "$expected" ] ||
-  fail "the saved file differs: $(cat "$work/Lexikon.LEX")"
+[ "$(cat "$lexicon")" = "$expected" ] || fail "the saved file differs: $(cat "$lexicon")"
+[ ! -e "$work/Lexikon.LEX" ] || fail "a lexicon was written into the folder the program started in"
 # Saved: no recovery file is left but the lock of the running program.
 wait_for 5 bash -c "! ls '$recovery_folder'/*.wiederherstellung >/dev/null 2>&1" ||
   fail "the recovery file stayed after the save: $(recovery_files)"

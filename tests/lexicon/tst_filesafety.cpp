@@ -5,17 +5,21 @@
 #include "lexicon/fileidentity.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/programfolder.h"
 #include "lexicon/recoveryfile.h"
 #include "support/files.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -72,6 +76,10 @@ private slots:
     void contentHashDependsOnTheBytesAlone();
     void recoveryFilesOfRunningProgramsAreNotLeftBehind();
     void recoveryFileHoldsTheRowsOfItsSnapshot();
+    void staleLockWhateverProcessNumberItNames();
+    void staleLockFilesAreRemoved();
+    void recoveryFilesAreTheUsersAlone();
+    void lexiconPathIsRecordedByItsRealBytes();
 };
 
 void TestFileSafety::cellsLongerThanTheTableHoldsAreRefused_data() {
@@ -322,6 +330,104 @@ void TestFileSafety::recoveryFilesOfRunningProgramsAreNotLeftBehind() {
     QCOMPARE(restored.cell(0, 1), QStringLiteral("Taufzeuge\nbei der Taufe"));
     RecoveryFile::remove(leftPath);
     QVERIFY(RecoveryFile::leftBehind(folder.path()).empty());
+}
+
+// In a container every run may be process 1: a lock file naming this very process (as the lock
+// files of earlier versions did) is stale unless a live process holds a kernel lock on it.
+void TestFileSafety::staleLockWhateverProcessNumberItNames() {
+    if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+        QSKIP("flock (util-linux) is not installed");
+    QTemporaryDir folder;
+    const QString left = folder.filePath(QStringLiteral("1-0-00000000.wiederherstellung"));
+    {
+        LexiconTable table;
+        table.appendRow(QStringLiteral("Pate"));
+        RecoveryFile crashed(folder.path());
+        QVERIFY(crashed.writeNow(table.snapshot(), QString()));
+        QVERIFY(QFile::rename(crashed.path(), left));
+    }
+    const QString lock = left + QStringLiteral(".lock");
+    writeFile(lock, QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                        QCoreApplication::applicationName().toUtf8() + '\n' +
+                        QSysInfo::machineHostName().toUtf8() + '\n');
+    auto paths = [&] {
+        QStringList found;
+        for (const RecoveryFile::Left& l : RecoveryFile::leftBehind(folder.path()))
+            found.append(l.path);
+        return found;
+    };
+    QCOMPARE(paths(), QStringList{left});
+
+    // Another process holds the lock: it runs, its file is not left behind.
+    QProcess holder;
+    // -o: the lock is the flock process's alone, not its child's (which ends by itself).
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-o"), lock, QStringLiteral("sleep"), QStringLiteral("10")});
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY([&] {
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return held;
+    }());
+    QVERIFY(paths().isEmpty());
+    // Killed (kill -9): the same file is left behind again.
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished());
+    QCOMPARE(paths(), QStringList{left});
+}
+
+void TestFileSafety::staleLockFilesAreRemoved() {
+    QTemporaryDir folder;
+    const QString stale = folder.filePath(QStringLiteral("7-0-00000000.wiederherstellung.lock"));
+    writeFile(stale, "7\n");
+    RecoveryFile running(folder.path()); // holds its lock, has no recovery file yet
+    QVERIFY(RecoveryFile::leftBehind(folder.path()).empty());
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(running.path() + QStringLiteral(".lock")));
+}
+
+void TestFileSafety::recoveryFilesAreTheUsersAlone() {
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("Veltra"));
+    LexiconTable table;
+    table.appendRow(QStringLiteral("Pate"));
+    RecoveryFile recovery(folder);
+    QVERIFY(recovery.writeNow(table.snapshot(), QString()));
+    auto mode = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    QCOMPARE(mode(folder), mode_t(0700));
+    QCOMPARE(mode(recovery.path()), mode_t(0600));
+    QCOMPARE(mode(recovery.path() + QStringLiteral(".lock")), mode_t(0600));
+}
+
+// A program folder whose name is not UTF-8 is reached through the link to the open folder; the
+// recovery file must name the folder by its real bytes, which lead to it in another run too.
+void TestFileSafety::lexiconPathIsRecordedByItsRealBytes() {
+    QTemporaryDir top;
+    const QByteArray folderBytes = QFile::encodeName(top.path()) + "/Ahnen\xff\xfe";
+    QVERIFY(::mkdir(folderBytes.constData(), 0700) == 0);
+    const QString usable = usableFolderPath(folderBytes);
+    QVERIFY(usable.startsWith(QStringLiteral("/proc/self/fd/")));
+    const QString lexicon = usable + QStringLiteral("/Lexikon.LEX");
+    writeFile(lexicon, header + "\nAhn#Vorfahr\n");
+
+    LexiconTable table;
+    table.appendRow(QStringLiteral("Pate"));
+    RecoveryFile recovery(top.filePath(QStringLiteral("recovery")));
+    QVERIFY(recovery.writeNow(table.snapshot(), lexicon));
+    const QList<QByteArray> lines = readFile(recovery.path()).split('\n');
+    QCOMPARE(QByteArray::fromPercentEncoding(lines.value(1)), folderBytes + "/Lexikon.LEX");
+    const auto contents = RecoveryFile::load(recovery.path());
+    QVERIFY(contents.has_value());
+    QCOMPARE(readFile(contents->lexiconFile), header + "\nAhn#Vorfahr\n");
+    // A relative name is recorded absolute.
+    QVERIFY(recovery.writeNow(table.snapshot(), QStringLiteral("Lexikon.LEX")));
+    QCOMPARE(RecoveryFile::load(recovery.path())->lexiconFile,
+             QDir::current().absoluteFilePath(QStringLiteral("Lexikon.LEX")));
 }
 
 QTEST_MAIN(TestFileSafety)

@@ -372,7 +372,9 @@ void TestDataLoss::changesByAnotherProgramAreNotOverwrittenSilently() {
     QCOMPARE(f.prompts->texts("askChanged"),
              answer < 0 ? QStringList{}
                         : QStringList{QStringLiteral(
-                              "Die Datei wurde inzwischen von einem anderen Programm geändert.")});
+                              "Die Datei wurde inzwischen von einem anderen Programm geändert.\n\n"
+                              "„Hinzufügen und sichern“ nimmt die Einträge der Datei wieder auf, "
+                              "auch solche, die Sie gelöscht oder geändert haben.")});
     LexiconTable onDisk;
     onDisk.replaceAll(std::move(parseLexicon(readFile(path), ReadMode::Open).block));
     QStringList diskTerms;

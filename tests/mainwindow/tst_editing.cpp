@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,6 +103,8 @@ private slots:
     void nextDuplicateTermStepsThroughEveryPair();
     void removeDuplicates_data();
     void removeDuplicates();
+    void undoneMergeShowsNoSortIndicator();
+    void showingAnEntryNeverChangesIt();
     void contextMenuOffersTheThreeCommands_data();
     void contextMenuOffersTheThreeCommands();
 };
@@ -117,7 +120,7 @@ void TestEditing::firstLineIsBold_data() {
                                                  << "Nur eine Zeile" << 14 << false;
     QTest::newRow("empty text") << ""
                                 << "" << 0 << false;
-    // The text area writes its own line ends back; that is no change by the user.
+    // The text area shows its own line ends; the row keeps its own until the user edits it.
     QTest::newRow("carriage return and line feed") << "Erste\r\nzweite"
                                                    << "Erste\nzweite" << 5 << false;
     // Filling starts from a plain format, wherever the caret stood in the entry shown before.
@@ -148,7 +151,7 @@ void TestEditing::firstLineIsBold() {
     QCOMPARE(f.description()->hasSelection(), false);
     // Showing the row and highlighting it are no changes of the lexicon.
     QVERIFY(!f.window->LexChanged());
-    QCOMPARE(f.table().cell(0, 1), shown);
+    QCOMPARE(f.table().cell(0, 1), text);
 }
 
 void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
@@ -465,6 +468,47 @@ void TestEditing::removeDuplicates() {
         QCOMPARE(f.description()->toPlainText(), f.table().cell(shown, 1));
     else
         QCOMPARE(f.description()->toPlainText(), QString());
+    // Undone, the rows stand in their order from before the sort: no column shows as sorted.
+    QHeaderView* header = ui::ListBox1(*f.window)->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    f.window->undoStep();
+    QCOMPARE(f.rows(), rows);
+    // (The rows of the shorter cases stood in order already: the sort moved none of them.)
+    const bool inOrder = rows.size() < 3;
+    QCOMPARE(header->sortIndicatorSection(), inOrder ? 0 : -1);
+}
+
+// Line ends the text area shows as line feeds stay as they are in the row until the user edits
+// the explanation: selecting the row changes neither the row nor the file saved.
+void TestEditing::showingAnEntryNeverChangesIt() {
+    const QByteArray file = "Quarzlindhain - Lexikondatei\n\nAhn#Vorfahr##\n"
+                            "Pate#Zeile\xE2\x80\xA8zwei\xEF\xB7\x90"
+                            "drei##\n";
+    WindowFixture f(file);
+    const QString before = f.window->table().cell(1, 1);
+    ui::ListBox1(*f.window)->selectRow(1);
+    QCOMPARE(f.window->CellRow(), 1);
+    QCOMPARE(f.window->table().cell(1, 1), before);
+    QVERIFY(!f.window->LexChanged());
+    f.window->saveLexicon(false);
+    QFile saved(f.path("Lexikon.LEX"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), file);
+}
+
+void TestEditing::undoneMergeShowsNoSortIndicator() {
+    WindowFixture f("Quarzlindhain - Lexikondatei\n\nZins#a\nAhn#b\n");
+    QFile other(f.path("Andere.LEX"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("Quarzlindhain - Lexikondatei\n\nMuhme#c\n");
+    other.close();
+    f.prompts->openAnswers.enqueue(f.path("Andere.LEX"));
+    f.window->mergeLexicon();
+    QHeaderView* header = ui::ListBox1(*f.window)->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    f.window->undoStep();
+    QCOMPARE(f.window->table().cell(0, 0), QStringLiteral("Zins"));
+    QCOMPARE(header->sortIndicatorSection(), -1);
 }
 
 // The three commands wherever the menu is asked for; over a text field its own editing

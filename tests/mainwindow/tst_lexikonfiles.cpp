@@ -53,6 +53,7 @@ private slots:
     void closePrompt();
     void failureMessages_data();
     void failureMessages();
+    void longLinesInMessagesAreCut();
     void readFailureIsReportedWithTheRoutineLabel();
 };
 
@@ -348,6 +349,30 @@ void TestLexikonFiles::failureMessages() {
                       passed ? ReportFailure::Caught : ReportFailure::AsEmptyText,
                       [&] { std::rethrow_exception(error); });
     QCOMPARE(f.prompts->failures(), QStringList{message});
+}
+
+// A failure report quoting a 2 MB line: each line cut to a few hundred characters with "…",
+// so that the dialog fits on the screen and appears at once.
+void TestLexikonFiles::longLinesInMessagesAreCut() {
+    Fixture f;
+    const QString line = QString(2'000'000, QLatin1Char('x'));
+    f.window->guarded(QStringLiteral("Lexikon/LexikonSichern; Zeile=") + line,
+                      ReportFailure::Caught, [] { throw std::out_of_range("x"); });
+    const QString cut = QString(longestMessageLine, QLatin1Char('x')) + QChar(0x2026);
+    QCOMPARE(
+        f.prompts->failures(),
+        QStringList{
+            QStringLiteral("Fehler in der Routine >") +
+            (QStringLiteral("Lexikon/LexikonSichern; Zeile=") + line).left(longestMessageLine) +
+            QChar(0x2026) + QStringLiteral("(Fehlermeldung: OutOfBoundsException)")});
+    f.window->hinweis(QStringLiteral("Kurz\n") + line + QStringLiteral("\nEnde"));
+    QCOMPARE(f.prompts->notices(),
+             QStringList{QStringLiteral("Kurz\n") + cut + QStringLiteral("\nEnde")});
+    // A character outside the basic plane is not cut in half.
+    const QString emoji = QString(longestMessageLine - 1, QLatin1Char('y')) +
+                          QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("zzz");
+    QCOMPARE(shortenedLines(emoji),
+             QString(longestMessageLine - 1, QLatin1Char('y')) + QChar(0x2026));
 }
 
 void TestLexikonFiles::readFailureIsReportedWithTheRoutineLabel() {

@@ -15,8 +15,8 @@ public:
     ScriptedPrompts() { QStandardPaths::setTestModeEnabled(true); }
 
     struct Shown {
-        // "notice", "failure", "askSave", "askChanged", "askRecover", "open", "save", "beep",
-        // "url", "front"
+        // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "askOpenNamed",
+        // "open", "save", "beep", "url", "front"
         QString kind;
         QString text;
     };
@@ -25,6 +25,8 @@ public:
     QQueue<SaveAnswer> saveAnswers;       // empty: Cancel
     QQueue<ChangedAnswer> changedAnswers; // empty: Cancel
     QQueue<RecoverAnswer> recoverAnswers; // empty: Discard
+    QQueue<KeepAnswer> keepAnswers;       // empty: Keep
+    QQueue<bool> openNamedAnswers;        // empty: false ("Nicht öffnen")
     QQueue<QString> openAnswers;          // empty: cancelled
     QQueue<QString> saveFileAnswers;      // empty: cancelled
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -55,6 +57,14 @@ public:
     RecoverAnswer askRecover(QWidget*, const QString& message) override {
         shown.append({"askRecover", message});
         return recoverAnswers.isEmpty() ? RecoverAnswer::Discard : recoverAnswers.dequeue();
+    }
+    KeepAnswer askKeepDamaged(QWidget*, const QString& message) override {
+        shown.append({"askKeep", message});
+        return keepAnswers.isEmpty() ? KeepAnswer::Keep : keepAnswers.dequeue();
+    }
+    bool askOpenNamed(QWidget*, const QString& message) override {
+        shown.append({"askOpenNamed", message});
+        return !openNamedAnswers.isEmpty() && openNamedAnswers.dequeue();
     }
     QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList&,
                      const QString&) override {
