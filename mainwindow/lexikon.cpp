@@ -51,7 +51,8 @@ const QString newFileNotice =
     QStringLiteral("Die Datei %1 gibt es noch nicht; sie wird beim Sichern angelegt.");
 const QString changedOnDiskQuestion =
     QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert.");
-// After loading a file some of whose lines were not UTF-8 (and were read as Windows-1252).
+} // namespace
+
 QString reencodedNotice(qint64 lines) {
     if (lines == 1)
         return QStringLiteral("1 Zeile der Datei war nicht in UTF-8 geschrieben und wurde als "
@@ -62,6 +63,8 @@ QString reencodedNotice(qint64 lines) {
                           "geschrieben.")
         .arg(lines);
 }
+
+namespace {
 QString recoverQuestion(const QDateTime& written) {
     return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")));

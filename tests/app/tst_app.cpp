@@ -157,8 +157,11 @@ private slots:
         row("FileMenu", 1, "FileLexikonhinzu", "Lexikon hinzufügen", "Ctrl+Shift+O");
         row("FileMenu", 2, "FileLexikonsichern", "Lexikon sichern", "Ctrl+S");
         row("FileMenu", 3, "FileLexikonsichernals", "Lexikon sichern als...", "Ctrl+Shift+S");
-        row("FileMenu", 4, "UntitledMenu1", "", "");
-        row("FileMenu", 5, "FileQuit", "Beenden", "Ctrl+Q");
+        row("FileMenu", 4, "UntitledMenu3", "", "");
+        row("FileMenu", 5, "FileExportieren", "Exportieren...", "");
+        row("FileMenu", 6, "FileImportieren", "Importieren...", "");
+        row("FileMenu", 7, "UntitledMenu1", "", "");
+        row("FileMenu", 8, "FileQuit", "Beenden", "Ctrl+Q");
         row("EditMenu", 0, "EditUndo", "Rückgängig", "Ctrl+Z");
         row("EditMenu", 1, "EditRedo", "Wiederherstellen", "Ctrl+Shift+Z");
         row("EditMenu", 2, "UntitledMenu2", "", "");
