@@ -170,11 +170,10 @@ bool writeWorkbook(const ExportRows& rows, const WorkbookPlan& plan, const QByte
     for (int column = 0; column < LexiconTable::ColumnCount; ++column) {
         const qint64 wanted =
             std::max<qint64>(plan.widest[column], headings.value(column).size()) + 2;
-        check(worksheet_set_column(sheet, static_cast<lxw_col_t>(column),
-                                   static_cast<lxw_col_t>(column),
-                                   static_cast<double>(std::clamp<qint64>(wanted, 8,
-                                                                          widthLimit[column])),
-                                   column == 1 ? wrapped : cell));
+        check(worksheet_set_column(
+            sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+            static_cast<double>(std::clamp<qint64>(wanted, 8, widthLimit[column])),
+            column == 1 ? wrapped : cell));
     }
     worksheet_freeze_panes(sheet, 1, 0);
 

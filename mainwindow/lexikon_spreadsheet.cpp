@@ -87,8 +87,9 @@ void Lexikon::exportSpreadsheet() {
         const QString title =
             rows.empty() ? exportAllTitle : exportSelectedTitle.arg(number(qint64(rows.size())));
 
-        const QString base = m_lexikonDatei.isEmpty() ? defaultExportName
-                                                      : QFileInfo(m_lexikonDatei).completeBaseName();
+        const QString base = m_lexikonDatei.isEmpty()
+                                 ? defaultExportName
+                                 : QFileInfo(m_lexikonDatei).completeBaseName();
         const QString proposed =
             QDir(startFolder(m_lexikonDatei)).filePath(base + QStringLiteral(".csv"));
         const Prompts::ExportChoice choice =

@@ -126,9 +126,9 @@ QString SystemPrompts::saveFile(QWidget* parent, const QString& proposedPath,
 }
 
 Prompts::ExportChoice SystemPrompts::exportFile(QWidget* parent, const QString& title,
-                                               const QString& proposedPath,
-                                               const QStringList& filters,
-                                               const QString& selectedFilter) {
+                                                const QString& proposedPath,
+                                                const QStringList& filters,
+                                                const QString& selectedFilter) {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("exportFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -142,8 +142,8 @@ void ImportDialog::refresh() {
                                        : namedColumn.arg(field + 1).arg(name));
     }
     for (QComboBox* box : m_columns) {
-        const int chosen = box->currentData().isValid() ? box->currentData().toInt()
-                                                        : ImportSettings::none;
+        const int chosen =
+            box->currentData().isValid() ? box->currentData().toInt() : ImportSettings::none;
         const QSignalBlocker blocker(box);
         box->clear();
         box->addItem(noColumn, ImportSettings::none);

@@ -84,8 +84,8 @@ private slots:
         QTest::newRow("empty field") << QByteArray("") << QByteArray("");
         QTest::newRow("comma needs no quotes") << QByteArray("a, b") << QByteArray("a, b");
         QTest::newRow("separator quoted") << QByteArray("a;b") << QByteArray("\"a;b\"");
-        QTest::newRow("quote doubled") << QByteArray("sagt \"ja\"")
-                                       << QByteArray("\"sagt \"\"ja\"\"\"");
+        QTest::newRow("quote doubled")
+            << QByteArray("sagt \"ja\"") << QByteArray("\"sagt \"\"ja\"\"\"");
         QTest::newRow("LF kept inside quotes") << QByteArray("a\nb") << QByteArray("\"a\nb\"");
         QTest::newRow("CR LF becomes LF") << QByteArray("a\r\nb") << QByteArray("\"a\nb\"");
         QTest::newRow("lone CR becomes LF") << QByteArray("a\rb") << QByteArray("\"a\nb\"");
@@ -119,10 +119,10 @@ private slots:
     void records_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("records"); // fields joined by "|"
-        QTest::newRow("CR LF record ends") << QByteArray("a;b\r\nc;d\r\n")
-                                           << QStringList{"a|b", "c|d"};
-        QTest::newRow("LF and CR record ends") << QByteArray("a;b\nc;d\re")
-                                               << QStringList{"a|b", "c|d", "e"};
+        QTest::newRow("CR LF record ends")
+            << QByteArray("a;b\r\nc;d\r\n") << QStringList{"a|b", "c|d"};
+        QTest::newRow("LF and CR record ends")
+            << QByteArray("a;b\nc;d\re") << QStringList{"a|b", "c|d", "e"};
         QTest::newRow("no line end at the end") << QByteArray("a;b") << QStringList{"a|b"};
         QTest::newRow("empty fields") << QByteArray(";;\r\n") << QStringList{"||"};
         QTest::newRow("empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
@@ -130,12 +130,11 @@ private slots:
             << QByteArray("\"a;\"\"x\"\"\";b") << QStringList{"a;\"x\"|b"};
         QTest::newRow("line breaks inside quotes")
             << QByteArray("\"x\r\ny\";z\r\nw") << QStringList{"x\r\ny|z", "w"};
-        QTest::newRow("quote inside an unquoted field") << QByteArray("5\" Zoll;b")
-                                                        << QStringList{"5\" Zoll|b"};
+        QTest::newRow("quote inside an unquoted field")
+            << QByteArray("5\" Zoll;b") << QStringList{"5\" Zoll|b"};
         QTest::newRow("text after the closing quote")
             << QByteArray("\"ab\"cd;e") << QStringList{"abcd|e"};
-        QTest::newRow("quote never closed") << QByteArray("\"ab;c\nd")
-                                            << QStringList{"ab;c\nd"};
+        QTest::newRow("quote never closed") << QByteArray("\"ab;c\nd") << QStringList{"ab;c\nd"};
     }
     void records() {
         QFETCH(QByteArray, text);
@@ -157,8 +156,8 @@ private slots:
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("firstField");
         QTest::addColumn<qint64>("reencodedLines");
-        QTest::newRow("semicolons") << QByteArray("Begriff;Deutsch\r\nAbt;Vorsteher\r\n") << ';'
-                                    << "Begriff" << qint64(0);
+        QTest::newRow("semicolons")
+            << QByteArray("Begriff;Deutsch\r\nAbt;Vorsteher\r\n") << ';' << "Begriff" << qint64(0);
         QTest::newRow("commas") << QByteArray("Begriff,Deutsch\nAbt,Vorsteher\n") << ','
                                 << "Begriff" << qint64(0);
         QTest::newRow("tabs") << QByteArray("Begriff\tDeutsch\nAbt\tVorsteher\n") << '\t'
@@ -173,16 +172,21 @@ private slots:
             << QByteArray("\"a,b,c\";d\n\"e,f\";g\n") << ';' << "a,b,c" << qint64(0);
         QTest::newRow("one column") << QByteArray("Abt\nAcker\n") << ';' << "Abt" << qint64(0);
         QTest::newRow("UTF-8 with byte-order mark")
-            << QByteArray("\xEF\xBB\xBF\xC3\x84" "bte;x\n") << ';' << QString::fromUtf8("Äbte")
-            << qint64(0);
+            << QByteArray("\xEF\xBB\xBF\xC3\x84"
+                          "bte;x\n")
+            << ';' << QString::fromUtf8("Äbte") << qint64(0);
         QTest::newRow("Windows-1252 line among UTF-8 lines")
-            << QByteArray("\xC3\x9C" "ber;x\n\xC4" "bte;y\n") << ';' << QString::fromUtf8("Über")
-            << qint64(1);
-        QTest::newRow("Windows-1252 throughout")
-            << QByteArray("\x80" "uro;\x93x\x94\n") << ';' << QString::fromUtf8("€uro")
-            << qint64(1);
-        QTest::newRow("UTF-16 with byte-order mark")
-            << QByteArray("\xFF\xFE" "A\0b\0t\0\t\0x\0\n\0", 14) << '\t' << "Abt" << qint64(0);
+            << QByteArray("\xC3\x9C"
+                          "ber;x\n\xC4"
+                          "bte;y\n")
+            << ';' << QString::fromUtf8("Über") << qint64(1);
+        QTest::newRow("Windows-1252 throughout") << QByteArray("\x80"
+                                                               "uro;\x93x\x94\n")
+                                                 << ';' << QString::fromUtf8("€uro") << qint64(1);
+        QTest::newRow("UTF-16 with byte-order mark") << QByteArray("\xFF\xFE"
+                                                                   "A\0b\0t\0\t\0x\0\n\0",
+                                                                   14)
+                                                     << '\t' << "Abt" << qint64(0);
     }
     void detection() {
         QFETCH(QByteArray, bytes);
@@ -208,10 +212,11 @@ private slots:
                                                 "Abt;\"Vorsteher\neines Klosters\";Beruf;abbot\r\n"
                                                 "Acker;Feld;;\r\n"));
         // Only the rows given, in their order.
-        QCOMPARE(csvOf({table, {2, 0}}), QByteArray("\xEF\xBB\xBF"
-                                                    "Begriff;Deutsch;Art;Englisch\r\n"
-                                                    "Acker;Feld;;\r\n"
-                                                    "Abt;\"Vorsteher\neines Klosters\";Beruf;abbot\r\n"));
+        QCOMPARE(csvOf({table, {2, 0}}),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Begriff;Deutsch;Art;Englisch\r\n"
+                            "Acker;Feld;;\r\n"
+                            "Abt;\"Vorsteher\neines Klosters\";Beruf;abbot\r\n"));
     }
 
     void csvRoundTrip() {
@@ -220,7 +225,8 @@ private slots:
         QList<Row> expected = awkwardRows;
         // The explanation's line breaks come back as the lexicon's own; a tab inside a term stays.
         for (Row& row : expected)
-            row[1].replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            row[1]
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(imported(csvOf({table, {}})), expected);
     }
@@ -228,23 +234,25 @@ private slots:
     void importCleaning_data() {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("cells trimmed") << QByteArray("  Abt ;\t Vorsteher \r\n")
-                                       << QStringList{"Abt", "Vorsteher", "", ""};
+        QTest::newRow("cells trimmed")
+            << QByteArray("  Abt ;\t Vorsteher \r\n") << QStringList{"Abt", "Vorsteher", "", ""};
         QTest::newRow("hash removed everywhere")
             << QByteArray("A#bt;Vor#steher;#Beruf#;ab#bot")
             << QStringList{"Abt", "Vorsteher", "Beruf", "abbot"};
         QTest::newRow("line break in a term becomes a blank")
             << QByteArray("\"Ab\r\nt\";x") << QStringList{"Ab t", "x", "", ""};
         QTest::newRow("line breaks of the explanation kept")
-            << QByteArray("Abt;\"eins\r\nzwei\rdrei\"") << QStringList{"Abt", "eins\nzwei\ndrei", "", ""};
+            << QByteArray("Abt;\"eins\r\nzwei\rdrei\"")
+            << QStringList{"Abt", "eins\nzwei\ndrei", "", ""};
         QTest::newRow("<br> in the explanation is a line break")
-            << QByteArray("Abt;eins<br>zwei<BR>drei") << QStringList{"Abt", "eins\nzwei\ndrei", "", ""};
-        QTest::newRow("<br> in a term stays") << QByteArray("a<br>b;x")
-                                              << QStringList{"a<br>b", "x", "", ""};
-        QTest::newRow("formula guard removed") << QByteArray("'=x;''-y;'text")
-                                               << QStringList{"=x", "'-y", "'text", ""};
-        QTest::newRow("fields beyond the fourth ignored") << QByteArray("a;b;c;d;e;f")
-                                                          << QStringList{"a", "b", "c", "d"};
+            << QByteArray("Abt;eins<br>zwei<BR>drei")
+            << QStringList{"Abt", "eins\nzwei\ndrei", "", ""};
+        QTest::newRow("<br> in a term stays")
+            << QByteArray("a<br>b;x") << QStringList{"a<br>b", "x", "", ""};
+        QTest::newRow("formula guard removed")
+            << QByteArray("'=x;''-y;'text") << QStringList{"=x", "'-y", "'text", ""};
+        QTest::newRow("fields beyond the fourth ignored")
+            << QByteArray("a;b;c;d;e;f") << QStringList{"a", "b", "c", "d"};
     }
     void importCleaning() {
         QFETCH(QByteArray, csv);
@@ -255,9 +263,9 @@ private slots:
         LexiconTable table;
         table.appendBlock(importRows(csv, settings));
         QCOMPARE(table.count(), 1);
-        QCOMPARE((QStringList{table.cell(0, 0), table.cell(0, 1), table.cell(0, 2),
-                              table.cell(0, 3)}),
-                 cells);
+        QCOMPARE(
+            (QStringList{table.cell(0, 0), table.cell(0, 1), table.cell(0, 2), table.cell(0, 3)}),
+            cells);
     }
 
     void importTakesTheChosenColumns() {
@@ -266,7 +274,8 @@ private slots:
         settings.firstRowIsHeader = true;
         settings.source = {2, ImportSettings::none, 0, 5};
         LexiconTable table;
-        table.appendBlock(importRows("Art,x,Wort\nBeruf,?,Abt\n,,\n\n,zz,\nLand,,Acker\n", settings));
+        table.appendBlock(
+            importRows("Art,x,Wort\nBeruf,?,Abt\n,,\n\n,zz,\nLand,,Acker\n", settings));
         QCOMPARE(rowsOf(table), (QList<Row>{{"Abt", "", "Beruf", ""}, {"Acker", "", "Land", ""}}));
     }
 
@@ -285,10 +294,10 @@ private slots:
             << QList<int>{1, 2, none, none};
         QTest::newRow("Erklärung with blanks around it")
             << QStringList{"Term", " Erklärung "} << true << QList<int>{0, 1, none, none};
-        QTest::newRow("two columns of one name: the first") << QStringList{"Wort", "Begriff"}
-                                                            << true << QList<int>{0, none, none, none};
-        QTest::newRow("no header: columns in order") << QStringList{"Abt", "Vorsteher", "Beruf"}
-                                                     << false << QList<int>{0, 1, 2, none};
+        QTest::newRow("two columns of one name: the first")
+            << QStringList{"Wort", "Begriff"} << true << QList<int>{0, none, none, none};
+        QTest::newRow("no header: columns in order")
+            << QStringList{"Abt", "Vorsteher", "Beruf"} << false << QList<int>{0, 1, 2, none};
         QTest::newRow("own headings of the list")
             << QStringList{"Lemma", "Text", "Sorte", "Anglais"} << true << QList<int>{0, 1, 2, 3};
     }
@@ -296,10 +305,9 @@ private slots:
         QFETCH(QStringList, firstRow);
         QFETCH(bool, header);
         QFETCH(QList<int>, source);
-        const QStringList own =
-            QTest::currentDataTag() == QLatin1String("own headings of the list")
-                ? QStringList{"Lemma", "Text", "Sorte", "Anglais"}
-                : LexiconTable().headings();
+        const QStringList own = QTest::currentDataTag() == QLatin1String("own headings of the list")
+                                    ? QStringList{"Lemma", "Text", "Sorte", "Anglais"}
+                                    : LexiconTable().headings();
         const ImportSettings settings =
             proposeImportSettings({firstRow, {"a", "b", "c"}}, ';', own);
         QCOMPARE(settings.firstRowIsHeader, header);
@@ -390,7 +398,8 @@ print(json.dumps({
         QList<Row> expected{{"Begriff", "Deutsch", "Art", "Englisch"}};
         for (Row row : awkwardRows) {
             // Every line break is one LF in a cell; formulas are text as they stand.
-            row[1].replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            row[1]
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             expected.append(row);
         }
@@ -450,7 +459,8 @@ print(json.dumps({
         QCOMPARE(exportSpreadsheetFile({table, {}}, SpreadsheetFormat::Xlsx, path),
                  ExportOutcome::TooLarge);
         QCOMPARE(readFile(path), QByteArray("older"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.xlsx"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"alt.xlsx"});
         // Fewer rows fit.
         QVERIFY(!findXlsxMisfit({table, {0, 1, 2}}));
     }

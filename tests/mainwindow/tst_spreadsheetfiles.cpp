@@ -57,12 +57,11 @@ private slots:
         w.importSpreadsheet();
 
         QCOMPARE(f.prompts->texts(QStringLiteral("import")), QStringList{csv});
-        QCOMPARE(entries(w), (QStringList{"Abt|Vorsteher eines Klosters|Beruf|abbot",
-                                          "Abt|Vorsteher eines Klosters||abbot",
-                                          "Acker|Feld|Land|field",
-                                          QString::fromUtf8("Bürgermeister|Vorsteher einer Stadt||mayor"),
-                                          "Zehnt|Abgabe\nan die Kirche||tithe",
-                                          "Zoll|Abgabe||toll"}));
+        QCOMPARE(entries(w),
+                 (QStringList{"Abt|Vorsteher eines Klosters|Beruf|abbot",
+                              "Abt|Vorsteher eines Klosters||abbot", "Acker|Feld|Land|field",
+                              QString::fromUtf8("Bürgermeister|Vorsteher einer Stadt||mayor"),
+                              "Zehnt|Abgabe\nan die Kirche||tithe", "Zoll|Abgabe||toll"}));
         QVERIFY(w.LexChanged());
         QCOMPARE(ui::Label2(w)->text(), QStringLiteral("6"));
         QCOMPARE(f.prompts->notices().size(), 1); // the line read as Windows-1252
@@ -95,8 +94,7 @@ private slots:
         QTest::addColumn<QStringList>("notices");
         QTest::newRow("dialog cancelled") << true << QStringList();
         QTest::newRow("no rows for the columns")
-            << false
-            << QStringList{"Die Datei enthält keine Zeilen für die gewählten Spalten."};
+            << false << QStringList{"Die Datei enthält keine Zeilen für die gewählten Spalten."};
     }
     void cancelledOrEmptyImportChangesNothing() {
         QFETCH(bool, cancelled);
@@ -145,8 +143,9 @@ private slots:
         // Proposed beside the lexicon, under its name.
         QCOMPARE(f.prompts->texts(QStringLiteral("export")),
                  QStringList{f.path(QStringLiteral("Lexikon.csv"))});
-        QCOMPARE(readFile(path),
-                 QByteArray("\xEF\xBB\xBF" "Begriff;Deutsch;Art;Englisch\r\n") + rows);
+        QCOMPARE(readFile(path), QByteArray("\xEF\xBB\xBF"
+                                            "Begriff;Deutsch;Art;Englisch\r\n") +
+                                     rows);
         QCOMPARE(f.prompts->notices(), QStringList());
         QVERIFY(!w.LexChanged());
     }

@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(find<QComboBox>(dialog, QStringLiteral("separator"))->currentText(),
                  QStringLiteral("Komma ( , )"));
         QVERIFY(find<QCheckBox>(dialog, QStringLiteral("firstRowIsHeader"))->isChecked());
-        QCOMPARE(columnChoices(dialog), (QStringList{"Spalte 2: Wort", "Spalte 3: Bedeutung",
-                                                     "—", "—"}));
+        QCOMPARE(columnChoices(dialog),
+                 (QStringList{"Spalte 2: Wort", "Spalte 3: Bedeutung", "—", "—"}));
         const auto* preview = find<QTableView>(dialog, QStringLiteral("preview"))->model();
         QCOMPARE(preview->rowCount(), 2);
         QCOMPARE(preview->index(1, 1).data().toString(), QStringLiteral("Acker"));
