@@ -1,5 +1,6 @@
 #include "lexicon/spreadsheetcsv.h"
 
+#include "lexicon/bytescan.h"
 #include "lexicon/lexiconfile.h"
 
 #include <QStringDecoder>
@@ -35,9 +36,13 @@ QByteArrayView withoutFormulaGuard(QByteArrayView field) {
 }
 
 void appendField(QByteArray& out, QByteArrayView field, char separator) {
+    const char* const p = field.data();
+    const qsizetype n = field.size();
+    // The separator is one of three; a search for all of them finds the one in use too.
+    const qsizetype special = findAnyOf<';', ',', '\t', '"', '\r', '\n'>(p, 0, n);
     bool quoted = false;
-    for (char ch : field)
-        if (ch == separator || ch == '"' || isRecordEnd(ch)) {
+    for (qsizetype i = special; i < n; i = findAnyOf<';', ',', '\t', '"', '\r', '\n'>(p, i + 1, n))
+        if (p[i] == separator || p[i] == '"' || isRecordEnd(p[i])) {
             quoted = true;
             break;
         }
@@ -49,24 +54,20 @@ void appendField(QByteArray& out, QByteArrayView field, char separator) {
         out.append(field);
         return;
     }
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p < end) {
-        const char* run = p;
-        while (run < end && *run != '"' && !isRecordEnd(*run))
-            ++run;
-        out.append(QByteArrayView(p, run - p));
-        if (run == end)
-            break;
-        if (*run == '"') {
+    qsizetype run = 0;
+    for (qsizetype i = findAnyOf<'"', '\r', '\n'>(p, 0, n); i < n;
+         i = findAnyOf<'"', '\r', '\n'>(p, i + 1, n)) {
+        out.append(field.sliced(run, i - run));
+        if (p[i] == '"') {
             out.append("\"\"");
         } else {
             out.append('\n');
-            if (*run == '\r' && run + 1 < end && run[1] == '\n')
-                ++run;
+            if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
         }
-        p = run + 1;
+        run = i + 1;
     }
+    out.append(field.sliced(run));
     out.append('"');
 }
 
@@ -129,8 +130,20 @@ bool Reader::next(std::vector<QByteArrayView>& fields) {
             at = rest;
         } else {
             qsizetype end = at;
-            while (end < size && text[end] != m_separator && !isRecordEnd(text[end]))
-                ++end;
+            switch (m_separator) {
+            case ';':
+                end = findAnyOf<';', '\r', '\n'>(text, at, size);
+                break;
+            case ',':
+                end = findAnyOf<',', '\r', '\n'>(text, at, size);
+                break;
+            case '\t':
+                end = findAnyOf<'\t', '\r', '\n'>(text, at, size);
+                break;
+            default:
+                while (end < size && text[end] != m_separator && !isRecordEnd(text[end]))
+                    ++end;
+            }
             m_pieces.push_back({false, at, end - at});
             at = end;
         }

@@ -1,5 +1,7 @@
 #include "lexicon/spreadsheetimport.h"
 
+#include "lexicon/bytescan.h"
+#include "lexicon/largememory.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/spreadsheetcsv.h"
 #include "lexicon/textfold.h"
@@ -31,18 +33,31 @@ bool isUnicodeLineBreakAt(QByteArrayView text, qsizetype i) {
            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9');
 }
 
+// Writes into the text being read, behind the reader: where every row takes at most as many
+// bytes as its record, the rows need no memory of their own (at a million rows, fresh memory
+// costs more than the rest of the import).
+struct InPlace {
+    char* at;
+    void append(QByteArrayView bytes) {
+        if (!bytes.isEmpty())
+            std::memmove(at, bytes.data(), static_cast<size_t>(bytes.size()));
+        at += bytes.size();
+    }
+    void append(char ch) { *at++ = ch; }
+};
+
 // A term, kind or English cell: no "#", each line break one blank (as singleLineCellText).
-void appendSingleLine(QByteArray& out, QByteArrayView text) {
+template <class Out> void appendSingleLine(Out& out, QByteArrayView text) {
+    const char* const p = text.data();
     const qsizetype n = text.size();
     qsizetype run = 0; // the start of the bytes not yet appended
-    for (qsizetype i = 0; i < n; ++i) {
-        const char ch = text[i];
-        if (ch != '#' && ch != '\r' && ch != '\n' && ch != '\xE2')
-            continue;
+    for (qsizetype i = findAnyOf<'#', '\r', '\n', '\xE2'>(p, 0, n); i < n;
+         i = findAnyOf<'#', '\r', '\n', '\xE2'>(p, i + 1, n)) {
+        const char ch = p[i];
         if (ch == '\xE2' && !isUnicodeLineBreakAt(text, i))
             continue;
         out.append(text.sliced(run, i - run));
-        if (ch == '\r' && i + 1 < n && text[i + 1] == '\n')
+        if (ch == '\r' && i + 1 < n && p[i + 1] == '\n')
             ++i;
         else if (ch == '\xE2')
             i += 2;
@@ -55,25 +70,46 @@ void appendSingleLine(QByteArray& out, QByteArrayView text) {
 
 // The explanation: no "#", each line break (CR LF, CR, LF, "<br>" in any letter case) the
 // platform's line end; the lexicon file writes them as "<br>" and reads them so.
-void appendExplanation(QByteArray& out, QByteArrayView text) {
+template <class Out> void appendExplanation(Out& out, QByteArrayView text) {
+    const char* const p = text.data();
     const qsizetype n = text.size();
     qsizetype run = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char ch = text[i];
-        const bool br = ch == '<' && i + 3 < n && (text[i + 1] | 0x20) == 'b' &&
-                        (text[i + 2] | 0x20) == 'r' && text[i + 3] == '>';
-        if (ch != '#' && ch != '\r' && ch != '\n' && !br)
+    for (qsizetype i = findAnyOf<'#', '\r', '\n', '<'>(p, 0, n); i < n;
+         i = findAnyOf<'#', '\r', '\n', '<'>(p, i + 1, n)) {
+        const char ch = p[i];
+        const bool br = ch == '<' && i + 3 < n && (p[i + 1] | 0x20) == 'b' &&
+                        (p[i + 2] | 0x20) == 'r' && p[i + 3] == '>';
+        if (ch == '<' && !br)
             continue;
         out.append(text.sliced(run, i - run));
-        if (ch == '\r' && i + 1 < n && text[i + 1] == '\n')
+        if (ch == '\r' && i + 1 < n && p[i + 1] == '\n')
             ++i;
         else if (br)
             i += 3;
         if (ch != '#')
-            out.append(LexiconFormat::lineEnd);
+            out.append(QByteArrayView(LexiconFormat::lineEnd));
         run = i + 1;
     }
     out.append(text.sliced(run));
+}
+
+// The number of LF in the text, or of CR where there is no LF.
+qint64 lineEnds(QByteArrayView text) {
+    for (const char end : {'\n', '\r'}) {
+        qint64 count = 0;
+        const char* p = text.data();
+        const char* const last = p + text.size();
+        while (p < last) {
+            const void* at = std::memchr(p, end, static_cast<size_t>(last - p));
+            if (!at)
+                break;
+            ++count;
+            p = static_cast<const char*>(at) + 1;
+        }
+        if (count > 0)
+            return count;
+    }
+    return 0;
 }
 
 // The usual names of the lexicon's columns in German and English spreadsheets.
@@ -105,9 +141,24 @@ CsvDocument readCsvDocument(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LexiconFileError(file.errorString().toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw LexiconFileError(file.errorString().toStdString());
+    // One allocation of the file's size in large pages (see readLexicon), then whatever the
+    // file still gives beyond it.
+    QByteArray bytes;
+    bytes.reserve(file.size() + 1);
+    adviseLargePages(bytes.data(), bytes.capacity());
+    constexpr qint64 chunk = 1 << 22;
+    for (;;) {
+        const qsizetype at = bytes.size();
+        const qint64 room = bytes.capacity() - at;
+        const qint64 want = room > 0 ? room : chunk;
+        bytes.resize(at + want);
+        const qint64 got = file.read(bytes.data() + at, want);
+        if (got < 0)
+            throw LexiconFileError(file.errorString().toStdString());
+        bytes.resize(at + got);
+        if (got == 0)
+            break;
+    }
     return CsvDocument::fromBytes(std::move(bytes));
 }
 
@@ -173,30 +224,60 @@ ImportSettings proposeImportSettings(const CsvDocument& document, const QStringL
                                  document.separator, ownHeadings);
 }
 
-LexiconBlock importRows(QByteArrayView utf8, const ImportSettings& settings) {
+LexiconBlock importRows(QByteArray utf8, const ImportSettings& settings) {
     LexiconBlock block;
-    // The rows take about as many bytes as the text.
-    block.bytes.reserve(utf8.size() + 16);
-    Csv::Reader reader(utf8, settings.separator);
+    // Room for a row per line end at most (line breaks inside fields only make fewer rows):
+    // grown step by step, the rows would be copied and their fresh memory faulted in again and
+    // again.
+    reserveLarge(block.rows, static_cast<size_t>(lineEnds(utf8) + 1));
+    // Each row fits into its record when no field goes into two columns and a line break does
+    // not grow (one byte for CR LF or LF, "<br>" or a blank): the cleaning only ever shortens.
+    std::array<int, LexiconTable::ColumnCount> sources = settings.source;
+    std::sort(sources.begin(), sources.end());
+    const bool inPlace = sizeof(LexiconFormat::lineEnd) - 1 == 1 &&
+                         std::adjacent_find(sources.begin(), sources.end(), [](int a, int b) {
+                             return a == b && a != ImportSettings::none;
+                         }) == sources.end();
+    QByteArray separate;
+    if (!inPlace) {
+        separate.reserve(utf8.size() + 16);
+        adviseLargePages(separate.data(), separate.capacity());
+    }
+    char* const text = utf8.data(); // detaches once, as the lexicon reader does
+    InPlace written{text};
+    QByteArray record; // the mapped fields of one record, copied before the row overwrites them
+    Csv::Reader reader(QByteArrayView(text, utf8.size()), settings.separator);
     std::vector<QByteArrayView> fields;
+    std::array<QByteArrayView, LexiconTable::ColumnCount> cells;
     if (settings.firstRowIsHeader)
         reader.next(fields);
     while (reader.next(fields)) {
-        LexiconRowSpan span;
-        span.offset = static_cast<quint64>(block.bytes.size());
-        qsizetype rowBytes = 0;
+        record.resize(0);
+        std::array<std::pair<qsizetype, qsizetype>, LexiconTable::ColumnCount> spans{};
         for (int column = 0; column < LexiconTable::ColumnCount; ++column) {
             const int source = settings.source[column];
-            const qsizetype before = block.bytes.size();
-            if (source >= 0 && source < static_cast<int>(fields.size())) {
-                const QByteArrayView text =
-                    Csv::withoutFormulaGuard(trimmedField(fields[static_cast<size_t>(source)]));
-                if (column == 1)
-                    appendExplanation(block.bytes, text);
-                else
-                    appendSingleLine(block.bytes, text);
-            }
-            const qsizetype length = block.bytes.size() - before;
+            if (source < 0 || source >= static_cast<int>(fields.size()))
+                continue;
+            const QByteArrayView field =
+                Csv::withoutFormulaGuard(trimmedField(fields[static_cast<size_t>(source)]));
+            spans[column] = {record.size(), field.size()};
+            record.append(field);
+        }
+        for (int column = 0; column < LexiconTable::ColumnCount; ++column)
+            cells[column] =
+                QByteArrayView(record).sliced(spans[column].first, spans[column].second);
+        LexiconRowSpan span;
+        span.offset = static_cast<quint64>(inPlace ? written.at - text : separate.size());
+        qsizetype rowBytes = 0;
+        for (int column = 0; column < LexiconTable::ColumnCount; ++column) {
+            const qsizetype before = inPlace ? written.at - text : separate.size();
+            if (inPlace)
+                column == 1 ? appendExplanation(written, cells[column])
+                            : appendSingleLine(written, cells[column]);
+            else
+                column == 1 ? appendExplanation(separate, cells[column])
+                            : appendSingleLine(separate, cells[column]);
+            const qsizetype length = (inPlace ? written.at - text : separate.size()) - before;
             checkCellLength(static_cast<quint64>(length));
             span.length[column] = static_cast<LexiconCellLength>(length);
             rowBytes += length;
@@ -205,6 +286,11 @@ LexiconBlock importRows(QByteArrayView utf8, const ImportSettings& settings) {
             continue; // nothing of this record goes into the lexicon
         block.rows.push_back(span);
     }
-    block.bytes.squeeze();
+    if (inPlace) {
+        utf8.truncate(written.at - text);
+        block.bytes = std::move(utf8);
+    } else {
+        block.bytes = std::move(separate);
+    }
     return block;
 }

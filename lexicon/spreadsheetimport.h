@@ -53,5 +53,6 @@ ImportSettings proposeImportSettings(const CsvDocument& document, const QStringL
 // (the lexicon file cannot hold it), a line break in the term, kind or English becomes a blank,
 // and in the explanation each line break (and each "<br>", which the file format reads as one)
 // becomes the explanation's line break. Rows whose cells all end up empty are left out. Throws
-// LexiconFileError for a cell longer than the table can hold.
-LexiconBlock importRows(QByteArrayView utf8, const ImportSettings& settings);
+// LexiconFileError for a cell longer than the table can hold. The rows are written into the
+// text's own bytes where they fit (they do unless a field goes into two columns).
+LexiconBlock importRows(QByteArray utf8, const ImportSettings& settings);

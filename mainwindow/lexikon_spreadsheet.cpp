@@ -141,12 +141,12 @@ void Lexikon::importSpreadsheet() {
                                                  {importFilter, allFilesFilter}, importFilter);
         if (path.isEmpty())
             return;
-        const CsvDocument document = readCsvDocument(path);
+        CsvDocument document = readCsvDocument(path);
         const std::optional<ImportSettings> settings =
             m_prompts->askImport(this, path, document, m_table->headings());
         if (!settings || !settings->takesAnyColumn())
             return;
-        LexiconBlock block = importRows(document.utf8, *settings);
+        LexiconBlock block = importRows(std::move(document.utf8), *settings);
         if (block.rows.empty()) {
             hinweis(nothingToImportNotice);
             return;

@@ -48,10 +48,10 @@ QByteArray csvOf(const ExportRows& rows) {
 
 // The rows a CSV gives when imported as proposed into an empty lexicon.
 QList<Row> imported(const QByteArray& csv) {
-    const CsvDocument document = CsvDocument::fromBytes(csv);
+    CsvDocument document = CsvDocument::fromBytes(csv);
     const ImportSettings settings = proposeImportSettings(document, LexiconTable().headings());
     LexiconTable table;
-    table.appendBlock(importRows(document.utf8, settings));
+    table.appendBlock(importRows(std::move(document.utf8), settings));
     return rowsOf(table);
 }
 
@@ -277,6 +277,14 @@ private slots:
         table.appendBlock(
             importRows("Art,x,Wort\nBeruf,?,Abt\n,,\n\n,zz,\nLand,,Acker\n", settings));
         QCOMPARE(rowsOf(table), (QList<Row>{{"Abt", "", "Beruf", ""}, {"Acker", "", "Land", ""}}));
+
+        // One field into several columns: the rows are longer than their records.
+        settings.firstRowIsHeader = false;
+        settings.source = {0, 0, 0, 0};
+        LexiconTable twice;
+        twice.appendBlock(importRows("Abt\nAcker,x\n", settings));
+        QCOMPARE(rowsOf(twice),
+                 (QList<Row>{{"Abt", "Abt", "Abt", "Abt"}, {"Acker", "Acker", "Acker", "Acker"}}));
     }
 
     void proposal_data() {
