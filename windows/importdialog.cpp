@@ -33,6 +33,7 @@ const QString cancelCaption = QStringLiteral("Abbrechen");
 // Enough rows to see the header and the first rows whatever the header choice.
 constexpr int inspectedRows = ImportDialog::previewRows + 1;
 constexpr int headingPreviewCharacters = 40;
+constexpr int maxPreviewColumnWidth = 240;
 } // namespace
 
 ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
@@ -87,6 +88,7 @@ ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->setWordWrap(false);
+    m_preview->horizontalHeader()->setMaximumSectionSize(maxPreviewColumnWidth);
     layout->addWidget(m_preview, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -163,4 +165,6 @@ void ImportDialog::refresh() {
             row.append(new QStandardItem(m_records[r].value(field).simplified()));
         m_model->appendRow(row);
     }
+    // A few rows only: their widths are measured at once.
+    m_preview->resizeColumnsToContents();
 }
