@@ -210,6 +210,10 @@ private slots:
         QCOMPARE(window.table().count(), 3);
         QVERIFY(p.app->runMenuHandler(QStringLiteral("FileLexikonhinzu")));
         QCOMPARE(p.mainPrompts().texts(QStringLiteral("open")).size(), 1);
+        QVERIFY(p.app->runMenuHandler(QStringLiteral("FileImportieren")));
+        QCOMPARE(p.mainPrompts().openTitles.value(1), QStringLiteral("Tabelle importieren"));
+        QVERIFY(p.app->runMenuHandler(QStringLiteral("FileExportieren")));
+        QCOMPARE(p.mainPrompts().exportTitles, QStringList{QStringLiteral("Lexikon exportieren")});
         QVERIFY(!p.app->runMenuHandler(QStringLiteral("UntitledMenu0")));
         QVERIFY(!p.app->runMenuHandler(QStringLiteral("nothing")));
     }
