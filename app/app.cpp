@@ -48,6 +48,9 @@ const MenuItem fileItems[] = {
     {"FileLexikonhinzu", "Lexikon hinzufügen", "Ctrl+Shift+O"},
     {"FileLexikonsichern", "Lexikon sichern", "Ctrl+S"},
     {"FileLexikonsichernals", "Lexikon sichern als...", "Ctrl+Shift+S"},
+    {"UntitledMenu3", "-", ""},
+    {"FileExportieren", "Exportieren...", ""},
+    {"FileImportieren", "Importieren...", ""},
     {"UntitledMenu1", "-", ""},
     {"FileQuit", "Beenden", "Ctrl+Q"},
 };
@@ -181,6 +184,8 @@ void App::registerHandlers() {
         {QStringLiteral("fileLexikonOeffnen"), &App::_fileLexikonOeffnen_Action},
         {QStringLiteral("fileLexikonsichern"), &App::_fileLexikonsichern_Action},
         {QStringLiteral("fileLexikonsichernals"), &App::_fileLexikonsichernals_Action},
+        {QStringLiteral("fileExportieren"), &App::_fileExportieren_Action},
+        {QStringLiteral("fileImportieren"), &App::_fileImportieren_Action},
         {QStringLiteral("editzeileLoeschen"), &App::_editzeileLoeschen_Action},
         {QStringLiteral("editneueZeile"), &App::_editneueZeile_Action},
         {QStringLiteral("fileLexikonhinzu"), &App::_fileLexikonhinzu_Action},
@@ -374,6 +379,14 @@ void App::_fileLexikonsichern_Action() {
 
 void App::_fileLexikonsichernals_Action() {
     lexikon().saveLexicon(true);
+}
+
+void App::_fileExportieren_Action() {
+    lexikon().exportSpreadsheet();
+}
+
+void App::_fileImportieren_Action() {
+    lexikon().importSpreadsheet();
 }
 
 void App::_editneueZeile_Action() {

@@ -47,6 +47,8 @@ public:
     void _fileLexikonOeffnen_Action();
     void _fileLexikonsichern_Action();
     void _fileLexikonsichernals_Action();
+    void _fileExportieren_Action();
+    void _fileImportieren_Action();
     void _editzeileLoeschen_Action();
     void _editneueZeile_Action();
     void _fileLexikonhinzu_Action();

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,37 @@ int childSession(const SessionOptions& o) {
         }
         check(QFileInfo(saved).size() > QFileInfo(o.path).size() / 2,
               QStringLiteral("saved file too small"));
+    }
+
+    if (wanted("spreadsheet")) {
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("export.csv"));
+        const QString xlsx = folder.filePath(QStringLiteral("export.xlsx"));
+        // The whole lexicon: several selected rows would export only those.
+        ui::ListBox1(w)->selectionModel()->clearSelection();
+        for (int run = 0; run < o.runs; ++run) {
+            ::sync();
+            s.prompts->exportAnswers.enqueue(csv);
+            measure(QStringLiteral("csv-export"), [&] { w.exportSpreadsheet(); });
+            check(QFileInfo(csv).size() > QFileInfo(o.path).size() / 2,
+                  QStringLiteral("CSV export too small"));
+            // Into an empty lexicon, as a glossary is taken over: reading, the rows, the sort by
+            // term and the duplicates removed, up to the view showing them.
+            Session empty;
+            empty.prompts->openAnswers.enqueue(csv);
+            measure(QStringLiteral("csv-import"), [&] {
+                empty.window->importSpreadsheet();
+                settle(ui::ListBox1(*empty.window)->viewport());
+            });
+            check(empty.table().count() > table.count() / 2,
+                  QStringLiteral("CSV import: %1 rows").arg(empty.table().count()));
+            empty.reportMessages();
+        }
+        // The workbook once: its compression sets the pace.
+        s.prompts->exportAnswers.enqueue(xlsx);
+        measure(QStringLiteral("xlsx-export"), [&] { w.exportSpreadsheet(); });
+        check(QFileInfo(xlsx).size() > 0, QStringLiteral("workbook not written"));
+        s.reportMessages();
     }
 
     if (wanted("recovery")) {
@@ -1014,6 +1046,14 @@ int runSuite(const Options& o) {
                             firstSize, 2});
             rows.push_back({QStringLiteral("save"), n, &s, QStringLiteral("save"),
                             QStringLiteral("save-base"), QStringLiteral("QSaveFile"), 1.5});
+            rows.push_back({QStringLiteral("CSV export"), n, &s, QStringLiteral("csv-export"),
+                            QStringLiteral("save"), QStringLiteral("the save"), 3});
+            rows.push_back({QStringLiteral("CSV import into an empty lexicon"), n, &s,
+                            QStringLiteral("csv-import"), QStringLiteral("save"),
+                            QStringLiteral("the save"), 3});
+            rows.push_back({QStringLiteral("workbook (.xlsx) export, once"), n, &s,
+                            QStringLiteral("xlsx-export"), QStringLiteral("save"),
+                            QStringLiteral("the save")});
             rows.push_back({QStringLiteral("sort by column 0"), n, &s, QStringLiteral("sort0"),
                             QStringLiteral("sort0-base"), QStringLiteral("stable_sort keys"), 1.5});
             rows.push_back({QStringLiteral("sort by column 1"), n, &s, QStringLiteral("sort1"),

@@ -65,6 +65,16 @@ public:
     QString saveFile(QWidget*, const QString&, const QStringList&, const QString&) override {
         return {};
     }
+    // The export writes where the benchmark says; the import takes the dialog's proposal.
+    QQueue<QString> exportAnswers;
+    ExportChoice exportFile(QWidget*, const QString&, const QString&, const QStringList&,
+                            const QString&) override {
+        return {exportAnswers.isEmpty() ? QString() : exportAnswers.dequeue(), QString()};
+    }
+    std::optional<ImportSettings> askImport(QWidget*, const QString&, const CsvDocument& document,
+                                            const QStringList& headings) override {
+        return proposeImportSettings(document, headings);
+    }
     void beep() override { ++beeps; }
     void openUrl(const QUrl&) override {}
     void bringToFront(QWidget*) override {}

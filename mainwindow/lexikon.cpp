@@ -66,6 +66,8 @@ const QString changedOnDiskQuestion =
     QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert.\n\n"
                    "„Hinzufügen und sichern“ nimmt die Einträge der Datei wieder auf, auch solche, "
                    "die Sie gelöscht oder geändert haben.");
+} // namespace
+
 // After loading a file some of whose lines were not UTF-8 (and were read as Windows-1252).
 QString reencodedNotice(qint64 lines) {
     if (lines == 1)
@@ -77,6 +79,8 @@ QString reencodedNotice(qint64 lines) {
                           "geschrieben.")
         .arg(lines);
 }
+
+namespace {
 // Names the lexicon and its size, so that the questions for two files left behind can be told
 // apart.
 QString recoverQuestion(const QDateTime& written, const QString& lexiconFile, qint64 rows) {

@@ -24,6 +24,9 @@
 #include <optional>
 #include <vector>
 
+// After reading a file some of whose lines were not UTF-8 (and were read as Windows-1252).
+QString reencodedNotice(qint64 lines);
+
 class Canvas;
 class RecoveryFile;
 class LexiconView;
@@ -124,6 +127,14 @@ public:
     void saveLexicon(bool askForFile);
     // True keeps the window open.
     bool Event_CancelClose(bool appQuitting);
+
+    // --- Spreadsheets (lexikon_spreadsheet.cpp)
+    // "Exportieren...": the whole lexicon, or the selected rows when more than one is selected,
+    // as CSV or as a workbook, by the type chosen or the ending typed.
+    void exportSpreadsheet();
+    // "Importieren...": the rows of a CSV file, taken as the import dialog says, added as a merge
+    // adds them (sorted by term, duplicate entries removed), as one undo step.
+    void importSpreadsheet();
 
     // --- Crash recovery: the unsaved rows are written to a recovery file now and then
     RecoveryFile& recovery() { return *m_recovery; }

@@ -1,5 +1,7 @@
 #include "mainwindow/prompts.h"
 
+#include "windows/importdialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -150,6 +152,43 @@ QString SystemPrompts::saveFile(QWidget* parent, const QString& proposedPath,
         return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.constFirst();
+}
+
+Prompts::ExportChoice SystemPrompts::exportFile(QWidget* parent, const QString& title,
+                                                const QString& proposedPath,
+                                                const QStringList& filters,
+                                                const QString& selectedFilter) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("exportFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    // A name typed without an ending gets the chosen type's, before the dialog asks whether to
+    // replace a file of that name.
+    const auto followFilter = [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
+        if (star >= 0 && close > star)
+            dialog.setDefaultSuffix(filter.mid(star + 2, close - star - 2).section(u' ', 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    dialog.selectNameFilter(selectedFilter);
+    followFilter(selectedFilter);
+    const QFileInfo proposed(proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+std::optional<ImportSettings> SystemPrompts::askImport(QWidget* parent, const QString& path,
+                                                       const CsvDocument& document,
+                                                       const QStringList& headings) {
+    ImportDialog dialog(document, QFileInfo(path).fileName(), headings, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.settings();
 }
 
 void SystemPrompts::beep() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "lexicon/spreadsheetimport.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 class QWidget;
 
@@ -43,6 +47,20 @@ public:
                              const QStringList& filters, const QString& selectedFilter) = 0;
     virtual QString saveFile(QWidget* parent, const QString& proposedPath,
                              const QStringList& filters, const QString& selectedFilter) = 0;
+    // The export's save dialog: the file and the filter chosen (empty path: cancelled). The
+    // ending of the chosen filter is added to a name typed without one.
+    struct ExportChoice {
+        QString path;
+        QString filter;
+    };
+    virtual ExportChoice exportFile(QWidget* parent, const QString& title,
+                                    const QString& proposedPath, const QStringList& filters,
+                                    const QString& selectedFilter) = 0;
+    // The import's dialog over a file read: its first rows, and which of its columns go into
+    // the lexicon's (headings: the list's four headings). Nothing when cancelled.
+    virtual std::optional<ImportSettings> askImport(QWidget* parent, const QString& path,
+                                                    const CsvDocument& document,
+                                                    const QStringList& headings) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl& url) = 0;
     virtual void bringToFront(QWidget* window) = 0;
@@ -65,6 +83,11 @@ public:
                      const QStringList& filters, const QString& selectedFilter) override;
     QString saveFile(QWidget* parent, const QString& proposedPath, const QStringList& filters,
                      const QString& selectedFilter) override;
+    ExportChoice exportFile(QWidget* parent, const QString& title, const QString& proposedPath,
+                            const QStringList& filters, const QString& selectedFilter) override;
+    std::optional<ImportSettings> askImport(QWidget* parent, const QString& path,
+                                            const CsvDocument& document,
+                                            const QStringList& headings) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
     void bringToFront(QWidget* window) override;

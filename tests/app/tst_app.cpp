@@ -197,8 +197,11 @@ private slots:
         row("FileMenu", 1, "FileLexikonhinzu", "Lexikon hinzufügen", "Ctrl+Shift+O");
         row("FileMenu", 2, "FileLexikonsichern", "Lexikon sichern", "Ctrl+S");
         row("FileMenu", 3, "FileLexikonsichernals", "Lexikon sichern als...", "Ctrl+Shift+S");
-        row("FileMenu", 4, "UntitledMenu1", "", "");
-        row("FileMenu", 5, "FileQuit", "Beenden", "Ctrl+Q");
+        row("FileMenu", 4, "UntitledMenu3", "", "");
+        row("FileMenu", 5, "FileExportieren", "Exportieren...", "");
+        row("FileMenu", 6, "FileImportieren", "Importieren...", "");
+        row("FileMenu", 7, "UntitledMenu1", "", "");
+        row("FileMenu", 8, "FileQuit", "Beenden", "Ctrl+Q");
         row("EditMenu", 0, "EditUndo", "Rückgängig", "Ctrl+Z");
         row("EditMenu", 1, "EditRedo", "Wiederherstellen", "Ctrl+Shift+Z");
         row("EditMenu", 2, "UntitledMenu2", "", "");
@@ -251,6 +254,10 @@ private slots:
         QCOMPARE(window.table().count(), 3);
         QVERIFY(p.app->runMenuHandler(QStringLiteral("FileLexikonhinzu")));
         QCOMPARE(p.mainPrompts().texts(QStringLiteral("open")).size(), 1);
+        QVERIFY(p.app->runMenuHandler(QStringLiteral("FileImportieren")));
+        QCOMPARE(p.mainPrompts().openTitles.value(1), QStringLiteral("Tabelle importieren"));
+        QVERIFY(p.app->runMenuHandler(QStringLiteral("FileExportieren")));
+        QCOMPARE(p.mainPrompts().exportTitles, QStringList{QStringLiteral("Lexikon exportieren")});
         QVERIFY(!p.app->runMenuHandler(QStringLiteral("UntitledMenu0")));
         QVERIFY(!p.app->runMenuHandler(QStringLiteral("nothing")));
     }

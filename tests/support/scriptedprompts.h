@@ -16,7 +16,7 @@ public:
 
     struct Shown {
         // "notice", "failure", "askSave", "askChanged", "askRecover", "askKeep", "askOpenNamed",
-        // "open", "save", "beep", "url", "front"
+        // "open", "save", "export", "import", "beep", "url", "front"
         QString kind;
         QString text;
     };
@@ -29,6 +29,10 @@ public:
     QQueue<bool> openNamedAnswers;        // empty: false ("Nicht öffnen")
     QQueue<QString> openAnswers;          // empty: cancelled
     QQueue<QString> saveFileAnswers;      // empty: cancelled
+    QQueue<ExportChoice> exportAnswers;   // empty: cancelled
+    // empty: the dialog's proposal accepted; nullopt: cancelled
+    QQueue<std::optional<ImportSettings>> importAnswers;
+    QStringList exportTitles;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QStringList openTitles;
     QStringList openFolders;
@@ -77,6 +81,20 @@ public:
                      const QString&) override {
         shown.append({"save", proposedPath});
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+    }
+    ExportChoice exportFile(QWidget*, const QString& title, const QString& proposedPath,
+                            const QStringList&, const QString&) override {
+        shown.append({"export", proposedPath});
+        exportTitles.append(title);
+        return exportAnswers.isEmpty() ? ExportChoice{} : exportAnswers.dequeue();
+    }
+    std::optional<ImportSettings> askImport(QWidget*, const QString& path,
+                                            const CsvDocument& document,
+                                            const QStringList& headings) override {
+        shown.append({"import", path});
+        if (importAnswers.isEmpty())
+            return proposeImportSettings(document, headings);
+        return importAnswers.dequeue();
     }
     void beep() override { shown.append(Shown{QStringLiteral("beep"), QString()}); }
     void openUrl(const QUrl& url) override { shown.append({"url", url.toString()}); }

@@ -1,0 +1,198 @@
+// "Exportieren..." and "Importieren..." in the main window: which rows go out, what the user is
+// told, and the import as one step of the undo history.
+#include "lexicon/lexicontable.h"
+#include "mainwindow/lexikon.h"
+#include "support/files.h"
+#include "support/lexikoncontrols.h"
+#include "support/windowfixture.h"
+
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+const QByteArray lexicon = lexiconFileHeader + "\n\n"
+                                               "Abt#Vorsteher eines Klosters#Beruf#abbot\n"
+                                               "Zoll#Abgabe##toll\n"
+                                               "Acker#Feld#Land#field\n";
+const QString csvFilter = QStringLiteral("CSV-Datei, Semikolon getrennt (*.csv)");
+const QString xlsxFilter = QStringLiteral("Excel-Arbeitsmappe (*.xlsx)");
+
+QStringList entries(Lexikon& window) {
+    QStringList result;
+    for (qint64 r = 0; r < window.table().count(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells.append(window.table().cell(r, c));
+        result.append(cells.join(QLatin1Char('|')));
+    }
+    return result;
+}
+
+void selectRows(Lexikon& window, const QList<int>& rows) {
+    QItemSelectionModel* selection = ui::ListBox1(window)->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+        selection->select(window.table().index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+} // namespace
+
+class TestSpreadsheetFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void importIsOneUndoStep() {
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QStringList before = entries(w);
+        const QString csv = f.path(QStringLiteral("Liste.csv"));
+        // A header in another order, an entry the lexicon has already, a line in Windows-1252,
+        // a "#" and a line break that the lexicon file cannot hold as they are.
+        writeFile(csv, "Englisch;Begriff;Erkl\xC3\xA4rung\r\n"
+                       "abbot;Abt;Vorsteher eines Klosters\r\n"
+                       "mayor;B\xFCrgermeister;Vorsteher einer Stadt\r\n"
+                       "tithe;Zehnt#;\"Abgabe\r\nan die Kirche\"\r\n");
+        f.prompts->openAnswers.enqueue(csv);
+        w.importSpreadsheet();
+
+        QCOMPARE(f.prompts->texts(QStringLiteral("import")), QStringList{csv});
+        QCOMPARE(entries(w),
+                 (QStringList{"Abt|Vorsteher eines Klosters|Beruf|abbot",
+                              "Abt|Vorsteher eines Klosters||abbot", "Acker|Feld|Land|field",
+                              QString::fromUtf8("Bürgermeister|Vorsteher einer Stadt||mayor"),
+                              "Zehnt|Abgabe\nan die Kirche||tithe", "Zoll|Abgabe||toll"}));
+        QVERIFY(w.LexChanged());
+        QCOMPARE(ui::Label2(w)->text(), QStringLiteral("6"));
+        QCOMPARE(f.prompts->notices().size(), 1); // the line read as Windows-1252
+        QVERIFY(f.prompts->notices()[0].startsWith(QStringLiteral("1 Zeile der Datei")));
+
+        QUndoStack& stack = w.history().stack();
+        QCOMPARE(stack.undoText(), QStringLiteral("Importieren"));
+        w.undoStep();
+        QCOMPARE(entries(w), before);
+        QVERIFY(!w.LexChanged());
+        QVERIFY(!stack.canUndo());
+        w.redoStep();
+        QCOMPARE(w.table().count(), 6);
+        QVERIFY(w.LexChanged());
+    }
+
+    void importRemovesDuplicatesAsMergingDoes() {
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QString csv = f.path(QStringLiteral("gleich.csv"));
+        writeFile(csv, "Begriff;Deutsch;Art;Englisch\nabt;VORSTEHER EINES KLOSTERS;beruf;ABBOT\n");
+        f.prompts->openAnswers.enqueue(csv);
+        w.importSpreadsheet();
+        QCOMPARE(w.table().count(), 3);
+        QCOMPARE(w.table().cell(0, 0), QStringLiteral("Abt"));
+    }
+
+    void cancelledOrEmptyImportChangesNothing_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("dialog cancelled") << true << QStringList();
+        QTest::newRow("no rows for the columns")
+            << false << QStringList{"Die Datei enthält keine Zeilen für die gewählten Spalten."};
+    }
+    void cancelledOrEmptyImportChangesNothing() {
+        QFETCH(bool, cancelled);
+        QFETCH(QStringList, notices);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QString csv = f.path(QStringLiteral("leer.csv"));
+        writeFile(csv, "Begriff;Deutsch\r\n;\r\n");
+        f.prompts->openAnswers.enqueue(csv);
+        if (cancelled)
+            f.prompts->importAnswers.enqueue(std::nullopt);
+        w.importSpreadsheet();
+        QCOMPARE(w.table().count(), 3);
+        QVERIFY(!w.LexChanged());
+        QVERIFY(!w.history().stack().canUndo());
+        QCOMPARE(f.prompts->notices(), notices);
+    }
+
+    void exportWritesTheSelectedRowsOrAll_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("rows");
+        QTest::newRow("nothing selected: all rows")
+            << QList<int>{} << "Lexikon exportieren"
+            << QByteArray("Abt;Vorsteher eines Klosters;Beruf;abbot\r\nZoll;Abgabe;;toll\r\n"
+                          "Acker;Feld;Land;field\r\n");
+        QTest::newRow("one row selected: all rows")
+            << QList<int>{1} << "Lexikon exportieren"
+            << QByteArray("Abt;Vorsteher eines Klosters;Beruf;abbot\r\nZoll;Abgabe;;toll\r\n"
+                          "Acker;Feld;Land;field\r\n");
+        QTest::newRow("two rows selected: those")
+            << QList<int>{2, 0} << "Die 2 ausgewählten Zeilen exportieren"
+            << QByteArray("Abt;Vorsteher eines Klosters;Beruf;abbot\r\nAcker;Feld;Land;field\r\n");
+    }
+    void exportWritesTheSelectedRowsOrAll() {
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, rows);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        selectRows(w, selected);
+        const QString path = f.path(QStringLiteral("Export.csv"));
+        f.prompts->exportAnswers.enqueue({path, csvFilter});
+        w.exportSpreadsheet();
+        QCOMPARE(f.prompts->exportTitles, QStringList{title});
+        // Proposed beside the lexicon, under its name.
+        QCOMPARE(f.prompts->texts(QStringLiteral("export")),
+                 QStringList{f.path(QStringLiteral("Lexikon.csv"))});
+        QCOMPARE(readFile(path), QByteArray("\xEF\xBB\xBF"
+                                            "Begriff;Deutsch;Art;Englisch\r\n") +
+                                     rows);
+        QCOMPARE(f.prompts->notices(), QStringList());
+        QVERIFY(!w.LexChanged());
+    }
+
+    void exportRefusals_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a cell too long for a workbook")
+            << "Liste.xlsx" << csvFilter
+            << QString::fromUtf8("Zeile 2 („Zoll“) passt nicht in eine Arbeitsmappe: die Spalte "
+                                 "„Deutsch“ hat 40.000 Zeichen, eine Zelle fasst höchstens "
+                                 "32.767. Es wurde nichts geschrieben.");
+        QTest::newRow("the lexicon's own file")
+            << "Lexikon.LEX" << csvFilter
+            << "Das Lexikon kann nicht in seine eigene Datei exportiert werden. Bitte wählen Sie "
+               "einen anderen Namen.";
+    }
+    void exportRefusals() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, notice);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        w.table().setCell(1, 1, QString(40000, QLatin1Char('x')));
+        const QString path = f.path(name);
+        const QByteArray before = readFile(path);
+        f.prompts->exportAnswers.enqueue({path, filter});
+        w.exportSpreadsheet();
+        QCOMPARE(f.prompts->notices(), QStringList{notice});
+        QCOMPARE(readFile(path), before);
+    }
+
+    void failedExportSaysSo() {
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        // A folder where the file should be: it cannot be replaced by a file.
+        const QString path = f.path(QStringLiteral("Ordner.csv"));
+        QVERIFY(QDir().mkdir(path));
+        f.prompts->exportAnswers.enqueue({path, csvFilter});
+        w.exportSpreadsheet();
+        QCOMPARE(f.prompts->notices(),
+                 QStringList{QStringLiteral("Die Datei %1 konnte nicht angelegt werden.")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QVERIFY(QFileInfo(path).isDir());
+    }
+};
+
+QTEST_MAIN(TestSpreadsheetFiles)
+#include "tst_spreadsheetfiles.moc"
