@@ -1,5 +1,7 @@
 #include "search/spellingkey.h"
 
+#include "search/characters.h"
+
 #include <QChar>
 #include <QVarLengthArray>
 
@@ -81,19 +83,6 @@ int substitutionCost(char a, char b) {
     if (a == b)
         return 0;
     return isVowel(a) && isVowel(b) && !relatedVowels(a, b) ? 2 : 1;
-}
-
-// Each character of the text, a surrogate pair as one.
-template <class Visit> void forEachCharacter(QStringView text, Visit visit) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            visit(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else {
-            visit(char32_t(c.unicode()));
-        }
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "windows/familytreeterms.h"
 
 #include "lexicon/lexicontable.h"
+#include "windows/copykey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -290,15 +291,7 @@ QString FamilyTreeTerms::selectedRowsText() const {
 }
 
 bool FamilyTreeTerms::eventFilter(QObject* watched, QEvent* event) {
-    const bool copyKey =
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
-    if (watched == m_table && copyKey) {
-        // The table takes Ctrl+C before any shortcut of another window's menu can.
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            QApplication::clipboard()->setText(selectedRowsText());
+    if (watched == m_table && takeCopyKey(event, [this] { return selectedRowsText(); }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,8 +6,9 @@
 #include "calendar/recordphrase.h"
 #include "calendar/yearsheet.h"
 #include "printing/yearsheetpainter.h"
-#include "windows/agepage.h"
 #include "mainwindow/prompts.h"
+#include "windows/agepage.h"
+#include "windows/copykey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -319,15 +320,7 @@ bool Kirchenkalender::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    const bool copyKey =
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
-    if (watched == m_table && copyKey) {
-        // The table takes Ctrl+C before any shortcut of another window's menu can.
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            QApplication::clipboard()->setText(selectedRowsText());
+    if (watched == m_table && takeCopyKey(event, [this] { return selectedRowsText(); }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
