@@ -487,6 +487,8 @@ std::vector<FamilyTreeTerms*> App::familyTreeTermsWindows() const {
         if (window)
             windows.push_back(window.data());
     return windows;
+}
+
 AehnlicheBegriffe& App::aehnlicheBegriffe() {
     if (!m_aehnlicheBegriffe) {
         Lexikon& window = lexikon();

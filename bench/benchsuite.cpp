@@ -17,9 +17,9 @@
 #include "search/positioning.h"
 #include "search/similarterms.h"
 #include "search/soundex.h"
-#include "windows/kirchenkalender.h"
 #include "tests/support/lexikoncontrols.h"
 #include "windows/aehnlichebegriffe.h"
+#include "windows/kirchenkalender.h"
 
 #include <QApplication>
 #include <QDir>
@@ -725,7 +725,8 @@ int childSession(const SessionOptions& o) {
                 check(refused, region + QStringLiteral(": read as a day"));
             }
         // A keystroke at the end of the window's field, filled to its 32,767 characters.
-        Kirchenkalender window;
+        Kirchenkalender window([](const QString&) { return false; },
+                               std::make_unique<BenchPrompts>());
         window.show();
         auto* input = window.findChild<QLineEdit*>(QStringLiteral("KalenderEingabe"));
         input->setText(

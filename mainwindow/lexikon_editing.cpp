@@ -456,6 +456,8 @@ void Lexikon::appendRows(const QString& stepText, const std::vector<std::array<Q
         }
     }
     showRowsOfStep();
+}
+
 QString Lexikon::searchText() const {
     return EditField1->text();
 }
