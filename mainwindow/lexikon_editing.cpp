@@ -433,6 +433,9 @@ bool Lexikon::showTerm(const QString& term) {
     // A minimized window would stay an icon: it comes back as it was.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // The asking window gives up the focus here in any case; the seam's call is what a window
+    // manager that refuses a plain activation is asked with.
+    activateWindow();
     m_prompts->bringToFront(this);
     return true;
 }

@@ -56,7 +56,7 @@ private slots:
         const QList<QWidget*> mainFields = fields(&main);
         const QList<QWidget*> kalenderFields = fields(kalender);
         QCOMPARE(mainFields.size(), 6);
-        QCOMPARE(kalenderFields.size(), 3);
+        QCOMPARE(kalenderFields.size(), 8); // the page "Tag und Jahr" and the page "Lebensalter"
         for (QWidget* field : mainFields + kalenderFields) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
             QVERIFY(accessible);
