@@ -74,12 +74,12 @@ if command -v pdftotext >/dev/null; then
   text=$(pdftotext -enc UTF-8 "$work/1750.pdf" -)
   for wanted in "Kirchenkalender 1750 (gregorianisch)" Januar März Dezember Oculi "26. p. Trin." \
     "Ostern: 29. März 1750" "01.03.1750" "Mittwoch"; do
-    printf '%s\n' "$text" | grep -qF -- "$wanted" || fail "the PDF of 1750 lacks „$wanted“"
+    grep -qF -- "$wanted" <<<"$text" || fail "the PDF of 1750 lacks „$wanted“"
   done
   text=$(pdftotext -enc UTF-8 "$work/1700.pdf" -)
   for wanted in "Kirchenkalender 1700 (gregorianisch)" "Kirchenkalender 1700 (julianisch)" \
     "Kirchenkalender 1700 (evangelisch)" "19.–29. Februar ausgelassen (Kalenderwechsel)"; do
-    printf '%s\n' "$text" | grep -qF -- "$wanted" || fail "the PDF of 1700 lacks „$wanted“"
+    grep -qF -- "$wanted" <<<"$text" || fail "the PDF of 1700 lacks „$wanted“"
   done
   # The first page as a picture, to be looked at.
   if [ -n "$artifacts" ] && command -v pdftoppm >/dev/null; then
