@@ -1,21 +1,10 @@
 #include "calendar/daydescription.h"
 #include "calendar/recordphrase.h"
+#include "support/reckonings.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
-
-Q_DECLARE_METATYPE(Stil)
-
-namespace {
-const Stil greg = Stil::Gregorianisch;
-const Stil jul = Stil::Julianisch;
-const Stil ev = Stil::Evangelisch;
-
-QString ownIso(Stil stil, qint64 day) {
-    return Calendars::isoText(Calendars::ownDate(stil, day));
-}
-} // namespace
 
 class TestRecordPhrase : public QObject {
     Q_OBJECT
