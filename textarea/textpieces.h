@@ -15,7 +15,13 @@ class StyledText;
 // cut into pieces of at most pieceLimit characters (at a blank where there is one); a piece is
 // laid out with a QTextLayout of its own when it is asked for, and until then counts with an
 // estimated height. Coordinates are those of the text: (0, 0) is the top left of the first
-// line, lines are width wide. A piece boundary inside a paragraph ends a line there.
+// line, lines are width wide.
+//
+// A long paragraph wraps into the same lines as laid out whole: once a piece is laid out, the
+// boundary to the next one moves back to the start of the line that holds it, so every piece
+// of a paragraph starts a line. Where a piece starts is known only when the one before it was
+// laid out, so asking for a piece far into a paragraph lays out (and lets go of) the ones before
+// it first, once; an edit has the pieces behind it checked until their lines agree again.
 class TextPieces {
 public:
     static constexpr qsizetype defaultPieceLimit = 4000;
@@ -48,10 +54,13 @@ public:
     qsizetype length(int piece) const; // without the line feed that ends it
     qreal top(int piece) const;
     qreal pieceHeight(int piece) const { return m_pieces[piece].height; }
-    int pieceAtY(qreal y) const;
+    // The piece at y, its place in the paragraph found (pieces before it may be laid out).
+    int pieceAtY(qreal y);
+    // The piece that holds position as the pieces stand now (laying one out may move its end).
     int pieceOf(qsizetype position) const;
     bool isLaidOut(int piece) const { return m_pieces[piece].layout != nullptr; }
-    // The piece's layout, made now if there is none.
+    // The piece's layout, made now if there is none. Pieces are best asked for in order or as
+    // pieceAtY gives them: finding where a piece starts may join pieces before it.
     QTextLayout& layout(int piece);
 
     // The caret's place at position: top, left and height of its line.
@@ -81,16 +90,45 @@ private:
     struct Piece {
         qsizetype span = 0; // characters, with the line feed that ends it
         qreal height = 0;
-        std::unique_ptr<QTextLayout> layout;
+        std::unique_ptr<QTextLayout> layout; // of exactly the span's characters
+        // Known to start a line of its paragraph laid out whole (a paragraph's first piece
+        // always does).
+        bool startsLine = true;
     };
     std::vector<qsizetype> cut(qsizetype from, qsizetype to) const;
-    Piece newPiece(qsizetype span) const;
+    // The pieces cut anew from the text, none laid out.
+    void recut();
     qreal estimate(qsizetype characters) const;
     bool endsParagraph(int piece) const;
+    bool startsParagraph(int piece) const { return piece == 0 || endsParagraph(piece - 1); }
     void invalidateFrom(int piece);
     void ensureStarts(int upTo) const;
     void ensureTops(int upTo) const;
-    void discardLayouts();
+    void setStartsLine(int piece, bool known);
+    // Where the start of a piece is to be found again after the text changed at position: the
+    // line before the one a change there touches may take up or give away a word.
+    void unsettleAround(qsizetype from, qsizetype to);
+    // The piece itself, or the next one if the paragraph goes on: the pieces whose start must be
+    // known to lay it out.
+    int throughEnd(int piece) const;
+    Qt::LayoutDirection direction(int piece) const;
+    // The first piece of the paragraph, up to the one given, whose start is not yet found.
+    int firstUnsettled(int upTo) const;
+    // The piece holding position, with its start and its end found.
+    int settledPiece(qsizetype position);
+    // Finds where the piece after this one starts (this one's start being found): at the start
+    // of the line that holds their boundary. Its layout is kept when asked to.
+    void settleEnd(int piece, bool keepLayout, Qt::LayoutDirection direction);
+    // A layout of the text [from, end) with the lines up to the one that reaches to.
+    std::unique_ptr<QTextLayout> makeLayout(qsizetype from, qsizetype to, qsizetype end,
+                                            Qt::LayoutDirection direction) const;
+    // How far past to a layout of a line ending there must see.
+    qsizetype lookahead(qsizetype to) const;
+    // Where the text being composed stands in a layout of [from, end), -1 if not in it.
+    qsizetype preeditIn(qsizetype from, qsizetype end) const;
+    // A place in such a layout as a position in the text.
+    qsizetype fromLayout(qsizetype from, qsizetype preeditAt, qsizetype inLayout) const;
+    void measured(int piece, qreal height);
     int lineOf(const QTextLayout& layout, qsizetype inPiece) const;
     // The position in the piece nearest to x on one of its lines.
     int onLine(int piece, int line, qreal x);
@@ -109,6 +147,7 @@ private:
     mutable std::vector<qreal> m_tops;
     mutable int m_startsValid = 0;
     mutable int m_topsValid = 0;
+    int m_unsettled = 0; // pieces whose start is not known to start a line
     qsizetype m_preeditPosition = -1;
     QString m_preedit;
     qint64 m_layoutsMade = 0;

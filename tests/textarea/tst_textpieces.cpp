@@ -21,6 +21,109 @@ QString words(qsizetype size, qsizetype paragraphLength = 0) {
     return text;
 }
 
+// Words of varying length in no fixed order, as in a transcription: lines wrapped from two
+// different places come together again after a line or two.
+QString prose(qsizetype size) {
+    static const QStringList pool{"Abschrift",  "Blatt", "getauft", "wurde", "das",
+                                  "Kind",       "des",   "Johann",  "Pate",  "war",
+                                  "Kirchspiel", "am",    "Sonntag", "Oculi", "Zeugen"};
+    QString text;
+    text.reserve(size + 16);
+    for (quint32 state = 1; text.size() < size;) {
+        state = state * 1103515245u + 12345u;
+        text += pool.at((state >> 16) % pool.size());
+        text += u' ';
+    }
+    text.truncate(size);
+    return text;
+}
+
+// Where each line starts, its top and the caret's x in its middle (at its start, the caret
+// between a left-to-right and a right-to-left run stands by the character before it).
+struct Lines {
+    QList<qsizetype> starts;
+    QList<qreal> tops;
+    QList<qreal> xs;
+};
+
+// The lines as the pieces lay them out, asked for in order.
+Lines pieceLines(TextPieces& pieces) {
+    Lines lines;
+    for (int i = 0; i < pieces.count(); ++i) {
+        const QTextLayout& layout = pieces.layout(i);
+        for (int l = 0; l < layout.lineCount(); ++l) {
+            const QTextLine line = layout.lineAt(l);
+            lines.starts.append(pieces.start(i) + line.textStart());
+            lines.tops.append(pieces.top(i) + line.y());
+            lines.xs.append(line.cursorToX(line.textStart() + line.textLength() / 2));
+        }
+    }
+    return lines;
+}
+
+// The lines of the same text with each paragraph laid out whole.
+Lines wholeLines(const StyledText& text, const QFont& font, qreal width) {
+    Lines lines;
+    qsizetype from = 0;
+    qreal top = 0;
+    for (const QString& paragraph : text.text().split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QList<QTextLayout::FormatRange> formats;
+        for (const StyledText::Run& run : text.boldRuns(from, from + paragraph.size())) {
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(run.start - from);
+            range.length = static_cast<int>(run.end - run.start);
+            range.format.setFontWeight(QFont::Bold);
+            formats.append(range);
+        }
+        layout.setFormats(formats);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            lines.starts.append(from + line.textStart());
+            lines.tops.append(top + y);
+            y += line.height();
+        }
+        layout.endLayout();
+        for (int l = 0; l < layout.lineCount(); ++l)
+            lines.xs.append(layout.lineAt(l).cursorToX(layout.lineAt(l).textStart() +
+                                                       layout.lineAt(l).textLength() / 2));
+        top += y;
+        from += paragraph.size() + 1;
+    }
+    return lines;
+}
+
+// Where the pieces' lines first differ from those of the text laid out whole (empty if nowhere).
+QString lineDifference(TextPieces& pieces, const StyledText& text) {
+    const Lines cut = pieceLines(pieces);
+    const Lines whole = wholeLines(text, pieces.font(), pieces.width());
+    for (qsizetype i = 0; i < std::max(cut.starts.size(), whole.starts.size()); ++i) {
+        if (i >= cut.starts.size() || i >= whole.starts.size())
+            return QStringLiteral("%1 lines against %2")
+                .arg(cut.starts.size())
+                .arg(whole.starts.size());
+        // The toolkit shapes a long paragraph in runs of its own choosing: a glyph may stand a
+        // fraction of a pixel apart.
+        if (cut.starts[i] != whole.starts[i] || cut.tops[i] != whole.tops[i] ||
+            std::abs(cut.xs[i] - whole.xs[i]) >= 1)
+            return QStringLiteral("line %1: start %2, top %3, x %4 against %5, %6, %7")
+                .arg(i)
+                .arg(cut.starts[i])
+                .arg(cut.tops[i])
+                .arg(cut.xs[i])
+                .arg(whole.starts[i])
+                .arg(whole.tops[i])
+                .arg(whole.xs[i]);
+    }
+    return {};
+}
+
 // The pieces' characters put together again, with the line feeds that end them.
 QString joined(TextPieces& pieces, const StyledText& text) {
     QString result;
@@ -41,9 +144,11 @@ private slots:
     void piecesCoverTheText();
     void onlyWhatIsAskedForIsLaidOut();
     void positionsAndPointsRoundTrip();
-    void anEditLaysOutOnlyItsPiece_data();
-    void anEditLaysOutOnlyItsPiece();
+    void anEditLaysOutOnlyTheLinesItMoves_data();
+    void anEditLaysOutOnlyTheLinesItMoves();
     void linesAcrossAPieceBoundary();
+    void cutParagraphsWrapAsLaidOutWhole_data();
+    void cutParagraphsWrapAsLaidOutWhole();
 };
 
 void TestTextPieces::piecesCoverTheText_data() {
@@ -142,37 +247,41 @@ void TestTextPieces::positionsAndPointsRoundTrip() {
     QCOMPARE(pieces.positionAt(QPointF(0, -5)), 0);
 }
 
-void TestTextPieces::anEditLaysOutOnlyItsPiece_data() {
+void TestTextPieces::anEditLaysOutOnlyTheLinesItMoves_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("removed");
     QTest::addColumn<QString>("added");
-    QTest::addColumn<int>("piecesChanged"); // difference in the number of pieces
-    QTest::newRow("a letter typed in the middle") << 1500 << 0 << "x" << 0;
-    QTest::newRow("a letter deleted at the end") << 4999 << 1 << "" << 0;
-    QTest::newRow("a line feed typed: the piece splits") << 1500 << 0 << "\n" << 1;
+    // The piece changed, the one before it (its last line may take up a word) and, where its
+    // lines move, the ones behind until they agree again: after a new paragraph that may be
+    // many lines on (-1: no bound).
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("a letter typed in the middle") << 1500 << 0 << "x" << 3;
+    QTest::newRow("a letter deleted at the end") << 4999 << 1 << "" << 2;
+    QTest::newRow("a line feed typed") << 1500 << 0 << "\n" << -1;
 }
 
-void TestTextPieces::anEditLaysOutOnlyItsPiece() {
+void TestTextPieces::anEditLaysOutOnlyTheLinesItMoves() {
     QFETCH(int, position);
     QFETCH(int, removed);
     QFETCH(QString, added);
     StyledText text;
-    text.setText(words(5000));
+    text.setText(prose(5000));
     TextPieces pieces(text, 500);
     pieces.setWidth(300);
-    const int before = pieces.count();
     for (int i = 0; i < pieces.count(); ++i)
         pieces.layout(i);
     const qint64 made = pieces.layoutsMade();
     text.remove(position, removed);
     const qsizetype inserted = text.insert(position, added, StyledText::Format::FollowCaret);
     pieces.change(position, removed, inserted);
-    QTEST(pieces.count() - before, "piecesChanged");
     QCOMPARE(joined(pieces, text), text.text());
     for (int i = 0; i < pieces.count(); ++i)
         pieces.layout(i);
-    QFETCH(int, piecesChanged);
-    QCOMPARE(pieces.layoutsMade() - made, 1 + piecesChanged);
+    QFETCH(int, layouts);
+    if (layouts >= 0)
+        QVERIFY(pieces.layoutsMade() - made <= layouts);
+    const QString difference = lineDifference(pieces, text);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestTextPieces::linesAcrossAPieceBoundary() {
@@ -208,6 +317,69 @@ void TestTextPieces::linesAcrossAPieceBoundary() {
         QCOMPARE(qRound(pieces.height() / pieces.lineHeight()), steps + 1);
     }
     QVERIFY(pieces.lineEnd(above) < second);
+}
+
+void TestTextPieces::cutParagraphsWrapAsLaidOutWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("boldFirstLine");
+    const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ");
+    QTest::newRow("one paragraph of words") << words(20000) << 500 << 300 << false;
+    QTest::newRow("paragraphs, the first one bold")
+        << words(9000, 3000) + QStringLiteral("\n") << 500 << 300 << true;
+    QTest::newRow("lines longer than half a piece") << words(5000) << 120 << 1500 << false;
+    QTest::newRow("one word wrapped anywhere") << QString(3000, u'x') << 250 << 250 << false;
+    QTest::newRow("letters with combining accents")
+        << QStringLiteral("Kirchenbu\u0308cher des Cafe\u0301 ").repeated(400) << 400 << 280
+        << false;
+    QTest::newRow("right to left, with Latin words")
+        << (hebrew.repeated(3) + QStringLiteral("Taufbuch ")).repeated(150) << 400 << 300 << false;
+    QTest::newRow("left to right, pieces starting in right-to-left words")
+        << (QStringLiteral("Taufbuch ") + hebrew.repeated(12)).repeated(60) << 400 << 300 << false;
+}
+
+void TestTextPieces::cutParagraphsWrapAsLaidOutWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(int, width);
+    QFETCH(bool, boldFirstLine);
+    StyledText styled;
+    styled.setText(text);
+    if (boldFirstLine)
+        styled.setBold(0, styled.firstLineLength());
+    TextPieces pieces(styled, limit);
+    pieces.setWidth(width);
+    QVERIFY(pieces.count() > 4);
+    // Asked for at the end first: the pieces before it are found on the way.
+    pieces.caretRect(styled.size());
+    QString difference = lineDifference(pieces, styled);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Edits: the lines around them wrap anew, and the pieces behind agree with them again.
+    struct Edit {
+        qsizetype at;
+        qsizetype removed;
+        QString added;
+    };
+    const qsizetype middle = styled.size() / 2;
+    const qsizetype boundary = pieces.start(pieces.count() / 2);
+    for (const Edit& edit :
+         {Edit{middle, 0, QStringLiteral("x")}, Edit{middle, 1, {}},
+          Edit{boundary, 0, QStringLiteral("Kirchspielschreiber ")}, Edit{boundary - 3, 6, {}},
+          Edit{middle / 2, 0, QStringLiteral("\n")}, Edit{middle / 2, 1, {}}}) {
+        styled.remove(edit.at, edit.removed);
+        const qsizetype added = styled.insert(edit.at, edit.added, StyledText::Format::FollowCaret);
+        pieces.change(edit.at, edit.removed, added);
+        pieces.caretRect(edit.at);
+        difference = lineDifference(pieces, styled);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("after an edit at %1: ").arg(edit.at) + difference));
+    }
+    // A new width, looked at in the middle first.
+    pieces.setWidth(width * 2 / 3);
+    pieces.positionAt(QPointF(0, pieces.height() / 2));
+    difference = lineDifference(pieces, styled);
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("a new width: ") + difference));
 }
 
 QTEST_MAIN(TestTextPieces)
