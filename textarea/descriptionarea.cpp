@@ -397,6 +397,31 @@ void DescriptionArea::layoutVisible() {
     bar->setSingleStep(static_cast<int>(std::ceil(m_pieces.lineHeight())));
     bar->setValue(static_cast<int>(std::lround(anchorTop + offset)));
     m_layingOut = false;
+    // Pieces far into a long paragraph were laid out before their place in it was found.
+    if (m_pieces.isSettling() && !m_settle.isActive())
+        m_settle.start(0, this);
+}
+
+void DescriptionArea::settleFurther() {
+    // The text at the top of the view stays there while the lines above it get their heights
+    // and the ones in view wrap as in their paragraph; a caret in view stays in view.
+    const bool caretShown = viewport()->rect().contains(cursorRect().center());
+    QScrollBar* bar = verticalScrollBar();
+    const qsizetype anchor =
+        m_pieces.positionAt(QPointF(0, std::max<qreal>(0, bar->value() - margin)));
+    const qreal before = m_pieces.caretRect(anchor).top();
+    if (!m_pieces.settleSome())
+        m_settle.stop();
+    const int value =
+        bar->value() + static_cast<int>(std::lround(m_pieces.caretRect(anchor).top() - before));
+    m_layingOut = true;
+    bar->setRange(0, std::max(bar->maximum(), value));
+    bar->setValue(value);
+    m_layingOut = false;
+    layoutVisible();
+    if (caretShown)
+        ensureVisible(m_caret);
+    viewport()->update();
 }
 
 void DescriptionArea::ensureCursorVisible() {
@@ -515,6 +540,10 @@ void DescriptionArea::timerEvent(QTimerEvent* event) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (hasSelection() && clipboard && clipboard->supportsSelection())
             clipboard->setText(selectedText(), QClipboard::Selection);
+        return;
+    }
+    if (event->timerId() == m_settle.timerId()) {
+        settleFurther();
         return;
     }
     if (event->timerId() == m_autoScroll.timerId()) {

@@ -132,6 +132,8 @@ private:
     // Lays out the pieces in view and sets the scroll bar to the heights known now, keeping the
     // text at the top of the view where it is.
     void layoutVisible();
+    // A few more pieces on the way to those laid out before their place was found.
+    void settleFurther();
     QPointF toText(QPointF viewportPoint) const;
     void restartBlinking();
 
@@ -164,6 +166,7 @@ private:
     EditKind m_runKind = EditKind::Other;
     int m_runCaret = -1;
     QBasicTimer m_primary;
+    QBasicTimer m_settle;
     QPointer<QAction> m_undo;
     QPointer<QAction> m_redo;
     int m_editDepth = 0; // changes inside one edit (a drop) make one step

@@ -178,7 +178,8 @@ int TextPieces::pieceAtY(qreal y) {
         ensureTops(count());
         const auto it = std::upper_bound(m_tops.begin() + 1, m_tops.begin() + count() + 1, y);
         const int piece = std::min(static_cast<int>(it - m_tops.begin()) - 1, count() - 1);
-        if (firstUnsettled(throughEnd(piece)) < 0)
+        const int unsettled = firstUnsettled(throughEnd(piece));
+        if (unsettled < 0 || piece - unsettled >= walkLimit)
             return piece;
         // The pieces before it get their real heights on the way: look again.
         settledPiece(start(piece));
@@ -226,8 +227,8 @@ int TextPieces::settledPiece(qsizetype position) {
     position = std::clamp<qsizetype>(position, 0, m_text.size());
     const int target = pieceOf(position);
     const int unsettled = firstUnsettled(throughEnd(target));
-    if (unsettled < 0)
-        return target;
+    if (unsettled < 0 || target - unsettled >= walkLimit)
+        return target; // found already, or left to settleSome
     // From the last piece known to start a line on, each one's end is found in turn; only the
     // layouts near the one asked for are kept.
     const Qt::LayoutDirection paragraph = direction(target);
@@ -378,10 +379,11 @@ void TextPieces::settleEnd(int index, bool keepLayout, Qt::LayoutDirection direc
         }
         Piece& piece = m_pieces[index];
         if (lineEnd == boundary) {
-            // The boundary is a line start already.
+            // The boundary is a line start already (and a layout made before is right).
             measured(index, lineBottom);
-            if (keepLayout)
+            if (keepLayout || piece.layout) // one made before may have seen other text behind
                 piece.layout = std::move(layout);
+            piece.provisional = false;
             setStartsLine(index + 1, true);
             return;
         }
@@ -489,13 +491,17 @@ void TextPieces::setPreedit(qsizetype position, const QString& text) {
 }
 
 QTextLayout& TextPieces::layout(int index) {
-    // Where the piece starts and ends is found first.
+    // Where the piece starts and ends is found first, unless that is far to go.
     if (firstUnsettled(throughEnd(index)) >= 0)
         settledPiece(start(index));
+    const bool found = firstUnsettled(throughEnd(index)) < 0;
     Piece& piece = m_pieces[index];
+    if (piece.layout && found)
+        piece.provisional = false;
     if (!piece.layout) {
         const qsizetype from = start(index);
         const qsizetype to = from + length(index);
+        piece.provisional = !found;
         piece.layout = makeLayout(from, to, lookahead(to), direction(index));
         ++m_layoutsMade;
         const QTextLayout& made = *piece.layout;
@@ -619,6 +625,37 @@ qsizetype TextPieces::lineEnd(qsizetype position) {
     if (wrapped && end > textLine.textStart() && m_text.text().at(start(index) + end - 1).isSpace())
         end = std::max<qsizetype>(textLine.textStart(), end - 1);
     return start(index) + std::min(end, length(index));
+}
+
+bool TextPieces::isSettling() const {
+    return std::any_of(m_pieces.begin(), m_pieces.end(),
+                       [](const Piece& piece) { return piece.layout && piece.provisional; });
+}
+
+bool TextPieces::settleSome(int pieces) {
+    int target = -1;
+    Qt::LayoutDirection paragraph = Qt::LeftToRight;
+    for (int made = 0; made < pieces;) {
+        if (target < 0 || target >= count() || !m_pieces[target].layout ||
+            !m_pieces[target].provisional) {
+            const auto found =
+                std::find_if(m_pieces.begin(), m_pieces.end(),
+                             [](const Piece& piece) { return piece.layout && piece.provisional; });
+            if (found == m_pieces.end())
+                return false;
+            target = static_cast<int>(found - m_pieces.begin());
+            paragraph = direction(target);
+        }
+        const int unsettled = firstUnsettled(throughEnd(target));
+        if (unsettled < 0) {
+            m_pieces[target].provisional = false;
+            continue;
+        }
+        // One more step of the walk from the paragraph's start to it.
+        settleEnd(unsettled - 1, unsettled - 1 >= target - 1, paragraph);
+        ++made;
+    }
+    return isSettling();
 }
 
 void TextPieces::keepLayoutsNear(int from, int to) {

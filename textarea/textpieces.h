@@ -20,8 +20,11 @@ class StyledText;
 // A long paragraph wraps into the same lines as laid out whole: once a piece is laid out, the
 // boundary to the next one moves back to the start of the line that holds it, so every piece
 // of a paragraph starts a line. Where a piece starts is known only when the one before it was
-// laid out, so asking for a piece far into a paragraph lays out (and lets go of) the ones before
-// it first, once; an edit has the pieces behind it checked until their lines agree again.
+// laid out, so asking for a piece in a paragraph lays out (and lets go of) the ones before it
+// first, once. Far into a long paragraph that would take long: the piece is laid out at once as
+// if it started a line, and settleSome goes on looking, a few pieces at a time, until its lines
+// are the paragraph's own. An edit has the pieces behind it checked until their lines agree
+// again.
 class TextPieces {
 public:
     static constexpr qsizetype defaultPieceLimit = 4000;
@@ -62,6 +65,12 @@ public:
     // The piece's layout, made now if there is none. Pieces are best asked for in order or as
     // pieceAtY gives them: finding where a piece starts may join pieces before it.
     QTextLayout& layout(int piece);
+    // At most this many pieces are laid out at once to find where the one asked for starts.
+    static constexpr int walkLimit = 64;
+    // Whether a piece is laid out before its start was found (its lines may still change).
+    bool isSettling() const;
+    // Lays out up to that many pieces on the way to such a piece; whether any is left.
+    bool settleSome(int pieces = 16);
 
     // The caret's place at position: top, left and height of its line.
     QRectF caretRect(qsizetype position);
@@ -94,6 +103,8 @@ private:
         // Known to start a line of its paragraph laid out whole (a paragraph's first piece
         // always does).
         bool startsLine = true;
+        // The layout was made before its start or end was found.
+        bool provisional = false;
     };
     std::vector<qsizetype> cut(qsizetype from, qsizetype to) const;
     // The pieces cut anew from the text, none laid out.

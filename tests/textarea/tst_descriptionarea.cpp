@@ -413,6 +413,11 @@ void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
     QCOMPARE(f.area->caretPosition(), size + 1);
     QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
     QVERIFY(f.area->pieces().laidOutCharacters() <= 5 * limit);
+    // The lines there come to wrap as in the whole paragraph soon after, the caret still shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.area->pieces().isSettling(), 30000);
+    QCOMPARE(f.area->caretPosition(), size + 1);
+    QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
+    QVERIFY(f.area->pieces().laidOutCharacters() <= 5 * limit);
     // Up across a piece boundary near the end and back down.
     const int piece = f.area->pieces().count() - 1;
     const int second = static_cast<int>(f.area->pieces().start(piece));

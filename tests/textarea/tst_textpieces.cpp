@@ -149,6 +149,7 @@ private slots:
     void linesAcrossAPieceBoundary();
     void cutParagraphsWrapAsLaidOutWhole_data();
     void cutParagraphsWrapAsLaidOutWhole();
+    void farIntoAParagraphShownAtOnceSettledLater();
 };
 
 void TestTextPieces::piecesCoverTheText_data() {
@@ -380,6 +381,28 @@ void TestTextPieces::cutParagraphsWrapAsLaidOutWhole() {
     pieces.positionAt(QPointF(0, pieces.height() / 2));
     difference = lineDifference(pieces, styled);
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("a new width: ") + difference));
+}
+
+void TestTextPieces::farIntoAParagraphShownAtOnceSettledLater() {
+    StyledText text;
+    text.setText(prose(200000));
+    TextPieces pieces(text, 1000);
+    pieces.setWidth(400);
+    QVERIFY(pieces.count() > 2 * TextPieces::walkLimit);
+    // The end is laid out at once, as if its piece started a line.
+    const qint64 made = pieces.layoutsMade();
+    const QRectF end = pieces.caretRect(text.size());
+    QVERIFY(pieces.layoutsMade() - made <= 2);
+    QVERIFY(pieces.isSettling());
+    QCOMPARE(pieces.positionAt(end.center()), text.size());
+    // A few pieces at a time the walk reaches it; then its lines are the paragraph's own.
+    int steps = 0;
+    while (pieces.settleSome())
+        ++steps;
+    QVERIFY(steps > 2);
+    QVERIFY(!pieces.isSettling());
+    const QString difference = lineDifference(pieces, text);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestTextPieces)
