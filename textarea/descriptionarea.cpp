@@ -403,17 +403,26 @@ void DescriptionArea::layoutVisible() {
 }
 
 void DescriptionArea::settleFurther() {
-    // The text at the top of the view stays there while the lines above it get their heights
-    // and the ones in view wrap as in their paragraph; a caret in view stays in view.
+    keepingTheView([this] {
+        if (!m_pieces.settleSome())
+            m_settle.stop();
+    });
+}
+
+void DescriptionArea::keepingTheView(const std::function<void()>& relayout) {
+    // The text at the top of the view stays there while the lines above it get other heights
+    // (a new width, a new font, their place in a long paragraph found); a caret in view stays
+    // in view.
     const bool caretShown = viewport()->rect().contains(cursorRect().center());
     QScrollBar* bar = verticalScrollBar();
-    const qsizetype anchor =
-        m_pieces.positionAt(QPointF(0, std::max<qreal>(0, bar->value() - margin)));
-    const qreal before = m_pieces.caretRect(anchor).top();
-    if (!m_pieces.settleSome())
-        m_settle.stop();
+    const qreal y = std::max<qreal>(0, bar->value() - margin);
+    const qsizetype anchor = m_pieces.positionAt(QPointF(0, y));
+    const qreal intoLine = y - m_pieces.caretRect(anchor).top();
+    relayout();
     const int value =
-        bar->value() + static_cast<int>(std::lround(m_pieces.caretRect(anchor).top() - before));
+        y == 0
+            ? 0
+            : static_cast<int>(std::lround(m_pieces.caretRect(anchor).top() + intoLine + margin));
     m_layingOut = true;
     bar->setRange(0, std::max(bar->maximum(), value));
     bar->setValue(value);
@@ -503,16 +512,13 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
 
 void DescriptionArea::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    m_pieces.setWidth(viewport()->width() - 2 * margin);
-    layoutVisible();
+    keepingTheView([this] { m_pieces.setWidth(viewport()->width() - 2 * margin); });
 }
 
 void DescriptionArea::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_pieces.setFont(font());
-        layoutVisible();
-        viewport()->update();
+        keepingTheView([this] { m_pieces.setFont(font()); });
     } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
         viewport()->update();
     }

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMimeData;
@@ -134,6 +136,8 @@ private:
     void layoutVisible();
     // A few more pieces on the way to those laid out before their place was found.
     void settleFurther();
+    // Lays out anew with the text at the top of the view kept there.
+    void keepingTheView(const std::function<void()>& relayout);
     QPointF toText(QPointF viewportPoint) const;
     void restartBlinking();
 

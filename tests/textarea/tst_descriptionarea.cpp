@@ -97,6 +97,7 @@ private slots:
     void inputMethodComposes();
     void dropsComePlain();
     void longParagraphIsLaidOutWhereShown();
+    void aNewWidthKeepsTheTextInView();
     void accessibleTextAndEditing();
     void accessibleEventsOnEveryChange();
     void clusters_data();
@@ -435,6 +436,21 @@ void TestDescriptionArea::longParagraphIsLaidOutWhereShown() {
     QVERIFY(f.area->caretPosition() > 0);
     QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
     QVERIFY(f.area->positionAt(QPoint(0, 2)) > 0);
+}
+
+void TestDescriptionArea::aNewWidthKeepsTheTextInView() {
+    Fixture f(paragraph(300000));
+    f.area->setCaretPosition(150000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.area->pieces().isSettling(), 30000);
+    const int top = f.area->positionAt(QPoint(0, 2));
+    QVERIFY(top > 100000);
+    // Wider, the lines above hold more: the text at the top and the caret stay in view.
+    f.area->setFixedSize(500, 160);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.area->pieces().isSettling(), 30000);
+    const QRect line = f.area->cursorRect(top);
+    QVERIFY2(line.top() > -line.height() && line.top() < line.height(),
+             qPrintable(QString::number(line.top())));
+    QVERIFY(f.area->viewport()->rect().contains(f.area->cursorRect().center()));
 }
 
 QTEST_MAIN(TestDescriptionArea)
