@@ -817,7 +817,13 @@ int childSession(const SessionOptions& o) {
                 check(table.cell(1, 1).size() == text.size() + keys,
                       op + QStringLiteral(": keystrokes not written back"));
                 // Repainting the list with the long cell in view, against short cells only; a
-                // repaint takes about a millisecond, so each is taken many times.
+                // repaint takes about a millisecond, so each is taken many times. The explanation
+                // area first finishes finding the lines at the end of a long paragraph (work it
+                // does between events), which would otherwise be drawn with the list.
+                QElapsedTimer waited;
+                waited.start();
+                while (area->pieces().isSettling() && waited.elapsed() < 60000)
+                    QCoreApplication::processEvents();
                 for (int run = 0; run < o.runs * 15; ++run) {
                     measure(QStringLiteral("paint-") + op, [&] { list->viewport()->repaint(); });
                     list->scrollToBottom();
@@ -1082,14 +1088,9 @@ int runSuite(const Options& o) {
                             QStringLiteral("  100 KB of \"Mittwoch nach\"")},
                   std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")}})
                 rows.push_back({name, n, &s, region, {}, {}, -1, 50});
-            rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"),
-                            n,
-                            &s,
-                            QStringLiteral("phrase-window"),
-                            QStringLiteral("phrase-field"),
-                            QStringLiteral("bare QLineEdit"),
-                            -1,
-                            16});
+            rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"), n, &s,
+                            QStringLiteral("phrase-window"), QStringLiteral("phrase-field"),
+                            QStringLiteral("bare QLineEdit"), -1, 16});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
                             n,
                             &s,

@@ -404,30 +404,40 @@ void DescriptionArea::layoutVisible() {
 
 void DescriptionArea::settleFurther() {
     keepingTheView([this] {
-        if (!m_pieces.settleSome())
+        if (!m_pieces.settleSome(settleStep))
             m_settle.stop();
+        // Mostly the walk is still above the view: nothing there is to be drawn again.
+        return false;
     });
 }
 
-void DescriptionArea::keepingTheView(const std::function<void()>& relayout) {
+void DescriptionArea::keepingTheView(const std::function<bool()>& relayout) {
     // The text at the top of the view stays there while the lines above it get other heights
     // (a new width, a new font, their place in a long paragraph found); a caret in view stays
     // in view.
+    m_pieces.takeMovedUpTo();
     const bool caretShown = viewport()->rect().contains(cursorRect().center());
     QScrollBar* bar = verticalScrollBar();
     const qreal y = std::max<qreal>(0, bar->value() - margin);
     const qsizetype anchor = m_pieces.positionAt(QPointF(0, y));
     const qreal intoLine = y - m_pieces.caretRect(anchor).top();
-    relayout();
+    const qsizetype shownFrom = m_pieces.start(m_pieces.pieceOf(anchor));
+    const bool changed = relayout();
     const int value =
         y == 0
             ? 0
             : static_cast<int>(std::lround(m_pieces.caretRect(anchor).top() + intoLine + margin));
+    // Scrolled with the text, the view shows the same; it is drawn again only where lines in
+    // it moved (laying out what is in view may find the place of a piece too).
+    m_quietScroll = true;
     m_layingOut = true;
     bar->setRange(0, std::max(bar->maximum(), value));
     bar->setValue(value);
     m_layingOut = false;
     layoutVisible();
+    m_quietScroll = false;
+    if (!changed && m_pieces.takeMovedUpTo() <= shownFrom)
+        return;
     if (caretShown)
         ensureVisible(m_caret);
     viewport()->update();
@@ -512,19 +522,27 @@ void DescriptionArea::paintEvent(QPaintEvent* event) {
 
 void DescriptionArea::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    keepingTheView([this] { m_pieces.setWidth(viewport()->width() - 2 * margin); });
+    keepingTheView([this] {
+        m_pieces.setWidth(viewport()->width() - 2 * margin);
+        return true;
+    });
 }
 
 void DescriptionArea::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        keepingTheView([this] { m_pieces.setFont(font()); });
+        keepingTheView([this] {
+            m_pieces.setFont(font());
+            return true;
+        });
     } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
         viewport()->update();
     }
 }
 
 void DescriptionArea::scrollContentsBy(int, int) {
+    if (m_quietScroll)
+        return;
     layoutVisible();
     viewport()->update();
 }

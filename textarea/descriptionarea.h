@@ -134,10 +134,13 @@ private:
     // Lays out the pieces in view and sets the scroll bar to the heights known now, keeping the
     // text at the top of the view where it is.
     void layoutVisible();
-    // A few more pieces on the way to those laid out before their place was found.
+    // A few more pieces on the way to those laid out before their place was found: a few
+    // milliseconds each time, so that keys and the mouse are answered in between.
     void settleFurther();
-    // Lays out anew with the text at the top of the view kept there.
-    void keepingTheView(const std::function<void()>& relayout);
+    static constexpr int settleStep = 4;
+    // Lays out anew with the text at the top of the view kept there; relayout answers whether
+    // the text in view may look otherwise now (else only lines found to move tell).
+    void keepingTheView(const std::function<bool()>& relayout);
     QPointF toText(QPointF viewportPoint) const;
     void restartBlinking();
 
@@ -165,6 +168,7 @@ private:
     QPoint m_pressPoint;
     int m_dropCaret = -1;
     bool m_layingOut = false;
+    bool m_quietScroll = false; // the view scrolls with the text: nothing to draw anew
     // The run of typing (or Backspace, or Delete) the next change may continue.
     bool m_runOpen = false;
     EditKind m_runKind = EditKind::Other;

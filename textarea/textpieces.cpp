@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TextPieces::TextPieces(const StyledText& text, qsizetype pieceLimit)
     : m_text(text), m_pieceLimit(std::max<qsizetype>(pieceLimit, 2)) {
@@ -398,6 +399,7 @@ void TextPieces::settleEnd(int index, bool keepLayout, Qt::LayoutDirection direc
             next.layout.reset();
             next.height = estimate(next.span);
             invalidateFrom(index); // its end moved
+            m_movedUpTo = std::max(m_movedUpTo, boundary + next.span - moved);
             setStartsLine(index + 1, true);
             if (index + 2 < count() && !endsParagraph(index + 1))
                 setStartsLine(index + 2, false);
@@ -407,6 +409,7 @@ void TextPieces::settleEnd(int index, bool keepLayout, Qt::LayoutDirection direc
         // next, and its end looked for again.
         piece.span += next.span;
         piece.layout.reset();
+        m_movedUpTo = std::max(m_movedUpTo, from + piece.span);
         setStartsLine(index + 1, true); // it is gone
         m_pieces.erase(m_pieces.begin() + index + 1);
         m_starts.resize(m_pieces.size() + 1);
@@ -625,6 +628,10 @@ qsizetype TextPieces::lineEnd(qsizetype position) {
     if (wrapped && end > textLine.textStart() && m_text.text().at(start(index) + end - 1).isSpace())
         end = std::max<qsizetype>(textLine.textStart(), end - 1);
     return start(index) + std::min(end, length(index));
+}
+
+qsizetype TextPieces::takeMovedUpTo() {
+    return std::exchange(m_movedUpTo, 0);
 }
 
 bool TextPieces::isSettling() const {

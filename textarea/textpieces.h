@@ -70,7 +70,10 @@ public:
     // Whether a piece is laid out before its start was found (its lines may still change).
     bool isSettling() const;
     // Lays out up to that many pieces on the way to such a piece; whether any is left.
-    bool settleSome(int pieces = 16);
+    bool settleSome(int pieces);
+    // The end of the text whose lines moved since the last call, as the start of a piece was
+    // found (0 for none).
+    qsizetype takeMovedUpTo();
 
     // The caret's place at position: top, left and height of its line.
     QRectF caretRect(qsizetype position);
@@ -162,5 +165,6 @@ private:
     qsizetype m_preeditPosition = -1;
     QString m_preedit;
     qint64 m_layoutsMade = 0;
+    qsizetype m_movedUpTo = 0;
     qint64 m_layoutsAtTrim = 0;
 };

@@ -397,7 +397,7 @@ void TestTextPieces::farIntoAParagraphShownAtOnceSettledLater() {
     QCOMPARE(pieces.positionAt(end.center()), text.size());
     // A few pieces at a time the walk reaches it; then its lines are the paragraph's own.
     int steps = 0;
-    while (pieces.settleSome())
+    while (pieces.settleSome(8))
         ++steps;
     QVERIFY(steps > 2);
     QVERIFY(!pieces.isSettling());
