@@ -115,6 +115,8 @@ DescriptionArea::DescriptionArea(QWidget* parent) : QAbstractScrollArea(parent),
     layoutVisible();
     DescriptionAreaAccessible::install();
     connect(this, &DescriptionArea::cursorPositionChanged, this, [this] {
+        // The input method's candidate window follows the caret.
+        updateMicroFocus(Qt::ImCursorRectangle);
         if (!DescriptionAreaAccessible::isListening())
             return;
         QAccessibleTextCursorEvent event(this, m_caret);
@@ -441,6 +443,7 @@ void DescriptionArea::keepingTheView(const std::function<bool()>& relayout) {
     if (caretShown)
         ensureVisible(m_caret);
     viewport()->update();
+    updateMicroFocus(Qt::ImCursorRectangle);
 }
 
 void DescriptionArea::ensureCursorVisible() {
@@ -545,6 +548,7 @@ void DescriptionArea::scrollContentsBy(int, int) {
         return;
     layoutVisible();
     viewport()->update();
+    updateMicroFocus(Qt::ImCursorRectangle);
 }
 
 // ---------------------------------------------------------------- caret
@@ -850,6 +854,7 @@ void DescriptionArea::inputMethodEvent(QInputMethodEvent* event) {
     m_pieces.setPreedit(m_caret, m_preedit);
     layoutVisible();
     viewport()->update();
+    updateMicroFocus(Qt::ImCursorRectangle);
     event->accept();
 }
 

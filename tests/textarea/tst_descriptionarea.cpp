@@ -367,9 +367,12 @@ void TestDescriptionArea::inputMethodComposes() {
     // area's own coordinates.
     const QRect caret = f.area->cursorRect().translated(f.area->viewport()->pos());
     QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
+    // The input method hears of each move of the caret, inside the composed text too.
+    QSignalSpy moved(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
     QInputMethodEvent longer(QStringLiteral("abc"),
                              {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
     QApplication::sendEvent(f.area, &longer);
+    QCOMPARE(moved.count(), 1);
     const QRect inside = f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QCOMPARE(inside.top(), caret.top());
     QVERIFY(inside.left() > caret.left());
@@ -377,6 +380,7 @@ void TestDescriptionArea::inputMethodComposes() {
     // A click elsewhere ends the composing: nothing of it is drawn any more, and nothing moved
     // into the text.
     QTest::mouseClick(f.area->viewport(), Qt::LeftButton, {}, f.pointOf(0));
+    QVERIFY(moved.count() > 1);
     QCOMPARE(f.area->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
              f.area->cursorRect(0).translated(f.area->viewport()->pos()));
     QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopfê"));
