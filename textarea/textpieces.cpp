@@ -97,6 +97,9 @@ std::vector<qsizetype> TextPieces::cut(qsizetype from, qsizetype to) const {
                 end = boundary;
             else if (text.at(end - 1).isHighSurrogate())
                 --end;
+            // The line feed alone would make a line of its own: it stays with the paragraph.
+            if (end == paragraphEnd - 1 && text.at(end) == u'\n')
+                break;
             spans.push_back(end - position);
             position = end;
         }
@@ -428,8 +431,12 @@ void TextPieces::change(qsizetype position, qsizetype removed, qsizetype added) 
         return;
     }
     // The pieces the change touched, in the old positions: from the one holding position to
-    // the one holding the first character behind the removed ones.
-    const int first = pieceOf(position);
+    // the one holding the first character behind the removed ones. A change at the start of a
+    // piece inside a paragraph is cut with the piece before it (else a line feed typed there
+    // would make a piece, and a line, of its own).
+    int first = pieceOf(position);
+    if (first > 0 && position == start(first) && !endsParagraph(first - 1))
+        --first;
     const int last = pieceOf(position + removed);
     const qsizetype from = start(first);
     const qsizetype to = start(last) + m_pieces[last].span - removed + added;

@@ -259,6 +259,9 @@ void TestTextPieces::anEditLaysOutOnlyTheLinesItMoves_data() {
     QTest::newRow("a letter typed in the middle") << 1500 << 0 << "x" << 3;
     QTest::newRow("a letter deleted at the end") << 4999 << 1 << "" << 2;
     QTest::newRow("a line feed typed") << 1500 << 0 << "\n" << -1;
+    // -1: at the start of the middle piece, which then holds only what is behind the line feed.
+    QTest::newRow("a line feed typed at the start of a piece") << -1 << 0 << "\n" << -1;
+    QTest::newRow("a word deleted at the start of a piece") << -1 << 8 << "" << -1;
 }
 
 void TestTextPieces::anEditLaysOutOnlyTheLinesItMoves() {
@@ -271,6 +274,8 @@ void TestTextPieces::anEditLaysOutOnlyTheLinesItMoves() {
     pieces.setWidth(300);
     for (int i = 0; i < pieces.count(); ++i)
         pieces.layout(i);
+    if (position < 0)
+        position = static_cast<int>(pieces.start(pieces.count() / 2));
     const qint64 made = pieces.layoutsMade();
     text.remove(position, removed);
     const qsizetype inserted = text.insert(position, added, StyledText::Format::FollowCaret);
