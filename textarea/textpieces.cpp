@@ -385,8 +385,10 @@ void TextPieces::settleEnd(int index, bool keepLayout, Qt::LayoutDirection direc
         if (lineEnd == boundary) {
             // The boundary is a line start already (and a layout made before is right).
             measured(index, lineBottom);
-            if (keepLayout || piece.layout) // one made before may have seen other text behind
+            if (keepLayout || piece.layout) { // one made before may have seen other text behind
                 piece.layout = std::move(layout);
+                piece.direction = direction;
+            }
             piece.provisional = false;
             setStartsLine(index + 1, true);
             return;
@@ -506,13 +508,19 @@ QTextLayout& TextPieces::layout(int index) {
         settledPiece(start(index));
     const bool found = firstUnsettled(throughEnd(index)) < 0;
     Piece& piece = m_pieces[index];
+    // An edit before the paragraph's first strong letter, or one that joined it to another,
+    // may have turned its direction.
+    const Qt::LayoutDirection paragraph = direction(index);
+    if (piece.layout && piece.direction != paragraph)
+        piece.layout.reset();
     if (piece.layout && found)
         piece.provisional = false;
     if (!piece.layout) {
         const qsizetype from = start(index);
         const qsizetype to = from + length(index);
         piece.provisional = !found;
-        piece.layout = makeLayout(from, to, lookahead(to), direction(index));
+        piece.layout = makeLayout(from, to, lookahead(to), paragraph);
+        piece.direction = paragraph;
         ++m_layoutsMade;
         const QTextLayout& made = *piece.layout;
         const QTextLine last = made.lineAt(made.lineCount() - 1);

@@ -108,6 +108,7 @@ private:
         bool startsLine = true;
         // The layout was made before its start or end was found.
         bool provisional = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight; // the layout's
     };
     std::vector<qsizetype> cut(qsizetype from, qsizetype to) const;
     // The pieces cut anew from the text, none laid out.

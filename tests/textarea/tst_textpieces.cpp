@@ -1,9 +1,12 @@
 #include "textarea/styledtext.h"
 #include "textarea/textpieces.h"
 
+#include <QGlyphRun>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtTest>
+
+#include <random>
 
 namespace {
 // Words of varying length, blanks between them, a line feed after every paragraphLength
@@ -38,12 +41,25 @@ QString prose(qsizetype size) {
     return text;
 }
 
-// Where each line starts, its top and the caret's x in its middle (at its start, the caret
-// between a left-to-right and a right-to-left run stands by the character before it).
+// Where each line starts, its top, and where its first and its middle letter stand across (in
+// a right-to-left paragraph the first at the right). Carets are not compared: the toolkit
+// places one between its own runs of a long paragraph, or between a left-to-right and a
+// right-to-left run, by the character before it.
 struct Lines {
     QList<qsizetype> starts;
     QList<qreal> tops;
-    QList<qreal> xs;
+    QList<qreal> firsts;
+    QList<qreal> middles;
+    void addAcross(const QTextLine& line) {
+        const auto leftOf = [&line](int position) {
+            qreal left = 1e9;
+            for (const QGlyphRun& run : line.glyphRuns(position, 1))
+                left = std::min(left, run.positions().value(0).x());
+            return left;
+        };
+        firsts.append(leftOf(line.textStart()));
+        middles.append(leftOf(line.textStart() + line.textLength() / 2));
+    }
 };
 
 // The lines as the pieces lay them out, asked for in order.
@@ -55,7 +71,7 @@ Lines pieceLines(TextPieces& pieces) {
             const QTextLine line = layout.lineAt(l);
             lines.starts.append(pieces.start(i) + line.textStart());
             lines.tops.append(pieces.top(i) + line.y());
-            lines.xs.append(line.cursorToX(line.textStart() + line.textLength() / 2));
+            lines.addAcross(line);
         }
     }
     return lines;
@@ -91,8 +107,7 @@ Lines wholeLines(const StyledText& text, const QFont& font, qreal width) {
         }
         layout.endLayout();
         for (int l = 0; l < layout.lineCount(); ++l)
-            lines.xs.append(layout.lineAt(l).cursorToX(layout.lineAt(l).textStart() +
-                                                       layout.lineAt(l).textLength() / 2));
+            lines.addAcross(layout.lineAt(l));
         top += y;
         from += paragraph.size() + 1;
     }
@@ -111,15 +126,19 @@ QString lineDifference(TextPieces& pieces, const StyledText& text) {
         // The toolkit shapes a long paragraph in runs of its own choosing: a glyph may stand a
         // fraction of a pixel apart.
         if (cut.starts[i] != whole.starts[i] || cut.tops[i] != whole.tops[i] ||
-            std::abs(cut.xs[i] - whole.xs[i]) >= 1)
-            return QStringLiteral("line %1: start %2, top %3, x %4 against %5, %6, %7")
+            std::abs(cut.firsts[i] - whole.firsts[i]) >= 1 ||
+            std::abs(cut.middles[i] - whole.middles[i]) >= 1)
+            return QStringLiteral("line %1: start %2, top %3, letters at %4 and %5 against %6, "
+                                  "%7, %8 and %9")
                 .arg(i)
                 .arg(cut.starts[i])
                 .arg(cut.tops[i])
-                .arg(cut.xs[i])
+                .arg(cut.firsts[i])
+                .arg(cut.middles[i])
                 .arg(whole.starts[i])
                 .arg(whole.tops[i])
-                .arg(whole.xs[i]);
+                .arg(whole.firsts[i])
+                .arg(whole.middles[i]);
     }
     return {};
 }
@@ -150,6 +169,7 @@ private slots:
     void cutParagraphsWrapAsLaidOutWhole_data();
     void cutParagraphsWrapAsLaidOutWhole();
     void farIntoAParagraphShownAtOnceSettledLater();
+    void editsInAnyOrderKeepTheLines();
 };
 
 void TestTextPieces::piecesCoverTheText_data() {
@@ -408,6 +428,82 @@ void TestTextPieces::farIntoAParagraphShownAtOnceSettledLater() {
     QVERIFY(!pieces.isSettling());
     const QString difference = lineDifference(pieces, text);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestTextPieces::editsInAnyOrderKeepTheLines() {
+    // Edits, widths, text being composed and questions at random places, the lines compared
+    // with the whole paragraphs now and then: the order of things must not matter.
+    std::mt19937 random(26);
+    const auto below = [&random](qsizetype n) { return static_cast<qsizetype>(random() % n); };
+    const QStringList pool{QStringLiteral("Kirchenbu\u0308cher"),
+                           QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
+                           QString(70, u'x'),
+                           QStringLiteral("Pate"),
+                           QStringLiteral("getauft"),
+                           QStringLiteral("am")};
+    const auto someWords = [&](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += pool.at(below(pool.size())) + (below(40) == 0 ? u'\n' : u' ');
+        return text;
+    };
+    for (int round = 0; round < 12; ++round) {
+        StyledText text;
+        text.setText(someWords(200 + static_cast<int>(below(1500))));
+        if (below(2) == 0)
+            text.setBold(0, text.firstLineLength());
+        TextPieces pieces(text, 50 + below(600));
+        pieces.setWidth(80 + below(900));
+        bool composing = false;
+        for (int step = 0; step < 40; ++step) {
+            const qsizetype at = below(text.size() + 1);
+            switch (below(8)) {
+            case 0:
+            case 1: {
+                const QString added =
+                    below(3) == 0 ? QStringLiteral("\n") : someWords(1 + below(4));
+                text.insert(at, added, StyledText::Format::FollowCaret);
+                pieces.change(at, 0, added.size());
+                break;
+            }
+            case 2: {
+                const qsizetype removed = std::min<qsizetype>(text.size() - at, 1 + below(50));
+                text.remove(at, removed);
+                pieces.change(at, removed, 0);
+                break;
+            }
+            case 3:
+                pieces.caretRect(at);
+                break;
+            case 4:
+                pieces.positionAt(
+                    QPointF(below(300), below(static_cast<qsizetype>(pieces.height()) + 1)));
+                break;
+            case 5:
+                pieces.settleSome(1 + static_cast<int>(below(4)));
+                break;
+            case 6:
+                pieces.setWidth(80 + below(900));
+                break;
+            case 7:
+                pieces.setPreedit(at, composing ? QString() : QStringLiteral("Kirchspiel "));
+                composing = !composing;
+                pieces.caretRect(at);
+                break;
+            default:
+                break;
+            }
+            if (composing || below(4) != 0)
+                continue;
+            while (pieces.settleSome(8)) {
+            }
+            QCOMPARE(joined(pieces, text), text.text());
+            const QString difference = lineDifference(pieces, text);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("round %1, step %2: ").arg(round).arg(step) +
+                                difference));
+        }
+    }
 }
 
 QTEST_MAIN(TestTextPieces)
