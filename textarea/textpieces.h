@@ -102,7 +102,9 @@ private:
     struct Piece {
         qsizetype span = 0; // characters, with the line feed that ends it
         qreal height = 0;
-        std::unique_ptr<QTextLayout> layout; // of exactly the span's characters
+        // Its lines are those of the span's characters; the text may go on behind them, to be
+        // broken as in the paragraph.
+        std::unique_ptr<QTextLayout> layout;
         // Known to start a line of its paragraph laid out whole (a paragraph's first piece
         // always does).
         bool startsLine = true;
@@ -120,8 +122,9 @@ private:
     void ensureStarts(int upTo) const;
     void ensureTops(int upTo) const;
     void setStartsLine(int piece, bool known);
-    // Where the start of a piece is to be found again after the text changed at position: the
-    // line before the one a change there touches may take up or give away a word.
+    // Where the start of a piece is to be found again after the text changed in [from, to]: the
+    // line before the one a change touches may take up or give away a word, and the piece
+    // behind starts a line again only if the lines agree.
     void unsettleAround(qsizetype from, qsizetype to);
     // The piece itself, or the next one if the paragraph goes on: the pieces whose start must be
     // known to lay it out.
