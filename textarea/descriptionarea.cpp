@@ -1,5 +1,6 @@
 #include "textarea/descriptionarea.h"
 
+#include "textarea/boundaries.h"
 #include "textarea/descriptionareaaccessible.h"
 
 #include <QAccessible>
@@ -51,23 +52,15 @@ constexpr qsizetype clusterWindow = 64;
 qsizetype nextCluster(const QString& text, qsizetype position) {
     if (position >= text.size())
         return text.size();
-    const qsizetype from = std::max<qsizetype>(0, position - clusterWindow);
-    const qsizetype to = std::min(text.size(), position + clusterWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
-    finder.setPosition(position - from);
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? to : from + next;
+    return boundaries::near(text, QTextBoundaryFinder::Grapheme, position, clusterWindow,
+                            boundaries::Side::After);
 }
 
 qsizetype previousCluster(const QString& text, qsizetype position) {
     if (position <= 0)
         return 0;
-    const qsizetype from = std::max<qsizetype>(0, position - clusterWindow);
-    const qsizetype to = std::min(text.size(), position + clusterWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
-    finder.setPosition(position - from);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? from : from + previous;
+    return boundaries::near(text, QTextBoundaryFinder::Grapheme, position, clusterWindow,
+                            boundaries::Side::Before);
 }
 
 // Where Ctrl+Backspace and Ctrl+Delete delete to, as the toolkit's text areas find it: a word

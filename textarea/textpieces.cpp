@@ -1,5 +1,6 @@
 #include "textarea/textpieces.h"
 
+#include "textarea/boundaries.h"
 #include "textarea/styledtext.h"
 
 #include <QFontMetricsF>
@@ -45,33 +46,19 @@ qreal TextPieces::estimate(qsizetype characters) const {
 }
 
 namespace {
-// The last boundary of a grapheme cluster at or before a position (a letter and its accents, a
-// flag, an emoji sequence stay in one piece), looked for in the characters around it.
+// The last boundary of a grapheme cluster at or before a position: a letter and its accents, a
+// flag, an emoji sequence stay in one piece.
 qsizetype clusterBoundaryAtOrBefore(const QString& text, qsizetype at) {
-    constexpr qsizetype window = 64;
-    const qsizetype from = std::max<qsizetype>(0, at - window);
-    const qsizetype to = std::min(text.size(), at + window);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
-    finder.setPosition(at - from);
-    if (finder.isAtBoundary())
-        return at;
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? at : from + previous;
+    return boundaries::near(text, QTextBoundaryFinder::Grapheme, at, 64,
+                            boundaries::Side::AtOrBefore);
 }
 
-// The last place at or before position where a line may break, looked for in a window before
-// it: the start of the word an edit there changed. A word longer than the window is wider than
-// any line, so what lies before it wraps the same whatever happens inside it.
+// The last place at or before position where a line may break: the start of the word an edit
+// there changed. A word longer than the window is wider than any line, so what lies before it
+// wraps the same whatever happens inside it.
 qsizetype breakAtOrBefore(const QString& text, qsizetype position) {
-    constexpr qsizetype window = 4096;
-    const qsizetype from = std::max<qsizetype>(0, position - window);
-    const qsizetype to = std::min(text.size(), position + 2);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.constData() + from, to - from);
-    finder.setPosition(position - from);
-    if (finder.isAtBoundary())
-        return position;
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? from : from + previous;
+    return boundaries::near(text, QTextBoundaryFinder::Line, position, 4096,
+                            boundaries::Side::AtOrBefore);
 }
 } // namespace
 
