@@ -69,6 +69,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quarzlindhain.example.org)
 # The toolkit's German texts for its own dialogs (file dialogs, standard buttons).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The German dictionary the reading aid tells ordinary words from unknown ones with (the
+# hunspell library itself comes in through the linked libraries).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hunspell-de-de)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
