@@ -40,7 +40,35 @@ QStringList modernSpellings(const QString& word) {
     }
     if (all != word)
         spellings.append(all);
+    // One consonant written double or single where today's spelling has it otherwise
+    // ("Sontag", "Mitwoch"): each place on its own, so the variants stay few.
+    for (qsizetype i = 1; i + 1 < word.size(); ++i) {
+        const QChar c = word[i];
+        if (!c.isLetter() || QStringLiteral("aeiouäöüy").contains(c))
+            continue;
+        if (word[i + 1] == c)
+            spellings.append(word.left(i) + word.mid(i + 1));
+        else if (word[i - 1] != c)
+            spellings.append(word.left(i + 1) + word.mid(i));
+    }
     return spellings;
+}
+
+// The word a diminutive is made from: "Söhnlein" → "Sohn", "Knäblein" → "Knabe", "Kindlein" →
+// "Kind".
+QStringList diminutiveBases(const QString& word) {
+    QStringList bases;
+    for (const QString ending : {QStringLiteral("lein"), QStringLiteral("chen")}) {
+        if (!word.endsWith(ending) || word.size() - ending.size() < 3)
+            continue;
+        const QString stem = word.chopped(ending.size());
+        QString plain = stem;
+        plain.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u');
+        for (const QString& base : {stem, plain, plain + u'e'})
+            if (!bases.contains(base))
+                bases.append(base);
+    }
+    return bases;
 }
 
 } // namespace
@@ -88,6 +116,13 @@ bool OrdinaryWords::isOrdinary(QStringView word) const {
     const QString lower = text.toLower();
     if (!known && lower != text)
         known = m_dictionary->knows(lower);
+    for (const QString& base : diminutiveBases(lower)) {
+        if (known)
+            break;
+        QString capitalised = base;
+        capitalised[0] = capitalised[0].toUpper();
+        known = m_dictionary->knows(capitalised) || m_dictionary->knows(base);
+    }
     if (!known) {
         const QByteArray key = spellingKey(lower);
         for (const QString& spelling : modernSpellings(lower)) {

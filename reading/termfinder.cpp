@@ -137,9 +137,31 @@ std::optional<TermHit> TermFinder::lookup(QStringView words) const {
     const QStringView word = words.mid(list.front().position, list.front().length);
     if (auto row = inflectedForm(word))
         return TermHit{*row, TermMatch::Inflected, list.front().position, list.front().length};
-    if (auto row = spellingOf(word))
+    if (auto row = spellingOfForm(word))
         return TermHit{*row, TermMatch::Spelling, list.front().position, list.front().length};
     return std::nullopt;
+}
+
+std::optional<qint64> TermFinder::spellingOfForm(QStringView word) const {
+    if (auto row = spellingOf(word))
+        return row;
+    // "Hüfners" is a form of "Hüfner", which is a spelling of "Hufner": taken when the forms
+    // lead to one headword only.
+    if (!isLetterWord(word))
+        return std::nullopt;
+    std::optional<qint64> found;
+    QString foundTerm;
+    for (const QString& base : inflectionBases(word.toString().toCaseFolded())) {
+        const auto row = spellingOf(base);
+        if (!row)
+            continue;
+        const QString term = m_lexicon.index().termText(*row).toCaseFolded();
+        if (found && term != foundTerm)
+            return std::nullopt;
+        found = row;
+        foundTerm = term;
+    }
+    return found;
 }
 
 std::vector<TermHit> TermFinder::findAll(QStringView text) const {
@@ -163,7 +185,7 @@ std::vector<TermHit> TermFinder::findAll(QStringView text, qsizetype from, qsize
         if (auto row = inflectedForm(word))
             hits.push_back({*row, TermMatch::Inflected, w.position, w.length});
         else if (!(noSpelling && noSpelling(word)))
-            if (auto row = spellingOf(word))
+            if (auto row = spellingOfForm(word))
                 hits.push_back({*row, TermMatch::Spelling, w.position, w.length});
         ++at;
     }

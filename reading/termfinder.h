@@ -45,6 +45,8 @@ public:
     // The term the word is clearly a spelling of: a firm match (same sound code, spellings
     // within the allowed distance) that is closer than any other headword; none else.
     std::optional<qint64> spellingOf(QStringView word) const;
+    // The same for the word or, failing that, for its inflected forms ("Hüfners" → Hufner).
+    std::optional<qint64> spellingOfForm(QStringView word) const;
 
 private:
     std::optional<TermHit> exactAt(QStringView text, const std::vector<TextWord>& words,
