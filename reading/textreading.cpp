@@ -546,7 +546,7 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
         return false;
     };
     const auto ordinary = [this](QStringView word) {
-        return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isOrdinary(word);
+        return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isDictionaryWord(word);
     };
     std::vector<Finding> terms;
     for (const TermHit& hit : m_finder.findAll(text, start, end, ordinary)) {
@@ -698,12 +698,20 @@ void TextReading::State::collect() {
     QSet<QString> hidden;
     for (const QString& word : options.hiddenWords)
         hidden.insert(word.toCaseFolded());
+    // A name in another case ("Mariae" beside "Anna Maria", "Fiedlers" beside "Christoph
+    // Fiedler") is a name too: the name and at most two letters more.
+    const auto isNameForm = [&](const QString& word) {
+        for (qsizetype cut = 1; cut <= 2 && word.size() - cut >= 4; ++cut)
+            if (names.contains(word.chopped(cut)))
+                return true;
+        return false;
+    };
     // Unknown words: one finding each, where it first occurs, with all its places.
     std::map<QString, size_t> unknownAt;
     std::vector<Finding> unknown;
     for (const Entry& entry : entries)
         for (const WordCandidate& c : entry.result.candidates) {
-            if (names.contains(c.word) || placeNames.contains(c.word) ||
+            if (names.contains(c.word) || isNameForm(c.word) || placeNames.contains(c.word) ||
                 hidden.contains(c.word.toCaseFolded()))
                 continue;
             if (ordinaryWords && ordinaryWords->isAvailable() &&
