@@ -199,6 +199,222 @@ private slots:
                    QStringLiteral("Begriff 7:93 Wittib = genau Wittib"),
                };
     }
+    // One word or run of words and the term found for it ("-" for none), with how.
+    void terms_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const char* words, const char* expected) {
+            QTest::newRow(name) << QString::fromUtf8(words) << QString::fromUtf8(expected);
+        };
+        row("exact in any case", "TAGELÖHNER", "genau Tagelöhner");
+        row("capitalised abbreviation in its case", "A. D.", "genau A. D.");
+        row("capitalised abbreviation without blanks", "A.D.", "genau A. D.");
+        row("a. D. is not A. D.", "a. D.", "genau a. D.");
+        row("abbreviation in another case", "a. d.", "-");
+        row("capitalised abbreviation in small letters", "mstr.", "-");
+        row("small abbreviation at a sentence start", "Sel.", "genau sel.");
+        row("abbreviation without its dot", "sel", "-");
+        row("phrase as one term", "ex legitimo thoro", "genau ex legitimo thoro");
+        row("word of a phrase alone", "legitimo", "Form von legitimus");
+        row("female form", "Tagelöhnerin", "Form von Tagelöhner");
+        row("female plural", "Tagelöhnerinnen", "Form von Tagelöhner");
+        row("genitive -s", "Hüfners", "Form von Hüfner");
+        row("Latin genitive", "coloni", "Form von colonus");
+        row("Latin dative", "colono", "Form von colonus");
+        row("Latin third declension", "uxoris", "Form von uxor");
+        row("participle, female", "baptizata", "Form von baptizatus");
+        row("old verb form", "copuliret", "Form von copulieren");
+        row("old participle", "copulirt", "Form von copulieren");
+        row("forms of two headwords", "filii", "-");
+        row("short stem", "Ufer", "-");
+        row("spelling, clearly the closest", "Köthner", "Schreibweise von Kätner");
+        row("spelling of a form", "Köthners", "Schreibweise von Kätner");
+        row("spelling: the closer of two", "Hüffner", "Schreibweise von Hüfner");
+        row("spelling: two equally close", "Meyer", "-");
+        row("spelling: short word", "Mair", "-");
+        row("no term", "Kirche", "-");
+    }
+    void terms() {
+        QFETCH(QString, words);
+        QFETCH(QString, expected);
+        const auto lexicon = recordLexicon();
+        const TermFinder finder(*lexicon);
+        const auto hit = finder.lookup(words);
+        const QString found =
+            hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
+        QCOMPARE(found, expected);
+    }
+
+    // The longest run of words wins, and a term inside a date is the date's.
+    void termsInText() {
+        const QStringList found = read(QStringLiteral("natus ex legitimo thoro, p. t. Mstr. Hans a. D."));
+        QVERIFY2(found == (QStringList{QStringLiteral("Unbekannt 1:1 natus = 1"),
+                              QStringLiteral("Begriff 1:7 ex legitimo thoro = genau ex legitimo thoro"),
+                              QStringLiteral("Begriff 1:26 p. = genau p."),
+                              QStringLiteral("Begriff 1:32 Mstr. = genau Mstr."),
+                              QStringLiteral("Begriff 1:43 a. D. = genau a. D.")}), qPrintable(dump(found)));
+        QCOMPARE(read(QStringLiteral("den 12. März 1724 a. St. getauft")),
+                 QStringList{QStringLiteral("Datum 1:1 den 12. März 1724 a. St. = 1724-03-23")});
+    }
+
+    // What a register leaves out, the reading carries on.
+    void context_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no year known")
+            << QStringLiteral("getauft den 5. Martii") << 0
+            << QStringList{QStringLiteral("Datum 1:9 den 5. Martii = Jahr fehlt")};
+        QTest::newRow("the year given")
+            << QStringLiteral("getauft den 5. Martii") << 1750
+            << QStringList{QStringLiteral("Datum 1:9 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a year at the start of a line")
+            << QStringLiteral("1750\ngetauft den 5. Martii") << 1700
+            << QStringList{QStringLiteral("Datum 2:9 den 5. Martii = 1750-03-05")};
+        QTest::newRow("Anno inside a line")
+            << QStringLiteral("getauft Anno 1750, begraben den 5. Martii") << 0
+            << QStringList{QStringLiteral("Datum 1:29 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a date with a year sets it")
+            << QStringLiteral("den 1. Martii 1750 getauft.\nbegraben den 5. Martii") << 0
+            << QStringList{QStringLiteral("Datum 1:1 den 1. Martii 1750 = 1750-03-01"),
+                           QStringLiteral("Datum 2:10 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a number in the text is no year")
+            << QStringLiteral("getauft 63 Kinder, den 5. Martii") << 0
+            << QStringList{QStringLiteral("Datum 1:20 den 5. Martii = Jahr fehlt")};
+        QTest::newRow("eodem die, dito, ut supra")
+            << QStringLiteral("den 5. Martii 1750 getauft; eodem die begraben; dito copulirt; "
+                              "ut supra getauft")
+            << 0
+            << QStringList{QStringLiteral("Datum 1:1 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Datum 1:29 eodem die = 1750-03-05 derselbe Tag wie zuvor"),
+                           QStringLiteral("Datum 1:49 dito = 1750-03-05 derselbe Tag wie zuvor"),
+                           QStringLiteral("Begriff 1:54 copulirt = Form von copulieren"),
+                           QStringLiteral("Datum 1:64 ut supra = 1750-03-05 derselbe Tag wie zuvor")};
+        QTest::newRow("ejusdem mensis")
+            << QStringLiteral("den 5. Martii 1750 getauft, die 9. ejusdem mensis begraben") << 0
+            << QStringList{QStringLiteral("Datum 1:1 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Datum 1:29 die 9. ejusdem mensis = 1750-03-09 Monat und Jahr wie zuvor")};
+        QTest::newRow("eodem before any date")
+            << QStringLiteral("eodem begraben") << 0
+            << QStringList{QStringLiteral("Datum 1:1 eodem = kein Datum zuvor")};
+        QTest::newRow("a phrase does not cross a line that starts an entry")
+            << QStringLiteral("begraben den 5. Martii\n1751 getauft") << 0
+            << QStringList{QStringLiteral("Datum 1:10 den 5. Martii = Jahr fehlt")};
+        QTest::newRow("an age counts from the entry's date before it")
+            << QStringLiteral("den 5. Martii 1750 begraben, alt 63 Jahr\n\n"
+                              "den 6. Martii 1751 begraben, alt 1 Jahr 2 Tage")
+            << 0
+            << QStringList{QStringLiteral("Datum 1:1 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Alter 1:30 alt 63 Jahr = 1686-03-06..1687-03-05"),
+                           QStringLiteral("Datum 3:1 den 6. Martii 1751 = 1751-03-06"),
+                           QStringLiteral("Alter 3:30 alt 1 Jahr 2 Tage = 1750-03-04..1750-03-04")};
+        QTest::newRow("an age before the entry's date")
+            << QStringLiteral("Ein Kind, 3 Wochen alt, begraben den 5. Martii 1750") << 0
+            << QStringList{QStringLiteral("Alter 1:11 3 Wochen alt = 1750-02-06..1750-02-12"),
+                           QStringLiteral("Datum 1:34 den 5. Martii 1750 = 1750-03-05")};
+    }
+    void context() {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        QFETCH(QStringList, expected);
+        const QStringList found =
+            read(text, Stil::Gregorianisch, year ? std::optional<qint64>(year) : std::nullopt);
+        QVERIFY2(found == expected, qPrintable(dump(found)));
+    }
+
+    // Words that must and must not be listed as unknown.
+    void unknownWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("period spellings of ordinary words")
+            << QStringLiteral("ein Söhnlein gebohren und getaufft, Töchterlein, Sontags") << QStringList{};
+        QTest::newRow("an old word, twice")
+            << QStringLiteral("Häusler alhier, Schmied alhier")
+            << QStringList{QStringLiteral("Unbekannt 1:9 alhier = 2")};
+        QTest::newRow("places after zu, von, aus, in")
+            << QStringLiteral("Schmied zu Kleinwerda, Tagelöhner von Oberau, aus Niederhain, in "
+                              "Wendischbora")
+            << QStringList{};
+        QTest::newRow("names beside names, and their forms")
+            << QStringLiteral("Hans Georg Pöhlmann, Pate; Pöhlmanns Tochter")
+            << QStringList{};
+        QTest::newRow("a name alone is listed")
+            << QStringLiteral("Pate: Pöhlmann") << QStringList{QStringLiteral("Unbekannt 1:7 Pöhlmann = 1")};
+    }
+    void unknownWords() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, listed);
+        QStringList unknown;
+        for (const QString& line : read(text))
+            if (line.startsWith(QStringLiteral("Unbekannt")))
+                unknown.append(line);
+        QVERIFY2(unknown == listed, qPrintable(dump(unknown)));
+    }
+
+    void hiddenWords() {
+        const QString text = QStringLiteral("Häusler alhier");
+        QCOMPARE(read(text, Stil::Gregorianisch, std::nullopt, {QStringLiteral("Alhier")}),
+                 QStringList{QStringLiteral("Begriff 1:1 Häusler = genau Häusler")});
+    }
+
+    // The lines of veltra-lesehilfe --tsv.
+    void tsvLines() {
+        ReadingOptions options;
+        options.stil = Stil::Julianisch;
+        const auto findings = readText(QStringLiteral("Den 5. Martii 1750 begraben des\n"
+                                                      "Tagelöhners Wittib, alt 63 Jahr, alhier"),
+                                       options, *recordLexicon(), dictionary().get());
+        QStringList lines;
+        for (const Finding& f : findings)
+            lines.append(f.tsvLine());
+        const QStringList expected{
+            QStringLiteral("Datum\t1\t1\tDen 5. Martii 1750\tjulianisch\t1750-03-05\t1750-03-16\t"
+                           "Montag\tMontag nach Invocavit\t"),
+            QStringLiteral("Begriff\t2\t1\tTagelöhners\tTagelöhner\tBeruf\tForm von\t"
+                           "Arbeiter gegen Tageslohn."),
+            QStringLiteral("Begriff\t2\t13\tWittib\tWittib\tStand\tgenau\tWitwe."),
+            QStringLiteral("Alter\t2\t21\talt 63 Jahr\tjulianisch\t1686-03-06\t1687-03-05\t"
+                           "geboren zwischen dem 6. März 1686 und dem 5. März 1687"),
+            QStringLiteral("Unbekannt\t2\t34\talhier"),
+        };
+        QVERIFY2(lines == expected, qPrintable(dump(lines)));
+    }
+
+    // A change re-reads the entry it touches, and the entries after it only when their context
+    // changed; the findings are always those of reading the whole text.
+    void changedEntries() {
+        const QString text = QStringLiteral(
+            "Anno 1750\n\nden 5. Martii getauft, Söhnlein des Tagelöhners\n\n"
+            "eodem die begraben, alt 63 Jahr\n\nden 9. ejusdem copulirt");
+        TextReading reading(recordLexicon(), dictionary(), ReadingOptions{});
+        reading.setText(text);
+        const auto check = [&](const QString& newText, qsizetype position, qsizetype removed,
+                               qsizetype added, int entriesRead) {
+            reading.changeText(newText, position, removed, added);
+            const QStringList expected =
+                summaries(readText(newText, {}, *recordLexicon(), dictionary().get()));
+            QCOMPARE(summaries(reading.findings()), expected);
+            QCOMPARE(reading.entriesReadLast(), entriesRead);
+        };
+        // A word in the burial: only that entry.
+        QString changed = text;
+        const qsizetype at = changed.indexOf(QStringLiteral("begraben"));
+        changed.insert(at, QStringLiteral("Häusler "));
+        check(changed, at, 0, 8, 1);
+        // The baptism's day: the burial (eodem) and the marriage (ejusdem) follow it.
+        QString redated = changed;
+        const qsizetype day = redated.indexOf(QStringLiteral("5. Martii"));
+        redated.replace(day, 9, QStringLiteral("6. Aprilis"));
+        check(redated, day, 9, 10, 3);
+        // A new paragraph between two entries.
+        QString split = redated;
+        const qsizetype end = split.indexOf(QStringLiteral("\n\neodem"));
+        split.insert(end, QStringLiteral("\n\nAnno 1751"));
+        check(split, end, 0, 11, 4);
+        // Taking it out again.
+        check(redated, end, 11, 0, 3);
+    }
+
     void fixtures() {
         QFETCH(QString, text);
         QFETCH(Stil, stil);
