@@ -577,9 +577,20 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     const auto capitalised = [&](const TextWord& w) {
         return text[w.position].isUpper();
     };
+    // A word with a dot may be an abbreviation ("Joh.", "hinterl."), which is no unknown word;
+    // at the end of a line or of the text the dot ends a sentence.
+    const auto endsSentence = [&](const TextWord& w) {
+        for (qsizetype k = w.end(); k < end; ++k) {
+            if (text[k] == u'\n')
+                return true;
+            if (!text[k].isSpace())
+                return false;
+        }
+        return true;
+    };
     const auto plain = [&](size_t i) {
         const TextWord& w = words[i];
-        return !w.dot && isLetterWord(text.mid(w.position, w.length)) &&
+        return (!w.dot || endsSentence(w)) && isLetterWord(text.mid(w.position, w.length)) &&
                !insideFound(w.position, w.end()) && !insideTerm(w.position, w.end());
     };
     for (size_t i = 0; i < words.size(); ++i) {

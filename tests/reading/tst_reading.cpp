@@ -144,7 +144,7 @@ private slots:
                    QStringLiteral("Begriff 1:61 legitimus = genau legitimus"),
                    QStringLiteral("Begriff 1:85 coloni = Form von colonus"),
                    QStringLiteral("Begriff 1:112 uxoris = Form von uxor"),
-                   QStringLiteral("Unbekannt 1:119 ejus = 1"),
+                   QStringLiteral("Unbekannt 1:119 ejus = 2"),
                    QStringLiteral("Begriff 1:125 ex legitimo thoro = genau ex legitimo thoro"),
                    QStringLiteral("Begriff 1:150 Patrini = Form von patrinus"),
                    QStringLiteral("Unbekannt 1:158 fuerunt = 1"),
