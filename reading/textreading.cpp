@@ -612,6 +612,55 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
         finding.match = hit.match;
         terms.push_back(finding);
     }
+    // A term that stands in a run of names is a name there: "Hans Georg Kühn" (the saint's
+    // day "Georg"), "Johann Christoph Weber" (the weaver). It is read so when the capitalised
+    // words around it, with nothing but a blank between, are no terms: before and after it, or
+    // two before it. A term that opens such a run ("Meister Johann Pöhlmann") or follows a
+    // genitive ("Mstr. Gottfried Pöhlmanns Wittib") stays.
+    {
+        const auto words = textWords(text, start, end);
+        const auto termAt = [&](const TextWord& w) {
+            for (const Finding& f : terms)
+                if (w.position < f.position + f.length && f.position < w.end())
+                    return true;
+            return false;
+        };
+        const auto joined = [&](const TextWord& a, const TextWord& b) {
+            if (a.dot)
+                return false;
+            for (qsizetype k = a.end(); k < b.position; ++k)
+                if (text[k] != u' ' && text[k] != u'\t')
+                    return false;
+            return true;
+        };
+        const auto nameLike = [&](size_t i) {
+            return i < words.size() && text[words[i].position].isUpper() && !termAt(words[i]) &&
+                   isLetterWord(text.mid(words[i].position, words[i].length));
+        };
+        std::vector<qsizetype> names;
+        for (size_t i = 1; i < words.size(); ++i) {
+            const TextWord& w = words[i];
+            if (!text[w.position].isUpper() || !termAt(w) || !joined(words[i - 1], w) ||
+                !nameLike(i - 1))
+                continue;
+            const bool after = i + 1 < words.size() && joined(w, words[i + 1]) && nameLike(i + 1);
+            // After a name in the genitive the term is what the person was: "Pöhlmanns Wittib".
+            const QStringView before = text.mid(words[i - 1].position, words[i - 1].length);
+            const bool twoBefore = i >= 2 && !before.endsWith(u's') &&
+                                   joined(words[i - 2], words[i - 1]) && nameLike(i - 2);
+            if (after || twoBefore)
+                names.push_back(w.position);
+        }
+        std::erase_if(terms, [&](const Finding& f) {
+            return f.length == text.mid(f.position, f.length).size() &&
+                   std::find(names.begin(), names.end(), f.position) != names.end() &&
+                   !f.written.contains(u' ');
+        });
+        for (qsizetype p : names)
+            for (const TextWord& w : words)
+                if (w.position == p)
+                    result.names.append(text.mid(w.position, w.length).toString());
+    }
     const auto insideTerm = [&](qsizetype p, qsizetype e) {
         for (const Finding& f : terms)
             if (p < f.position + f.length && f.position < e)

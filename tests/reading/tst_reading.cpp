@@ -257,6 +257,28 @@ private slots:
                  QStringList{QStringLiteral("Datum 1:1 den 12. März 1724 a. St. = 1724-03-23")});
     }
 
+    // A term inside a run of names is a name; one that opens the run or follows a genitive is
+    // the term.
+    void namesAreNoTerms() {
+        const auto lexicon = readingLexiconOf({{"Georg", "Kalender", "23. April."},
+                                               {"Weber", "Beruf", "Webte Stoffe."},
+                                               {"Meister", "Beruf", "Handwerksmeister."},
+                                               {"Wittib", "Stand", "Witwe."}});
+        const auto terms = [&](const QString& text) {
+            QStringList found;
+            for (const Finding& f : readText(text, {}, *lexicon, dictionary().get()))
+                if (f.kind == FindingKind::Term)
+                    found.append(f.term);
+            return found;
+        };
+        QCOMPARE(terms(QStringLiteral("begraben Hans Georg Kühn, Johann Christoph Weber")),
+                 QStringList{});
+        QCOMPARE(terms(QStringLiteral("Meister Johann Pöhlmann, Weber zu Oberau")),
+                 (QStringList{QStringLiteral("Meister"), QStringLiteral("Weber")}));
+        QCOMPARE(terms(QStringLiteral("Mstr. Gottfried Pöhlmanns Wittib")),
+                 QStringList{QStringLiteral("Wittib")});
+    }
+
     // What a register leaves out, the reading carries on.
     void context_data() {
         QTest::addColumn<QString>("text");
