@@ -133,6 +133,7 @@ private:
     // read once. Bounded, so that memory stays in proportion to what a text repeats.
     QHash<QString, RecordPhrase> m_phrases;
     QHash<QString, RecordAge> m_ages;
+    mutable QHash<qint64, Finding> m_days;
     const RecordPhrase& phrase(const QString& text);
     const RecordAge& age(const QString& text);
     QHash<QString, bool> m_ageStarters;
@@ -360,12 +361,25 @@ std::optional<std::pair<size_t, RecordAge>> Reader::ageAt(QStringView text,
 }
 
 void Reader::describe(Finding& finding, qint64 day) const {
-    const DayDescription description = describeDay(m_options.stil, day);
+    // A register names the same days again and again; each is described once (a description
+    // lays out the church year).
+    auto it = m_days.constFind(day);
+    if (it == m_days.constEnd()) {
+        if (m_days.size() > 100000)
+            m_days.clear();
+        const DayDescription description = describeDay(m_options.stil, day);
+        Finding described;
+        described.date = Calendars::isoText(description.own);
+        described.gregorian = Calendars::isoText(description.gregorian);
+        described.weekday = description.weekday;
+        described.liturgical = description.liturgical();
+        it = m_days.insert(day, described);
+    }
     finding.dayNumber = day;
-    finding.date = Calendars::isoText(description.own);
-    finding.gregorian = Calendars::isoText(description.gregorian);
-    finding.weekday = description.weekday;
-    finding.liturgical = description.liturgical();
+    finding.date = it->date;
+    finding.gregorian = it->gregorian;
+    finding.weekday = it->weekday;
+    finding.liturgical = it->liturgical;
 }
 
 Finding Reader::dateFinding(const DateHit& hit, QStringView written, Context& context) const {
