@@ -81,6 +81,24 @@ bool isFillerBeforeAge(const QString& folded) {
            folded == u"et" || folded == u"so";
 }
 
+// Spans of the text (start, end), sorted and not overlapping: whether a range touches one, in
+// logarithmic time, so that a long entry is read in time in proportion to its length.
+class SpanSet {
+public:
+    void add(qsizetype start, qsizetype end) { m_spans.emplace_back(start, end); }
+    void sort() { std::sort(m_spans.begin(), m_spans.end()); }
+    bool overlaps(qsizetype start, qsizetype end) const {
+        auto it = std::upper_bound(m_spans.begin(), m_spans.end(), start,
+                                   [](qsizetype p, const std::pair<qsizetype, qsizetype>& span) {
+                                       return p < span.second;
+                                   });
+        return it != m_spans.end() && it->first < end;
+    }
+
+private:
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
+};
+
 class Reader {
 public:
     Reader(const ReadingLexicon& lexicon, const OrdinaryWords* ordinary,
@@ -488,16 +506,13 @@ std::vector<std::pair<qsizetype, qsizetype>> Reader::entries(QStringView text, q
 EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Context& context) {
     EntryResult result;
     const auto chunks = textChunks(text, start, end);
-    const auto isLineStart = [&](size_t i) {
-        const qsizetype p = chunks[i].position;
-        for (qsizetype j = p - 1; j >= start; --j) {
-            if (text[j] == u'\n')
-                return true;
-            if (!text[j].isSpace())
-                return false;
-        }
-        return true;
-    };
+    // Which chunks begin a line: a line break between them and the chunk before.
+    std::vector<bool> lineStarts(chunks.size(), false);
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const qsizetype from = i == 0 ? start : chunks[i - 1].position + chunks[i - 1].length;
+        lineStarts[i] = i == 0 || text.mid(from, chunks[i].position - from).contains(u'\n');
+    }
+    const auto isLineStart = [&](size_t i) { return bool(lineStarts[i]); };
 
     // Dates first, in text order, each taking the context; then ages in what is left.
     struct Found {
@@ -597,15 +612,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     }
 
     // Terms in the words outside dates and ages.
-    const auto insideFound = [&](qsizetype p, qsizetype e) {
-        for (const Found& f : found)
-            if (p < f.finding.position + f.finding.length && f.finding.position < e)
-                return true;
-        for (const auto& [a, b] : yearSpans)
-            if (p < b && a < e)
-                return true;
-        return false;
-    };
+    SpanSet foundSpans;
+    for (const Found& f : found)
+        foundSpans.add(f.finding.position, f.finding.position + f.finding.length);
+    for (const auto& [a, b] : yearSpans)
+        foundSpans.add(a, b);
+    foundSpans.sort();
+    const auto insideFound = [&](qsizetype p, qsizetype e) { return foundSpans.overlaps(p, e); };
     const auto ordinary = [this](QStringView word) {
         return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isDictionaryWord(word);
     };
@@ -633,11 +646,12 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     // genitive ("Mstr. Gottfried Pöhlmanns Wittib") stays.
     {
         const auto words = textWords(text, start, end);
+        SpanSet termSpans;
+        for (const Finding& f : terms)
+            termSpans.add(f.position, f.position + f.length);
+        termSpans.sort();
         const auto termAt = [&](const TextWord& w) {
-            for (const Finding& f : terms)
-                if (w.position < f.position + f.length && f.position < w.end())
-                    return true;
-            return false;
+            return termSpans.overlaps(w.position, w.end());
         };
         const auto joined = [&](const TextWord& a, const TextWord& b) {
             if (a.dot)
@@ -675,12 +689,11 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
                 if (w.position == p)
                     result.names.append(text.mid(w.position, w.length).toString());
     }
-    const auto insideTerm = [&](qsizetype p, qsizetype e) {
-        for (const Finding& f : terms)
-            if (p < f.position + f.length && f.position < e)
-                return true;
-        return false;
-    };
+    SpanSet termSpans;
+    for (const Finding& f : terms)
+        termSpans.add(f.position, f.position + f.length);
+    termSpans.sort();
+    const auto insideTerm = [&](qsizetype p, qsizetype e) { return termSpans.overlaps(p, e); };
 
     // The words left: candidates for unknown words, and names beside names.
     const auto words = textWords(text, start, end);
