@@ -1,3 +1,4 @@
+#include "lexicon/lexiconfile.h"
 #include "reading/finding.h"
 #include "reading/ordinarywords.h"
 #include "reading/readinglexicon.h"
@@ -278,6 +279,38 @@ private slots:
         const auto lexicon = recordLexicon();
         const TermFinder finder(*lexicon);
         const auto hit = finder.lookup(words);
+        const QString found =
+            hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
+        QCOMPARE(found, expected);
+    }
+
+    // A few forms against the starter lexicon as it is.
+    void starterLexicon_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Hüfner is Hufner, not Hafner") << QStringLiteral("Hüfner")
+                                                      << QStringLiteral("Schreibweise von Hufner");
+        QTest::newRow("Köthner") << QStringLiteral("Köthner") << QStringLiteral("Schreibweise von Kätner");
+        QTest::newRow("Tagelöhnerin") << QStringLiteral("Tagelöhnerin")
+                                      << QStringLiteral("Form von Tagelöhner");
+        QTest::newRow("coloni") << QStringLiteral("coloni") << QStringLiteral("Form von colonus");
+        QTest::newRow("uxoris") << QStringLiteral("uxoris") << QStringLiteral("Form von uxor");
+        QTest::newRow("baptizata") << QStringLiteral("baptizata")
+                                   << QStringLiteral("Form von baptizatus");
+        QTest::newRow("A. D.") << QStringLiteral("A. D.") << QStringLiteral("genau A. D.");
+        QTest::newRow("a. D. is no Anno Domini") << QStringLiteral("a. D.") << QStringLiteral("-");
+        QTest::newRow("a. St.") << QStringLiteral("a. St.") << QStringLiteral("genau a. St.");
+    }
+    void starterLexicon() {
+        QFETCH(QString, words);
+        QFETCH(QString, expected);
+        static const auto lexicon = [] {
+            LexiconTable table;
+            table.replaceAll(
+                readLexiconFile(QStringLiteral(VELTRA_STARTER_LEXICON), ReadMode::Open).block);
+            return std::make_shared<const ReadingLexicon>(table.snapshot());
+        }();
+        const auto hit = TermFinder(*lexicon).lookup(words);
         const QString found =
             hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
         QCOMPARE(found, expected);
