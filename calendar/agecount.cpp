@@ -3,6 +3,8 @@
 #include "calendar/recordage.h"
 #include "calendar/recordphrase.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString exactText = QStringLiteral("geboren am %1, %2");
 const QString rangeText = QStringLiteral("geboren zwischen dem %1 und dem %2");
@@ -25,6 +27,7 @@ const QString beforeYearOneMessage =
     QStringLiteral("Die Geburt fiele vor das Jahr %1: so weit reicht der Kalender nicht.");
 const QString yearOnlyMessage =
     QStringLiteral("Für ein Alter ist ein Tag nötig, nicht nur das Jahr %1.");
+const QString readAsText = QStringLiteral("„%1“ gelesen als %2, %3");
 const QString hoursNote =
     QStringLiteral("ein Alter in Stunden: die Geburt kann auch auf den Tag davor fallen");
 const QString countedBackNote =
@@ -190,6 +193,7 @@ std::optional<MonthsBack> monthsBack(Stil stil, qint64 dayNumber, qint64 months)
 BirthRange birthFromAge(Stil stil, qint64 dayNumber, const RecordAge& age) {
     BirthRange birth;
     birth.stil = stil;
+    birth.from = dayNumber;
     const qint64 months = qint64(age.years()) * 12 + age.months();
     const qint64 days = qint64(age.weeks()) * 7 + age.days() + age.hours() / 24;
     const auto step = monthsBack(stil, dayNumber, months);
@@ -270,6 +274,15 @@ BirthRange birthFromAge(Stil stil, const RecordPhrase& day, const RecordAge& age
         return birth;
     }
     return birthFromAge(stil, *dayNumber, age);
+}
+
+QString dayReadText(Stil stil, const QString& typed, qint64 dayNumber) {
+    static const QRegularExpression plainDate(QStringLiteral(
+        "^\\s*(\\d{1,2}\\s*\\.\\s*\\d{1,2}\\s*\\.\\s*\\d{1,4}|\\d{1,4}-\\d{1,2}-\\d{1,2})\\s*$"));
+    if (plainDate.match(typed).hasMatch())
+        return {};
+    return readAsText.arg(typed.simplified(), weekday(dayNumber),
+                          longDate(Calendars::ownDate(stil, dayNumber)));
 }
 
 QString BirthRange::text() const {

@@ -41,6 +41,8 @@ struct DaySpan {
 // day on which a person of that age could have been born.
 struct BirthRange {
     Stil stil = Stil::Gregorianisch;
+    // The day the age was counted back from.
+    qint64 from = 0;
     qint64 first = 0;
     qint64 last = 0;
     // The age named its days: first and last are the same day.
@@ -69,6 +71,11 @@ struct BirthRange {
 };
 
 BirthRange birthFromAge(Stil stil, qint64 dayNumber, const RecordAge& age);
+
+// "„Dominica Oculi 1750“ gelesen als Sonntag, 1. März 1750": the day a day given by its name was
+// read as, in the reckoning's calendar; empty for a plain date ("15.3.1750"), which names its
+// day itself.
+QString dayReadText(Stil stil, const QString& typed, qint64 dayNumber);
 // The day the phrase names in the reckoning, less the age.
 BirthRange birthFromAge(Stil stil, const RecordPhrase& day, const RecordAge& age);
 
