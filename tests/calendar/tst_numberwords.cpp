@@ -79,6 +79,13 @@ private slots:
         german("ordinal over twenty", u"drey und zwanzigsten"_s, 23, true,
                u"drey und zwanzigsten"_s);
         german("ordinal ends the number", u"dritten zwanzig"_s, 3, true, u"dritten"_s);
+        german("hundred and a unit before its ten", u"hunderteinundzwanzig"_s, 121, false,
+               u"hunderteinundzwanzig"_s);
+        german("ordinal of a hundred", u"hundertsten"_s, 100, true, u"hundertsten"_s);
+        german("ordinal stem after a hundred", u"hundertundersten"_s, 101, true,
+               u"hundertundersten"_s);
+        german("ordinal teen after a hundred", u"hundertzwölften"_s, 112, true,
+               u"hundertzwölften"_s);
         german("und not followed by a number", u"zwey und ein halb"_s, 2, false, u"zwey"_s);
         german("unit before ten needs und", u"drey siebenzig"_s, 3, false, u"drey"_s);
     }
