@@ -284,6 +284,10 @@ struct Sum {
     }
 };
 
+// Longer than the longest number word ("siebenzehnhundertundneunundneunzigsten"): no number,
+// and no word read in time more than its length.
+constexpr qsizetype longestNumberWord = 64;
+
 bool isWordCharacter(QChar c) {
     return c.isLetter() || c.isMark();
 }
@@ -313,7 +317,7 @@ std::optional<NumberWords> readNumber(QStringView text, const Language& language
         while (end < text.size() && isWordCharacter(text[end]))
             ++end;
         const QStringView word = text.mid(position, end - position);
-        if (spellingKey(word) == language.joinerKey) {
+        if (word.size() <= longestNumberWord && spellingKey(word) == language.joinerKey) {
             if (joined || sum.words == 0)
                 break;
             joined = true;
@@ -346,6 +350,8 @@ std::optional<NumberWords> readNumber(QStringView text, const Language& language
 }
 
 std::optional<Pieces> latinPieces(QStringView word) {
+    if (word.size() > longestNumberWord)
+        return std::nullopt;
     const auto atom = latinWords().constFind(spellingKey(word));
     if (atom == latinWords().cend())
         return std::nullopt;
@@ -434,6 +440,8 @@ std::optional<Pieces> germanOrdinalStemPieces(const QString& stem) {
 // A German word: a cardinal, or an ordinal with its ending ("dritten", "zwanzigsten",
 // "siebenten", "hundertsten").
 std::optional<Pieces> germanPieces(QStringView text) {
+    if (text.size() > longestNumberWord)
+        return std::nullopt;
     const QString word = text.toString().toLower();
     if (auto cardinal = germanCardinalPieces(word))
         return cardinal;

@@ -116,6 +116,9 @@ private slots:
         QTest::newRow("no ordinal of one from ein") << Language::German << u"einten"_s;
         QTest::newRow("digits") << Language::German << u"12 Jahr"_s;
         QTest::newRow("space first") << Language::Latin << u" duo"_s;
+        // A word longer than any number word is none, however it is made.
+        QTest::newRow("a long word of hundreds")
+            << Language::German << u"hundert"_s.repeated(20000);
     }
 
     void refusesOtherWords() {
