@@ -22,7 +22,7 @@ Advent#Die vier Sonntage vor Weihnachten; der erste Advent fällt auf den Sonnta
 aedituus#Küster, Mesner.#Latein#sexton
 aet.#Aetatis: im Alter von.#Abkürzung#aged
 aetatis#Des Alters, z. B. aetatis suae 60: in seinem 60. Lebensjahr.#Latein#aged; of (his/her) age
-affinitas#Schwägerschaft, die Verwandtschaft durch Heirat; als Ehehindernis wie die Blutsverwandtschaft mit ihrem Grad angegeben.#Latein#affinity
+affinitas#Schwägerschaft, die Verwandtschaft durch Heirat; als Ehehindernis wie die Blutsverwandtschaft mit ihrem Grad angegeben.<br>Der Grad ist der, in dem man mit dem Ehepartner blutsverwandt ist, und wird wie bei consanguinitas gezählt: die Cousine der verstorbenen Ehefrau ist dem Witwer im zweiten Grad verschwägert.#Latein#affinity
 Agnat#Verwandter in männlicher Linie, also über Väter und Söhne mit demselben Stammvater.#Verwandtschaft#agnate
 agricola#Bauer, Landwirt.#Latein#farmer
 Ahn#Vorfahr, besonders ein weiter zurückliegender; die Ahnen sind alle Vorfahren einer Person.#Verwandtschaft#ancestor
@@ -64,7 +64,7 @@ Ausgedinge#Altenteil; Bezeichnung in Österreich, Böhmen und Schlesien.#Recht#r
 Aussegnung#Segnung der Mutter bei ihrem ersten Kirchgang nach der Geburt; auch Kirchgang der Wöchnerin genannt.#Kirche#churching
 Aussteuer#Hausrat, Wäsche und Kleidung, die eine Braut von ihren Eltern mitbekam.#Recht#trousseau
 Austrag#Altenteil; Bezeichnung in Bayern.#Recht#retirement portion
-Auszehrung#Abmagerung und langsamer Kräfteverfall, meist durch Tuberkulose.#Krankheit#consumption, wasting
+Auszehrung#Abmagerung und langsamer Kräfteverfall; bei Erwachsenen oft durch Tuberkulose, bei Säuglingen und kleinen Kindern oft durch Ernährungsstörungen und Durchfall.#Krankheit#consumption, wasting
 Auszügler#Bauer, der seinen Hof übergeben hat und vom Auszug (Altenteil) lebt; Bezeichnung vor allem in Sachsen, Thüringen, Schlesien und Böhmen. In Bayern heißt er Austragler.#Stand#retired farmer
 avia#Großmutter.#Latein#grandmother
 avunculus#Onkel mütterlicherseits, Bruder der Mutter.#Latein#maternal uncle
@@ -98,7 +98,7 @@ Blutzehnt#Zehnt vom jungen Vieh, z. B. Kälbern, Lämmern und Ferkeln.#Recht#tit
 Böttcher#Stellte Fässer, Bottiche und Eimer aus Holzdauben mit Reifen her.<br>Je nach Gegend auch Büttner, Binder, Fassbinder, Küfer oder Schäffler genannt.#Beruf#cooper
 Branntweinbrenner#Brannte Branntwein aus Getreide, Kartoffeln oder Obst.#Beruf#distiller
 Brauer#Braute Bier; auch Bierbrauer genannt, siehe dort.#Beruf#brewer
-Bräune#Entzündung des Halses mit Atemnot und Erstickungsgefahr, meist Diphtherie oder Krupp; häutige Bräune.#Krankheit#diphtheria, croup
+Bräune#Entzündung des Halses mit Atemnot und Erstickungsgefahr, meist Diphtherie oder Krupp; die häutige Bräune war meist die Diphtherie.#Krankheit#diphtheria, croup
 braxator#Brauer.#Latein#brewer
 Brinksitzer#In Niedersachsen und Westfalen ein Kleinstellenbesitzer, dessen Haus meist am Rand des Dorfes (am Brink) stand; auch Brinkkötter oder Brinklieger genannt.#Stand#cottager
 Buchbinder#Band Bücher und stellte Einbände her.#Beruf#bookbinder
@@ -131,7 +131,7 @@ commater#Gevatterin: die Taufpatin, besonders im Verhältnis zu den Eltern des K
 compater#Gevatter: der Taufpate, besonders im Verhältnis zu den Eltern des Kindes.#Latein#godfather; gossip
 confirmatus#Konfirmiert oder gefirmt; von einem Mädchen confirmata.#Latein#confirmed
 coniux#Ehegatte oder Ehegattin; auch coniunx oder conjux geschrieben.#Latein#spouse
-consanguinitas#Blutsverwandtschaft; als Ehehindernis mit ihrem Grad angegeben, z. B. in tertio gradu consanguinitatis: im dritten Grad blutsverwandt.#Latein#consanguinity
+consanguinitas#Blutsverwandtschaft; als Ehehindernis mit ihrem Grad angegeben, z. B. in tertio gradu consanguinitatis: im dritten Grad blutsverwandt.<br>Kirchenbücher zählen nach kirchlichem Recht die Generationen bis zum gemeinsamen Vorfahren, bei ungleichen Linien die längere: Geschwister sind im ersten, Geschwisterkinder (Cousins) im zweiten, deren Kinder untereinander im dritten Grad verwandt. Das römische und das bürgerliche Recht zählen anders: Geschwister im zweiten, Geschwisterkinder im vierten Grad.#Latein#consanguinity
 consobrinus#Vetter, Cousin; die Cousine heißt consobrina.#Latein#cousin
 consul#In deutschen Städten ein Ratsherr oder Bürgermeister.#Latein#councillor
 cop.#Copulati: getraut.#Abkürzung#married
@@ -171,7 +171,7 @@ ehel.#Ehelich.#Abkürzung#legitimate
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
 eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
-Elisabeth#Der Tag der heiligen Elisabeth von Thüringen am 19. November; im katholischen Kalender heute am 17. November.#Kalender#St Elizabeth's Day
+Elisabeth#Der Tag der heiligen Elisabeth von Thüringen am 19. November, so auch heute im katholischen Kalender des deutschen Sprachgebiets; im allgemeinen römischen Kalender seit 1969 am 17. November.#Kalender#St Elizabeth's Day
 Elle#Längenmaß vor allem für Tuch, nach Land und Stadt verschieden; die preußische Elle maß etwa 66,7 Zentimeter.#Maß#ell
 Enkel#Kind des eigenen Kindes.#Verwandtschaft#grandchild
 eod.#Eodem: am selben (Tag).#Abkürzung#the same day
@@ -197,7 +197,7 @@ famula#Magd, Dienerin.#Latein#maid
 famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
 Fassbinder#Fassmacher, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
-Fastnacht#Der Vorabend der Fastenzeit: der Dienstag vor Aschermittwoch, 47 Tage vor Ostern, und die Tage davor; auch Fasching oder Karneval.#Kalender#Shrove Tuesday; carnival
+Fastnacht#Der Vorabend der Fastenzeit: der Dienstag vor Aschermittwoch, 47 Tage vor Ostern, und die Tage davor; auch Fasching oder Karneval.<br>Einträge besonders im Südwesten und in der Schweiz datieren auch nach der alten Fastnacht (Bauernfastnacht): das ist der Sonntag Invocavit, 42 Tage vor Ostern.#Kalender#Shrove Tuesday; carnival
 febris#Fieber.#Latein#fever
 Februarii#Des Februars, Genitiv von Februarius; in Datumsangaben, z. B. die 12. Februarii: am 12. Februar.#Latein#February
 Februarius#Februar; in Datumsangaben Februarii: des Februars.#Latein#February
@@ -288,7 +288,7 @@ Häusler#Besitzer eines Hauses mit keinem oder sehr wenig Land, der als Tagelöh
 Hausmarke#Zeichen eines Hauses oder einer Familie, mit dem Besitz gekennzeichnet und Urkunden unterzeichnet wurden.#Genealogie#house mark
 Haustaufe#Taufe im Haus statt in der Kirche.#Kirche#private baptism
 Hebamme#Half Frauen bei der Geburt; nahm häufig die Nottaufe vor.#Beruf#midwife
-hebdomadarum#Der Wochen: im Alter von … Wochen, z. B. 5 hebdomadarum: 5 Wochen alt. Genitiv Mehrzahl von hebdomas, Woche.#Latein#(aged) … weeks
+hebdomadarum#Der Wochen: im Alter von … Wochen, z. B. 5 hebdomadarum: 5 Wochen alt. Genitiv Mehrzahl von hebdomada, Woche; von hebdomas lautet er hebdomadum, das ebenfalls vorkommt.#Latein#(aged) … weeks
 Heimatrecht#Das Recht, in einer Gemeinde zu wohnen und im Fall der Armut von ihr unterstützt zu werden.#Recht#right of domicile
 Heiratsgut#Mitgift: das Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
 Heiratskonsens#Erlaubnis zur Heirat, die z. B. Soldaten, Leibeigene oder Arme von ihrer Obrigkeit brauchten.#Recht#marriage permit; official consent to marry
@@ -301,7 +301,7 @@ Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß;
 Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
 hodie#Heute.#Latein#today
 Hof#Bauernstelle mit Haus, Wirtschaftsgebäuden und dem dazugehörigen Land.#Recht#farm
-Hofname#Name eines Hofes, der auf den jeweiligen Besitzer übergeht und oft neben oder statt dem Familiennamen steht; auch Hausname. In Kirchenbüchern oft mit genannt, dictus oder vulgo angeschlossen.#Genealogie#farm name
+Hofname#Name eines Hofes, der auf den jeweiligen Besitzer übergeht und oft neben dem Familiennamen oder an seiner Stelle steht; auch Hausname. In Kirchenbüchern oft mit genannt, dictus oder vulgo angeschlossen.#Genealogie#farm name
 Holzhauer#Fällte Bäume und machte Brenn- und Bauholz.#Beruf#woodcutter
 honestus#Ehrbar; von einer Frau honesta. Ehrende Beifügung vor Namen.#Latein#honourable
 hora#Stunde.#Latein#hour
@@ -348,11 +348,11 @@ Jgfr.#Jungfrau, Jungfer: ledige Frau.#Abkürzung#maiden
 Jgs.#Junggeselle: lediger Mann.#Abkürzung#bachelor
 Joch#Flächenmaß, besonders in Österreich und Süddeutschland, ursprünglich das Land, das ein Gespann Ochsen an einem Tag pflügen konnte.#Maß#
 Johannes Evangelist#Der Tag des Apostels und Evangelisten Johannes am 27. Dezember, der dritte Weihnachtstag.#Kalender#St John the Evangelist's Day
-Johannis#Der Tag Johannes des Täufers am 24. Juni.#Kalender#Midsummer Day
+Johannis#Der Tag Johannes des Täufers am 24. Juni. Nicht zu verwechseln mit Johannis Enthauptung am 29. August und mit Johannes Evangelist am 27. Dezember.#Kalender#Midsummer Day
 Johannis der Täufer#Der Tag der Geburt Johannes des Täufers am 24. Juni, meist kurz Johannis; siehe dort.#Kalender#Midsummer Day
 Jubilate#Der dritte Sonntag nach Ostern, 21 Tage nach Ostern.#Kalender#third Sunday after Easter
 Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern.#Kalender#Passion Sunday
-Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt; 1700 lag er in Deutschland elf Tage zurück.#Kalender#Julian calendar
+Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt. Er lag hinter dem gregorianischen zurück: ab 1582 zehn Tage, ab dem 1. März 1700 (gregorianisch; julianisch der 19. Februar) elf, ab dem 1. März 1800 (julianisch der 18. Februar) zwölf und ab dem 1. März 1900 (julianisch der 17. Februar) dreizehn Tage.#Kalender#Julian calendar
 jun.#Junior: der Jüngere.#Abkürzung#junior
 Jungfer#Unverheiratete junge Frau; in Traueinträgen die ledige Braut. Auch Jungfrau.#Verwandtschaft#maiden
 Junggeselle#Unverheirateter junger Mann; in Traueinträgen der ledige Bräutigam. Ursprünglich auch ein junger Handwerksgeselle.#Verwandtschaft#bachelor
@@ -460,15 +460,15 @@ Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nac
 Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
 mane#Morgens, am Morgen.#Latein#in the morning
 marasmus senilis#Altersschwäche.#Latein#senility
-Margaretha#Der Tag der heiligen Margaretha am 13. Juli.#Kalender#St Margaret's Day
+Margaretha#Der Tag der heiligen Margaretha, in deutschen Kalendern am 13. Juli.<br>Im römischen Kalender von 1570 bis 1969 (und im heutigen römischen Martyrologium) am 20. Juli: in katholischen Kirchenbüchern, die dem römischen Messbuch folgen, kann daher auch der 20. Juli gemeint sein.#Kalender#St Margaret's Day
 Mariä Empfängnis#Fest der Empfängnis Mariens am 8. Dezember; lateinisch Conceptio Mariae.#Kalender#Immaculate Conception
 Mariä Geburt#Fest am 8. September.#Kalender#Nativity of Mary
-Mariä Heimsuchung#Fest am 2. Juli, im katholischen Kalender seit 1969 am 31. Mai.#Kalender#Visitation
+Mariä Heimsuchung#Fest am 2. Juli, lateinisch Visitatio Mariae; im allgemeinen römischen Kalender seit 1969 am 31. Mai, im deutschen Sprachgebiet weiterhin am 2. Juli.#Kalender#Visitation
 Mariä Himmelfahrt#Fest am 15. August.#Kalender#Assumption
 Maria Magdalena#Der Tag der heiligen Maria Magdalena am 22. Juli.#Kalender#St Mary Magdalene's Day
 Mariä Verkündigung#Fest am 25. März.#Kalender#Annunciation
 maritus#Ehemann.#Latein#husband
-Mark#Gemeinsam genutztes Land mehrerer Höfe oder Dörfer, vor allem Wald und Weide, in Westfalen und Niedersachsen; die Berechtigten hießen Markgenossen.<br>Münze und Rechnungseinheit, z. B. die lübische Mark zu 16 Schilling; als Gewicht die Kölner Mark (etwa 234 g Silber); ab 1873 (allein gültig ab 1876) die Reichswährung zu 100 Pfennig.<br>Auch ein Grenzland, z. B. die Mark Brandenburg.#Recht#common; mark (coin, weight); march
+Mark#Münze und Rechnungseinheit, z. B. die lübische Mark zu 16 Schilling; als Gewicht die Kölner Mark (etwa 234 g Silber); ab 1873 (allein gültig ab 1876) die Reichswährung zu 100 Pfennig.<br>Gemeinsam genutztes Land mehrerer Höfe oder Dörfer, vor allem Wald und Weide, in Westfalen und Niedersachsen; die Berechtigten hießen Markgenossen.<br>Auch ein Grenzland, z. B. die Mark Brandenburg.#Münze#mark (coin, weight); common; march
 Markus#Der Tag des Evangelisten Markus am 25. April; auch Marci.#Kalender#St Mark's Day
 Martii#Des März, Genitiv von Martius; in Datumsangaben, z. B. die 12. Martii: am 12. März.#Latein#March
 Martini#Der Tag des heiligen Martin am 11. November; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Martinmas
@@ -479,7 +479,7 @@ matricula#Das Kirchenbuch, Register; Mehrzahl matriculae.#Latein#register
 matrimonium#Die Ehe; auch die Eheschließung.#Latein#marriage
 matrina#Taufpatin.#Latein#godmother
 Matthäus#Der Tag des Apostels und Evangelisten Matthäus am 21. September; auch Matthäi.#Kalender#St Matthew's Day
-Matthias#Der Tag des Apostels Matthias, früher am 24. Februar, in Schaltjahren am 25. Februar; im katholischen Kalender seit 1969 am 14. Mai.#Kalender#St Matthias's Day
+Matthias#Der Tag des Apostels Matthias am 24. Februar, in Schaltjahren früher am 25. Februar, weil der Schalttag vor dem 24. Februar eingeschoben wurde. Im allgemeinen römischen Kalender seit 1969 am 14. Mai, im deutschen Sprachgebiet weiterhin am 24. Februar.#Kalender#St Matthias's Day
 Maurer#Errichtete Mauern und Gebäude aus Stein oder Ziegeln.#Beruf#mason
 medicus#Arzt.#Latein#physician
 Meier#Ursprünglich der Verwalter eines Herrenhofes, später vielfach ein Bauer, der einen Hof zu Meierrecht innehatte; Bedeutung je nach Gegend verschieden, besonders häufig in Niedersachsen und Westfalen.#Stand#
@@ -532,7 +532,7 @@ nauta#Schiffer.#Latein#boatman
 Neffe#Sohn eines Geschwisters.#Verwandtschaft#nephew
 nepos#Enkel; im mittelalterlichen und späteren Latein auch Neffe. Der Zusammenhang muss entscheiden.#Latein#grandson
 neptis#Enkelin; im späteren Latein auch Nichte.#Latein#granddaughter
-Nervenfieber#Meist der Typhus, vor allem der Bauchtyphus.#Krankheit#typhoid fever
+Nervenfieber#Meist der Typhus, vor allem der Bauchtyphus.#Krankheit#typhoid or typhus fever; nervous fever
 Neujahr#Der 1. Januar; zugleich das Fest der Beschneidung des Herrn (Circumcisio Domini).#Kalender#New Year's Day
 Nichte#Tochter eines Geschwisters.#Verwandtschaft#niece
 Nikolaus#Der Tag des heiligen Nikolaus von Myra am 6. Dezember; auch Nicolai.#Kalender#St Nicholas's Day
@@ -563,7 +563,7 @@ orphanus#Waise; von einem Mädchen orphana.#Latein#orphan
 Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#village lineage book; local family book
 OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#village lineage book; Order of St Benedict (OSB)
 Ostermontag#Der Montag nach Ostern, der zweite Ostertag.#Kalender#Easter Monday
-Ostern#Fest der Auferstehung Jesu, am Sonntag nach dem ersten Frühlingsvollmond; nach ihm richten sich die beweglichen Feste des Kirchenjahres.#Kalender#Easter
+Ostern#Fest der Auferstehung Jesu, am Sonntag nach dem ersten Frühlingsvollmond; nach ihm richten sich die beweglichen Feste des Kirchenjahres.<br>Gemeint ist der Vollmond der kirchlichen Tafeln, der Frühlingsanfang ist fest der 21. März; Ostern fällt daher auf den 22. März bis 25. April.#Kalender#Easter
 Ostersonntag#Ostern selbst, der Sonntag der Auferstehung; lateinisch Pascha oder Dominica Resurrectionis.#Kalender#Easter Sunday
 p.#Pagina: Seite.#Abkürzung#page
 p. m.#Piae memoriae: seligen Angedenkens, also verstorben.#Abkürzung#of pious memory
@@ -586,13 +586,13 @@ patruus#Onkel väterlicherseits, Bruder des Vaters.#Latein#paternal uncle
 Pauli Bekehrung#Fest am 25. Januar.#Kalender#Conversion of St Paul
 pauper#Arm; die Armen heißen pauperes.#Latein#poor
 pellio#Kürschner.#Latein#furrier
-Pentecoste#Lateinisch Pfingsten, der Pfingstsonntag, 49 Tage nach Ostern; Genitiv Pentecostes, z. B. Dominica II post Pentecosten: der zweite Sonntag nach Pfingsten.#Kalender#Whitsunday, Pentecost
+Pentecoste#Lateinisch Pfingsten, der Pfingstsonntag, 49 Tage nach Ostern. Genitiv Pentecostes, z. B. feria secunda Pentecostes: Pfingstmontag; nach post steht der Akkusativ Pentecosten, z. B. Dominica II post Pentecosten: der zweite Sonntag nach Pfingsten.#Kalender#Whitsunday, Pentecost
 peregrinus#Fremder, Reisender, Pilger.#Latein#stranger
 Pergamenter#Stellte Pergament aus Tierhäuten her.#Beruf#parchment maker
 pestis#Die Pest; auch allgemein eine Seuche.#Latein#plague
 Peter und Paul#Fest der Apostel Petrus und Paulus am 29. Juni.#Kalender#Feast of Saints Peter and Paul
-Petri Kettenfeier#Fest der Befreiung des Apostels Petrus aus den Ketten am 1. August; lateinisch Petri ad vincula.#Kalender#St Peter in Chains; Lammas
-Petri Stuhlfeier#Fest der Cathedra Petri, des Lehrstuhls des Apostels Petrus, am 22. Februar.#Kalender#Chair of St Peter
+Petri Kettenfeier#Fest der Befreiung des Apostels Petrus aus den Ketten am 1. August; lateinisch Petri ad vincula.#Kalender#St Peter in Chains
+Petri Stuhlfeier#Fest der Cathedra Petri, des Lehrstuhls des Apostels Petrus, am 22. Februar.<br>Von 1558 bis 1960 feierte der römische Kalender daneben am 18. Januar die Stuhlfeier zu Rom (Cathedra Petri Romae), am 22. Februar die zu Antiochia. Deutsche Quellen meinen mit Petri Stuhlfeier meist den 22. Februar; in katholischen Kirchenbüchern kann auch der 18. Januar gemeint sein.#Kalender#Chair of St Peter
 Pfarrei#Bezirk und Gemeinde eines Pfarrers.#Kirche#parish
 Pfarrer#Geistlicher, der eine Pfarrei leitete und die Kirchenbücher führte.#Beruf#parish priest
 Pfennig#Kleine Münze und Rechnungseinheit, der Teil eines Groschens, Schillings oder Kreuzers.#Münze#penny
@@ -600,7 +600,7 @@ Pfingsten#Fest der Ausgießung des Heiligen Geistes, 49 Tage nach Ostern.#Kalend
 Pfingstmontag#Der Montag nach Pfingsten, der zweite Pfingsttag, 50 Tage nach Ostern.#Kalender#Whit Monday
 Pfingstsonntag#Der Sonntag Pfingsten, 49 Tage nach Ostern; lateinisch Pentecoste.#Kalender#Whitsunday
 Pfr.#Pfarrer.#Abkürzung#parish priest
-Pfund#Gewicht, nach Land verschieden; das preußische Pfund wog etwa 468 g, das Zollpfund ab 1858 genau 500 g.<br>Als Rechnungsgeld 20 Schilling zu 12 Pfennig, also 240 Pfennig.#Maß#pound
+Pfund#Gewicht, nach Land verschieden; das preußische Pfund wog etwa 468 g, das Zollpfund ab 1858 genau 500 g.<br>Als Rechnungsgeld 240 Pfennig: meist 20 Schilling zu 12 Pfennig, in Bayern und Österreich 8 (lange) Schilling zu 30 Pfennig.#Maß#pound
 Philippi und Jacobi#Der Tag der Apostel Philippus und Jakobus des Jüngeren am 1. Mai; im katholischen Kalender heute am 3. Mai.#Kalender#Feast of Saints Philip and James
 phthisis#Schwindsucht, meist Tuberkulose der Lunge.#Latein#consumption
 Physikus#Amtsarzt einer Stadt oder eines Bezirks, z. B. Stadtphysikus oder Kreisphysikus.#Beruf#district physician
@@ -608,8 +608,8 @@ piscator#Fischer.#Latein#fisherman
 pistor#Bäcker.#Latein#baker
 Plattner#Schmiedete Plattenrüstungen.#Beruf#armourer
 Posamentierer#Stellte Borten, Schnüre, Quasten, Fransen und andere Besatzartikel her.#Beruf#passementerie maker
-post Pentecosten#Die katholische Zählung der Sonntage nach Pfingsten (Dominica I, II, … post Pentecosten). Dominica I post Pentecosten ist Trinitatis, Dominica II post Pentecosten der 1. Sonntag nach Trinitatis: die Nummer ist also um eins höher als in der evangelischen Zählung nach Trinitatis.#Kalender#Sundays after Pentecost
-PostEpiphania#Die Sonntage nach Epiphanias: „2. PostEpiphania“ ist der zweite Sonntag nach Epiphanias (Dominica II post Epiphaniam), abgekürzt p. Epiph.<br>Der erste heißt DominicaPostEpiphania; je nach Ostertermin gibt es bis zu sechs, bevor mit Septuagesimae die Vorfastenzeit beginnt.#Kalender#Sundays after Epiphany
+post Pentecosten#Die katholische Zählung der Sonntage nach Pfingsten (Dominica I, II, … post Pentecosten). Dominica I post Pentecosten ist Trinitatis, Dominica II post Pentecosten der 1. Sonntag nach Trinitatis: die Nummer ist also um eins höher als in der evangelischen Zählung nach Trinitatis.<br>Der letzte Sonntag vor dem Advent heißt Dominica ultima oder Dominica … et ultima post Pentecosten (et ultima: und letzte). Im römischen Messbuch hatte er stets das Messformular des 24. Sonntags; Kirchenbücher schreiben daher oft Dominica XXIV et ultima, auch wenn das Jahr 23 bis 28 Sonntage nach Pfingsten hat. Die Zahl XXIV ist dann nicht die Zahl der Sonntage.#Kalender#Sundays after Pentecost
+PostEpiphania#Die Sonntage nach Epiphanias: „2. PostEpiphania“ ist der zweite Sonntag nach Epiphanias (Dominica II post Epiphaniam), abgekürzt p. Epiph.<br>Der erste heißt DominicaPostEpiphania; je nach Ostertermin gibt es bis zu sechs, bevor mit Septuagesimae die Vorfastenzeit beginnt.<br>Katholische Kirchenbücher holten die Sonntage, die in einem Jahr mit frühem Ostern ausfielen, im Herbst nach, zwischen dem 23. und dem letzten Sonntag nach Pfingsten: eine Dominica V post Epiphaniam kann daher im November liegen.#Kalender#Sundays after Epiphany
 posthumus#Nach dem Tod des Vaters geboren; von einem Mädchen posthuma.#Latein#posthumous
 PostTrinitatis#Die Sonntage nach Trinitatis: „3. PostTrinitatis“ ist der dritte Sonntag nach Trinitatis, in Kirchenbüchern oft 3. p. Trin. So zählen evangelische Kirchenbücher, je nach Ostertermin 22 bis 27 Sonntage bis zum Advent.<br>Katholische Kirchenbücher zählen die Sonntage nach Pfingsten, eine Nummer höher (siehe post Pentecosten).#Kalender#Sundays after Trinity
 praedictus#Vorgenannt, oben genannt.#Latein#aforesaid
@@ -635,7 +635,7 @@ Realteilung#Erbrecht, nach dem der Besitz unter allen Erben geteilt wurde; verbr
 Reepschläger#Seiler, besonders in Norddeutschland und in Hafenstädten gebräuchlicher Name.#Beruf#ropemaker
 ref.#Reformiert.#Abkürzung#Reformed
 reformatus#Reformiert.#Latein#Reformed
-Reichstaler#Der Taler als Münze und Rechnungseinheit des Reiches, im 17. und 18. Jahrhundert die häufigste Geldangabe in Akten; abgekürzt Rthlr. oder Rtlr.#Münze#rix-dollar, Reichsthaler
+Reichstaler#Der Taler als Münze und Rechnungseinheit des Reiches; im 17. und 18. Jahrhundert in Nord- und Mitteldeutschland die häufigste Geldangabe in Akten, während man im Süden meist in Gulden und Kreuzern rechnete. Abgekürzt Rthlr. oder Rtlr.#Münze#rix-dollar, Reichsthaler
 relicta#Hinterlassene, also die Witwe des Genannten (relicta vidua).#Latein#widow
 Reminiscere#Der zweite Sonntag der Fastenzeit, 35 Tage vor Ostern.#Kalender#second Sunday in Lent
 renatus#Wiedergeboren, also getauft; von einer Frau renata.#Latein#reborn
@@ -740,7 +740,7 @@ Stephanus#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtst
 Sterbebuch#Kirchenbuch der Todesfälle und Begräbnisse; auch Totenbuch oder Begräbnisbuch.#Kirche#burial register
 Sterbfall#Abgabe an den Herrn beim Tod eines Abhängigen, z. B. das Besthaupt oder das beste Kleid; auch Todfall oder Mortuarium.#Recht#heriot
 Stickfluss#Erstickungsanfall durch Schleim oder Flüssigkeit in den Luftwegen, oft ein Lungenödem; auch Steckfluss.#Krankheit#suffocative catarrh
-Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.<br>In älteren Quellen oft auch für den Halbbruder gebraucht, ebenso Stiefschwester für die Halbschwester; der Zusammenhang muss entscheiden.#Verwandtschaft#stepbrother
+Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.<br>In älteren Quellen oft auch für den Halbbruder gebraucht, ebenso Stiefschwester für die Halbschwester; der Zusammenhang muss entscheiden.#Verwandtschaft#stepbrother; (older usage) half-brother
 Stiefkind#Kind des Ehepartners aus einer früheren Verbindung.#Verwandtschaft#stepchild
 Stiefmutter#Ehefrau des Vaters, die nicht die leibliche Mutter ist.#Verwandtschaft#stepmother
 Stiefvater#Ehemann der Mutter, der nicht der leibliche Vater ist.#Verwandtschaft#stepfather
@@ -758,7 +758,7 @@ Taler#Große Silbermünze und Rechnungseinheit. In Preußen galt der Taler ab 18
 Tambour#Trommler beim Militär.#Beruf#drummer
 Taufbuch#Kirchenbuch der Taufen.#Kirche#baptismal register
 Täufling#Das Kind oder die Person, die getauft wird.#Kirche#person baptized
-Taufzeuge#Pate bei der Taufe.#Kirche#baptismal witness
+Taufzeuge#Pate bei der Taufe.#Verwandtschaft#baptismal witness
 Testament#Letztwillige Verfügung über den Nachlass.#Recht#will
 testis#Zeuge; die Mehrzahl testes steht bei den Trauzeugen.#Latein#witness
 textor#Weber.#Latein#weaver
@@ -813,12 +813,12 @@ vulgo#Gemeinhin, im Volksmund; vor einem Beinamen: gewöhnlich genannt.#Latein#c
 Wagner#Stellte Räder und Wagen aus Holz her; Name im Süden Deutschlands.#Beruf#wheelwright
 Waise#Kind, dessen Eltern gestorben sind; ist nur ein Elternteil tot, spricht man von einer Halbwaise.#Verwandtschaft#orphan
 Walker#Verdichtete Wollgewebe in der Walkmühle durch Stampfen in Wasser, damit sie fest und filzig wurden.#Beruf#fuller
-Walpurgis#Der 1. Mai, nach der heiligen Walburga benannt; die Nacht davor heißt Walpurgisnacht.#Kalender#
+Walpurgis#Der 1. Mai, nach der heiligen Walburga benannt; die Nacht davor heißt Walpurgisnacht.#Kalender#Walpurgis Day; May Day
 Wanderbuch#Ausweis eines Handwerksgesellen auf der Wanderschaft, in den jede Arbeitsstelle und Behörde eingetragen wurde.#Recht#journeyman's book
 Wassersucht#Ödem: krankhafte Ansammlung von Wasser im Körper, lateinisch hydrops; oft die Folge eines Herz- oder Nierenleidens.#Krankheit#dropsy
 Weber#Webte Stoffe am Webstuhl.#Beruf#weaver
 Weihnachten#Christi Geburt am 25. Dezember; lateinisch Nativitas Domini. Der Tag davor ist der Heilige Abend, lateinisch vigilia Nativitatis.#Kalender#Christmas
-weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weiland Hans N. hinterlassene Witwe.#Genealogie#the late
+weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weiland Hans N. hinterlassene Witwe.#Genealogie#the late; former(ly)
 Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
 Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
 Wirt#Führte eine Schenke oder Herberge.#Beruf#innkeeper
