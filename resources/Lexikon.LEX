@@ -125,6 +125,7 @@ circiter#Ungefähr, etwa.#Latein#about
 Circumcisio#Circumcisio Domini, die Beschneidung des Herrn: Fest am 1. Januar, dem Neujahrstag.<br>In der Sonntagsliste heißt so der erste Sonntag des Jahres, wenn er auf den 1. Januar fällt.#Kalender#Circumcision of Christ; New Year's Day
 Circumdederunt#Der Sonntag Septuagesimae, 63 Tage vor Ostern, benannt nach dem Anfang seines Introitus „Circumdederunt me“.#Kalender#Septuagesima
 civis#Bürger.#Latein#citizen
+coelebs#Ledig, unverheiratet; siehe caelebs.#Latein#unmarried
 coemeterium#Friedhof, Kirchhof; auch cimiterium geschrieben.#Latein#cemetery
 colonus#Bauer, Pächter eines Hofes; in Westfalen der Kolon.#Latein#farmer
 commater#Gevatterin: die Taufpatin, besonders im Verhältnis zu den Eltern des Kindes.#Latein#godmother
@@ -143,6 +144,7 @@ d. Ä.#Der Ältere.#Abkürzung#the elder
 d. J.#Der Jüngere.#Abkürzung#the younger
 Dachdecker#Deckte Dächer mit Stroh, Schindeln, Ziegeln oder Schiefer.#Beruf#roofer
 December#Dezember; in Datumsangaben Decembris, oft abgekürzt 10bris oder Xbris.#Latein#December
+Decembris#Des Dezembers, Genitiv von December; in Datumsangaben, z. B. die 12. Decembris: am 12. Dezember. Oft abgekürzt 10bris oder Xbris.#Latein#December
 Dechant#Katholischer Geistlicher, der mehreren Pfarreien eines Bezirks vorstand; auch Dekan genannt.#Beruf#dean
 defunctus#Verstorben; von einer Frau defuncta. Die Mehrzahl defuncti steht über Sterbebüchern.#Latein#deceased
 den.#Denatus: verstorben.#Abkürzung#deceased
@@ -171,6 +173,7 @@ ehel.#Ehelich.#Abkürzung#legitimate
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
 eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
+ejus#Dessen, deren; sein, ihr; siehe eius.#Latein#his, her, its
 Elisabeth#Der Tag der heiligen Elisabeth von Thüringen am 19. November, so auch heute im katholischen Kalender des deutschen Sprachgebiets; im allgemeinen römischen Kalender seit 1969 am 17. November.#Kalender#St Elizabeth's Day
 Elle#Längenmaß vor allem für Tuch, nach Land und Stadt verschieden; die preußische Elle maß etwa 66,7 Zentimeter.#Maß#ell
 Enkel#Kind des eigenen Kindes.#Verwandtschaft#grandchild
@@ -239,6 +242,7 @@ gemelli#Zwillinge; ein Zwilling heißt gemellus oder gemella.#Latein#twins
 gener#Schwiegersohn.#Latein#son-in-law
 Georg#Der Tag des heiligen Georg am 23. April; in alten Quellen meist Georgi, siehe dort.#Kalender#St George's Day
 Georgi#Der Tag des heiligen Georg am 23. April; ein alter Termin für Zinsen und Dienstwechsel. Auch Georg oder Georgii.#Kalender#St George's Day
+Georgii#Der Tag des heiligen Georg am 23. April; siehe Georgi.#Kalender#St George's Day
 Gerber#Machte Tierhäute durch Gerben zu haltbarem Leder. Man unterschied Lohgerber und Weißgerber.#Beruf#tanner
 Gerechtsame#Ein Recht, das an einem Grundstück oder Haus hing, z. B. das Recht zu brauen, zu backen oder auszuschenken; auch Gerechtigkeit.#Recht#privilege
 Gerichtsschreiber#Führte die Protokolle und Bücher eines Gerichts.#Beruf#clerk of the court
@@ -281,6 +285,7 @@ Halbbruder#Bruder, mit dem man nur einen Elternteil gemeinsam hat; entsprechend 
 Halbhufner#Bauer, der eine halbe Hufe besaß.#Stand#
 Handdienst#Frondienst mit der eigenen Arbeitskraft, ohne Zugtiere.#Recht#manual service
 Handelsmann#Händler, Kaufmann; oft für einen Kaufmann ohne eigenes Ladengeschäft.#Beruf#merchant
+Handlohn#Abgabe an den Grundherrn, wenn ein Gut an einen neuen Besitzer überging; süddeutscher Name für das Laudemium, siehe dort.#Recht#entry fine
 Hauer#Bergmann, der das Gestein oder Erz vor Ort abbaute.#Beruf#hewer
 Hausfrau#In alten Quellen die Ehefrau, die Herrin des Hauses.#Verwandtschaft#wife
 Hausierer#Zog mit seinen Waren von Haus zu Haus und von Ort zu Ort.#Beruf#pedlar
@@ -344,18 +349,22 @@ Jäger#Übte die Jagd aus, meist im Dienst eines Jagdherrn; oft zugleich Aufsehe
 Jahrgedächtnis#Jährliche Messe zum Todestag eines Verstorbenen.#Kirche#anniversary mass
 Jähtaufe#Ältere Bezeichnung für die Nottaufe.#Kirche#emergency baptism
 Jakobi#Der Tag des Apostels Jakobus des Älteren am 25. Juli; auch Jacobi geschrieben.#Kalender#St James's Day
+Januarii#Des Januars; die Schreibung mit J von Ianuarii, siehe dort.#Latein#January
 Jgfr.#Jungfrau, Jungfer: ledige Frau.#Abkürzung#maiden
 Jgs.#Junggeselle: lediger Mann.#Abkürzung#bachelor
 Joch#Flächenmaß, besonders in Österreich und Süddeutschland, ursprünglich das Land, das ein Gespann Ochsen an einem Tag pflügen konnte.#Maß#
+Johannes der Täufer#Der Tag der Geburt Johannes des Täufers am 24. Juni, meist kurz Johannis; siehe dort.#Kalender#Midsummer Day
 Johannes Evangelist#Der Tag des Apostels und Evangelisten Johannes am 27. Dezember, der dritte Weihnachtstag.#Kalender#St John the Evangelist's Day
 Johannis#Der Tag Johannes des Täufers am 24. Juni. Nicht zu verwechseln mit Johannis Enthauptung am 29. August und mit Johannes Evangelist am 27. Dezember.#Kalender#Midsummer Day
 Johannis der Täufer#Der Tag der Geburt Johannes des Täufers am 24. Juni, meist kurz Johannis; siehe dort.#Kalender#Midsummer Day
 Jubilate#Der dritte Sonntag nach Ostern, 21 Tage nach Ostern.#Kalender#third Sunday after Easter
 Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern.#Kalender#Passion Sunday
 Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt. Er lag hinter dem gregorianischen zurück: ab 1582 zehn Tage, ab dem 1. März 1700 (gregorianisch; julianisch der 19. Februar) elf, ab dem 1. März 1800 (julianisch der 18. Februar) zwölf und ab dem 1. März 1900 (julianisch der 17. Februar) dreizehn Tage.#Kalender#Julian calendar
+Julii#Des Juli; die Schreibung mit J von Iulii, siehe dort.#Latein#July
 jun.#Junior: der Jüngere.#Abkürzung#junior
 Jungfer#Unverheiratete junge Frau; in Traueinträgen die ledige Braut. Auch Jungfrau.#Verwandtschaft#maiden
 Junggeselle#Unverheirateter junger Mann; in Traueinträgen der ledige Bräutigam. Ursprünglich auch ein junger Handwerksgeselle.#Verwandtschaft#bachelor
+Junii#Des Juni; die Schreibung mit J von Iunii, siehe dort.#Latein#June
 Junker#Ursprünglich der junge Herr, Sohn eines Adligen; später vor allem ein adliger Gutsbesitzer östlich der Elbe.#Stand#squire
 Kämmerer#Verwaltete die Kasse und das Vermögen einer Stadt.#Beruf#chamberlain
 Kammmacher#Stellte Kämme aus Horn, Bein oder Holz her.#Beruf#combmaker
@@ -455,6 +464,7 @@ lutheranus#Lutherisch.#Latein#Lutheran
 Magd#Dienstbotin in der Landwirtschaft oder im Haushalt.#Beruf#maid
 Maii#Des Mai, Genitiv von Maius; in Datumsangaben, z. B. die 12. Maii: am 12. Mai.#Latein#May
 Maius#Mai; in Datumsangaben Maii: des Mai.#Latein#May
+Maji#Des Mai; die Schreibung mit j von Maii, siehe dort.#Latein#May
 Majorat#Erbfolge, nach der der älteste Sohn oder Verwandte erbt; auch das so vererbte Gut.#Recht#primogeniture
 Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nach Gegend sehr verschieden.#Maß#
 Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
@@ -541,6 +551,7 @@ nocte#In der Nacht.#Latein#at night
 notarius#Notar, Schreiber.#Latein#notary
 Nottaufe#Taufe bei Lebensgefahr des Kindes, oft gleich nach der Geburt von der Hebamme vorgenommen; auch Jähtaufe genannt.#Kirche#emergency baptism
 November#November; in Datumsangaben Novembris, oft abgekürzt 9bris.#Latein#November
+Novembris#Des Novembers, Genitiv von November; in Datumsangaben, z. B. die 12. Novembris: am 12. November. Oft abgekürzt 9bris.#Latein#November
 noverca#Stiefmutter.#Latein#stepmother
 nurus#Schwiegertochter.#Latein#daughter-in-law
 o. J.#Ohne Jahr: das Erscheinungsjahr ist nicht angegeben.#Abkürzung#no date
@@ -551,6 +562,7 @@ obiit#Er oder sie ist gestorben.#Latein#died
 obstetrix#Hebamme.#Latein#midwife
 occisus#Getötet, erschlagen; von einer Frau occisa.#Latein#killed
 October#Oktober; in Datumsangaben Octobris, oft abgekürzt 8bris.#Latein#October
+Octobris#Des Oktobers, Genitiv von October; in Datumsangaben, z. B. die 12. Octobris: am 12. Oktober. Oft abgekürzt 8bris.#Latein#October
 Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern.#Kalender#third Sunday in Lent
 OFB#Ortsfamilienbuch.#Abkürzung#village lineage book; local family book
 Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm.#Verwandtschaft#uncle
@@ -626,6 +638,7 @@ puer#Knabe, Junge.#Latein#boy
 puerpera#Wöchnerin, Frau im Kindbett.#Latein#woman in childbed
 Quasimodogeniti#Der erste Sonntag nach Ostern, 7 Tage nach Ostern, der Weiße Sonntag.#Kalender#Low Sunday
 Quatember#Die vier Gruppen von Fasttagen im Jahr (Mittwoch, Freitag und Samstag) nach Invocavit, nach Pfingsten, nach dem 14. September und nach dem 13. Dezember; alte Termine für Abgaben.#Kalender#Ember days
+Quinquagesimae#Der Sonntag Estomihi, der Sonntag vor Aschermittwoch, 49 Tage vor Ostern; siehe Estomihi.#Kalender#Quinquagesima
 quondam#Ehemals; vor einem Namen meist: des verstorbenen.#Latein#the late
 r#Recto: die Vorderseite eines Blattes, z. B. fol. 12r.#Abkürzung#recto
 Rademacher#Stellte Räder und Wagen her; norddeutscher Name für den Wagner.#Beruf#wheelwright
@@ -648,6 +661,7 @@ Robot#Frondienst; Bezeichnung in Böhmen, Mähren, Schlesien und Österreich.#Re
 Rogate#Der fünfte Sonntag nach Ostern, 35 Tage nach Ostern.#Kalender#Rogation Sunday
 Rotgießer#Goss Gegenstände aus Messing oder Bronze, z. B. Leuchter, Mörser und Beschläge.#Beruf#brazier
 Rthlr.#Reichstaler; auch Rtlr. abgekürzt.#Abkürzung#rix-dollar
+Rtlr.#Reichstaler; auch Rthlr. abgekürzt, siehe Reichstaler.#Abkürzung#rix-dollar
 Ruhr#Ansteckende Darmentzündung mit blutigem Durchfall (Dysenterie); auch rote Ruhr.#Krankheit#dysentery
 rusticus#Bauer, Landmann.#Latein#peasant
 Rute#Längenmaß, in Preußen 12 Fuß (etwa 3,77 Meter); als Quadratrute auch Flächenmaß. Die Länge war von Land zu Land verschieden.#Maß#rod
@@ -697,15 +711,18 @@ Seidenweber#Webte Stoffe aus Seide.#Beruf#silk weaver
 Seifensieder#Stellte Seife und oft auch Kerzen aus Fett her.#Beruf#soap boiler
 Seiler#Drehte Seile, Stricke und Taue aus Hanf.#Beruf#ropemaker
 sel.#Selig: verstorben, z. B. des sel. Johann Müller Witwe.#Abkürzung#late
+Seldner#Kleinbauer mit kleinem Anwesen in Bayern und Schwaben; siehe Söldner.#Stand#smallholder
 sen.#Senior: der Ältere.#Abkürzung#senior
 senator#Ratsherr.#Latein#councillor
 senior#Der Ältere.#Latein#elder
 sep.#Sepultus: begraben.#Abkürzung#buried
 Separation#Die Zusammenlegung verstreuter Ackerstücke und die Aufteilung gemeinsamer Flächen; Bezeichnung in Preußen, anderswo Verkoppelung oder Flurbereinigung.#Recht#enclosure
 September#September; in Datumsangaben Septembris, oft abgekürzt 7bris.#Latein#September
+Septembris#Des Septembers, Genitiv von September; in Datumsangaben, z. B. die 12. Septembris: am 12. September. Oft abgekürzt 7bris.#Latein#September
 Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern; auch Circumdederunt genannt, nach dem Anfang seines Introitus.#Kalender#Septuagesima
 sepultura#Das Begräbnis.#Latein#burial
 sepultus#Begraben; von einer Frau sepulta.#Latein#buried
+serva#Magd, Dienerin; siehe servus.#Latein#maidservant
 servus#Knecht, Diener; die Magd heißt serva.#Latein#servant
 Sexagesimae#Der zweite Sonntag vor der Fastenzeit, 56 Tage vor Ostern; auch Exsurge genannt, nach dem Anfang seines Introitus.#Kalender#Sexagesima
 Siebmacher#Stellte Siebe her.#Beruf#sievemaker
@@ -731,6 +748,7 @@ Stammtafel#Aufstellung der Nachkommen eines Stammvaters in männlicher Linie.#Ge
 Stammvater#Der älteste bekannte Vorfahr einer Familie in männlicher Linie.#Verwandtschaft#progenitor
 Standesamt#Staatliche Behörde, die Geburten, Eheschließungen und Sterbefälle beurkundet; in Preußen ab 1874, im ganzen Deutschen Reich ab 1876.#Recht#register office
 status animarum#Seelenbeschreibung: Verzeichnis aller Bewohner einer Pfarrei nach Haushalten.#Latein#census of souls
+Steckfluss#Erstickungsanfall durch Schleim oder Flüssigkeit in den Luftwegen; siehe Stickfluss.#Krankheit#suffocative catarrh
 Steiger#Aufseher über die Bergleute in einem Bergwerk.#Beruf#mine foreman
 Steinbrecher#Brach Steine im Steinbruch.#Beruf#quarryman
 Steinmetz#Behaute Steine für Bauten, Grabsteine und Bildwerke.#Beruf#stonemason
@@ -822,6 +840,8 @@ weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weil
 Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
 Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
 Wirt#Führte eine Schenke oder Herberge.#Beruf#innkeeper
+Wittib#Witwe; in Quellen des 17. und 18. Jahrhunderts häufige Form, siehe Witwe.#Verwandtschaft#widow
+Wittiber#Witwer; in Quellen des 17. und 18. Jahrhunderts häufige Form, siehe Witwer.#Verwandtschaft#widower
 Wittum#Vermögen oder Einkünfte, die einer Frau für ihre Witwenzeit zugesichert waren.#Recht#dower
 Witwe#Frau, deren Ehemann gestorben ist.#Verwandtschaft#widow
 Witwer#Mann, dessen Ehefrau gestorben ist.#Verwandtschaft#widower
@@ -830,6 +850,7 @@ Wundarzt#Handwerklich ausgebildeter Heiler, der Wunden und Brüche versorgte und
 Wwe.#Witwe.#Abkürzung#widow
 Wwr.#Witwer.#Abkürzung#widower
 Xbris#Decembris: des Dezembers; auch 10bris.#Abkürzung#December
+xr.#Kreuzer; auch kr. abgekürzt, siehe dort.#Abkürzung#kreuzer
 Zehnt#Abgabe des zehnten Teils des Ertrags an die Kirche oder an einen Zehntherrn.#Recht#tithe
 Zeitpacht#Pacht auf eine bestimmte Zahl von Jahren.#Recht#lease for years
 Zentner#Gewicht von ursprünglich 100 Pfund oder mehr, nach Gegend verschieden; später 50 Kilogramm.#Maß#hundredweight
