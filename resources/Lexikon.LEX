@@ -32,8 +32,10 @@ Ahnfrau#Weibliche Vorfahrin, Stammmutter.#Verwandtschaft#ancestress
 Akzise#Verbrauchssteuer auf Waren wie Bier, Fleisch oder Mehl, oft beim Eingang in die Stadt erhoben.#Recht#excise
 Albus#Silbermünze am Rhein und in Hessen; auch Weißpfennig genannt.#Münze#
 alias#Sonst, anders; vor einem zweiten Namen: auch genannt.#Latein#alias
+allda#Da, dort: an dem eben genannten Ort, z. B. aus N., Bürger und Schneider allda.#Genealogie#there, of that place
 Allerheiligen#Fest aller Heiligen am 1. November.#Kalender#All Saints' Day
 Allerseelen#Gedenktag für alle Verstorbenen am 2. November.#Kalender#All Souls' Day
+allhier#Hier, an diesem Ort, z. B. Bürger und Bäcker allhier; auch dahier. Steht in Einträgen oft nach dem Beruf.#Genealogie#here, of this place
 Allmende#Land, das allen Berechtigten einer Gemeinde gemeinsam gehörte und von ihnen gemeinsam genutzt wurde, z. B. Weide, Wald und Gewässer.#Recht#common land
 Allod#Freies Eigentum an Land, das nicht als Lehen von einem Herrn abhing.#Recht#allodium
 Altenteil#Wohnung, Land und Leistungen, die sich ein Bauer bei der Übergabe seines Hofes für den Lebensabend vorbehielt.<br>Je nach Gegend auch Ausgedinge, Austrag, Leibzucht, Leibgedinge oder Auszug genannt.#Recht#retirement portion
@@ -76,6 +78,7 @@ balneator#Bader.#Latein#bathhouse keeper
 bapt.#Baptizatus: getauft.#Abkürzung#baptized
 baptismus#Die Taufe.#Latein#baptism
 baptizatus#Getauft; von einem Mädchen baptizata.#Latein#baptized
+baptizavi#Ich habe getauft: Formel des Pfarrers in Taufeinträgen. Perfekt von baptizare, taufen; der Getaufte heißt baptizatus.#Latein#I baptized
 Barbier#Schnitt Haare und Bärte und übte wie der Bader einfache Wundarznei aus.#Beruf#barber
 Barchentweber#Weber von Barchent, einem Mischgewebe aus Leinen und Baumwolle.#Beruf#fustian weaver
 Bartholomäus#Der Tag des Apostels Bartholomäus am 24. August.#Kalender#St Bartholomew's Day
@@ -85,7 +88,9 @@ Bauer#Landwirt mit eigenem Hof. In den Quellen oft nur der Inhaber einer vollen 
 Bauermeister#Gewählter Vorsteher einer Dorfgemeinde, besonders in Niedersachsen und Westfalen.#Stand#
 Bauernbefreiung#Die Aufhebung der Erbuntertänigkeit und die Ablösung der bäuerlichen Lasten im 18. und 19. Jahrhundert.#Recht#emancipation of the peasants
 Bede#Alte Steuer, die ein Landesherr ursprünglich als Bitte (Bede) von seinen Untertanen erhob.#Recht#
+beerdigt#Begraben; siehe begraben.#Kirche#buried
 begr.#Begraben.#Abkürzung#buried
+begraben#Beerdigt, zu Grabe getragen; in Sterbe- und Begräbniseinträgen, abgekürzt begr., lateinisch sepultus.#Kirche#buried
 Beisasse#Einwohner einer Stadt oder Gemeinde ohne volles Bürger- oder Gemeinderecht, der dafür Schutzgeld zahlte; auch Beisitzer, Hintersasse oder Schutzverwandter genannt.#Stand#
 Bergmann#Arbeiter im Bergbau, unter Tage oder über Tage.#Beruf#miner
 Besthaupt#Abgabe beim Tod eines Abhängigen: das beste Stück Vieh fiel an den Herrn.#Recht#heriot
@@ -132,17 +137,22 @@ commater#Gevatterin: die Taufpatin, besonders im Verhältnis zu den Eltern des K
 compater#Gevatter: der Taufpate, besonders im Verhältnis zu den Eltern des Kindes.#Latein#godfather; gossip
 confirmatus#Konfirmiert oder gefirmt; von einem Mädchen confirmata.#Latein#confirmed
 coniux#Ehegatte oder Ehegattin; auch coniunx oder conjux geschrieben.#Latein#spouse
+conjuges#Die Eheleute, Mehrzahl von coniux, z. B. N. et N. conjuges: die Eheleute N. und N. Auch coniuges geschrieben.#Latein#spouses, married couple
 consanguinitas#Blutsverwandtschaft; als Ehehindernis mit ihrem Grad angegeben, z. B. in tertio gradu consanguinitatis: im dritten Grad blutsverwandt.<br>Kirchenbücher zählen nach kirchlichem Recht die Generationen bis zum gemeinsamen Vorfahren, bei ungleichen Linien die längere: Geschwister sind im ersten, Geschwisterkinder (Cousins) im zweiten, deren Kinder untereinander im dritten Grad verwandt. Das römische und das bürgerliche Recht zählen anders: Geschwister im zweiten, Geschwisterkinder im vierten Grad.#Latein#consanguinity
 consobrinus#Vetter, Cousin; die Cousine heißt consobrina.#Latein#cousin
 consul#In deutschen Städten ein Ratsherr oder Bürgermeister.#Latein#councillor
 cop.#Copulati: getraut.#Abkürzung#married
 copulati#Getraut, von einem Paar: die beiden wurden miteinander verheiratet.#Latein#married
 copulatio#Die Trauung.#Latein#marriage ceremony
+copulavi#Ich habe getraut: Formel des Pfarrers in Traueinträgen. Perfekt von copulare, verbinden, trauen; die Getrauten heißen copulati.#Latein#I married (the couple)
+copulieren#Trauen, ein Paar ehelich verbinden, von lateinisch copulare; in Traueinträgen copuliert, copulirt oder copuliret (siehe copuliert).#Kirche#to marry (a couple)
+copuliert#Getraut; Partizip von copulieren, siehe dort. Alt auch copulirt oder copuliret geschrieben.#Kirche#married
 coriarius#Gerber.#Latein#tanner
 custos#Küster; das deutsche Wort kommt von custos, eigentlich Wächter, Hüter.#Latein#sexton
 d. Ä.#Der Ältere.#Abkürzung#the elder
 d. J.#Der Jüngere.#Abkürzung#the younger
 Dachdecker#Deckte Dächer mit Stroh, Schindeln, Ziegeln oder Schiefer.#Beruf#roofer
+dahier#Hier, an diesem Ort; wie allhier, siehe dort.#Genealogie#here, of this place
 December#Dezember; in Datumsangaben Decembris, oft abgekürzt 10bris oder Xbris.#Latein#December
 Decembris#Des Dezembers, Genitiv von December; in Datumsangaben, z. B. die 12. Decembris: am 12. Dezember. Oft abgekürzt 10bris oder Xbris.#Latein#December
 Dechant#Katholischer Geistlicher, der mehreren Pfarreien eines Bezirks vorstand; auch Dekan genannt.#Beruf#dean
@@ -151,11 +161,23 @@ den.#Denatus: verstorben.#Abkürzung#deceased
 denatus#Verstorben; von einer Frau denata.#Latein#deceased
 Diakon#In evangelischen Kirchen oft der zweite Geistliche einer Stadtkirche (Diakonus); in der katholischen Kirche eine Weihestufe vor dem Priester.#Beruf#deacon
 dictus#Genannt; oft vor einem Bei- oder Hofnamen.#Latein#called
+die Iovis#Am Donnerstag; kirchlich feria quinta. Oft die Jovis geschrieben.#Latein#on Thursday
+die Jovis#Am Donnerstag; siehe die Iovis.#Latein#on Thursday
+die Lunae#Am Montag; kirchlich feria secunda.#Latein#on Monday
+die Martis#Am Dienstag; kirchlich feria tertia.#Latein#on Tuesday
+die Mercurii#Am Mittwoch; kirchlich feria quarta.#Latein#on Wednesday
+die Saturni#Am Samstag; kirchlich sabbatum.#Latein#on Saturday
+die Solis#Am Sonntag; kirchlich dominica.#Latein#on Sunday
+die Veneris#Am Freitag; kirchlich feria sexta.#Latein#on Friday
 dierum#Der Tage: im Alter von … Tagen, z. B. 8 dierum: 8 Tage alt. Genitiv Mehrzahl von dies.#Latein#(aged) … days
 dies#Tag.#Latein#day
 Dimissoriale#Bescheinigung des zuständigen Pfarrers, die eine Amtshandlung wie die Trauung in einer anderen Pfarrei erlaubte; auch Dimissorium.#Recht#letter dimissory
+Dirne#In älteren Quellen ein Mädchen oder eine junge Magd, ohne abwertenden Sinn; die heutige Bedeutung kam erst später auf.#Stand#girl; maidservant
 Dispens#Befreiung von einer Vorschrift, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Recht#dispensation
 dispensatio#Die Befreiung von einem kirchlichen Gebot, z. B. vom Aufgebot oder vom Ehehindernis naher Verwandtschaft.#Latein#dispensation
+Dn.#Dominus: Herr; Titel vor dem Namen von Geistlichen, Beamten und angesehenen Männern. Auch Dns. abgekürzt.#Abkürzung#Mr (dominus)
+Dna.#Domina: Frau; Titel vor dem Namen einer angesehenen Frau.#Abkürzung#Mrs (domina)
+Dns.#Dominus: Herr; siehe Dn.#Abkürzung#Mr (dominus)
 do.#Dito: ebenso, dasselbe wie oben; auch dto.#Abkürzung#ditto
 dominica#Der Sonntag; auch der Name eines Sonntags im Kirchenjahr, z. B. dominica Oculi.#Latein#Sunday
 DominicaPostCircumcisio#Der Sonntag nach Neujahr, wenn er vor Epiphanias liegt, also auf den 2. bis 5. Januar fällt; lateinisch Dominica post Circumcisionem.#Kalender#Sunday after New Year
@@ -170,10 +192,17 @@ Dutzend#Zählmaß: 12 Stück.#Maß#dozen
 ebd.#Ebenda, an derselben Stelle.#Abkürzung#ibid.
 ecclesia#Kirche.#Latein#church
 ehel.#Ehelich.#Abkürzung#legitimate
+ehelich#Von verheirateten Eltern geboren, im Gegensatz zu unehelich, z. B. ehelicher Sohn; abgekürzt ehel., lateinisch legitimus. Auch: zur Ehe gehörig, z. B. seine eheliche Hausfrau.#Genealogie#legitimate; wedded
+ehrbar#Ehrendes Beiwort vor den Namen einfacher Leute, besonders von Frauen, z. B. die ehrbare Jungfrau Anna N.; lateinisch honestus. Siehe ehrsam.#Genealogie#honourable, respectable (epithet of rank)
+ehrenfest#Ehrendes Beiwort vor Namen, höher als ehrsam (siehe dort); auch ehrenvest geschrieben.#Genealogie#
+ehrsam#Ehrendes Beiwort vor den Namen von Handwerkern, Bauern und einfachen Bürgern, z. B. der ehrsame Meister Hans N.<br>Solche Beiwörter zeigen den Stand einer Person, in aufsteigender Folge etwa ehrsam und ehrbar, ehrenfest, wohlachtbar, wohledel, hochedelgeboren, darüber die Beiwörter des Adels. Ihr Gebrauch wechselte nach Zeit und Gegend.#Genealogie#honest, worthy (epithet of rank)
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
 eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
+eiusdem#Desselben; in Datumsangaben: desselben Monats (oder Jahres), z. B. die 5. eiusdem: am 5. desselben Monats. Auch ejusdem geschrieben, abgekürzt ejusd.#Latein#of the same (month, year)
 ejus#Dessen, deren; sein, ihr; siehe eius.#Latein#his, her, its
+ejusd.#Ejusdem: desselben (Monats, Jahres), z. B. die 5. ejusd.: am 5. desselben Monats.#Abkürzung#of the same (month, year)
+ejusdem#Desselben (Monats, Jahres); siehe eiusdem.#Latein#of the same (month, year)
 Elisabeth#Der Tag der heiligen Elisabeth von Thüringen am 19. November, so auch heute im katholischen Kalender des deutschen Sprachgebiets; im allgemeinen römischen Kalender seit 1969 am 17. November.#Kalender#St Elizabeth's Day
 Elle#Längenmaß vor allem für Tuch, nach Land und Stadt verschieden; die preußische Elle maß etwa 66,7 Zentimeter.#Maß#ell
 Enkel#Kind des eigenen Kindes.#Verwandtschaft#grandchild
@@ -189,6 +218,8 @@ Erbzins#Zins für ein Gut, das vererbt werden konnte, solange der Zins gezahlt w
 Estomihi#Der Sonntag vor Aschermittwoch, 49 Tage vor Ostern; auch Quinquagesimae.#Kalender#Quinquagesima
 et ux.#Et uxor: und seine Ehefrau.#Abkürzung#and wife
 ev.#Evangelisch.#Abkürzung#Protestant
+ex illegitimo thoro#Aus unrechtmäßigem Ehebett: unehelich geboren; auch ex thoro illegitimo.#Latein#born out of wedlock
+ex legitimo thoro#Aus rechtmäßigem Ehebett: ehelich geboren; auch ex thoro legitimo.#Latein#born in wedlock
 ex senio#An Altersschwäche.#Latein#of old age
 Exaudi#Der sechste Sonntag nach Ostern, der Sonntag vor Pfingsten, 42 Tage nach Ostern.#Kalender#Sunday after Ascension
 Exsurge#Der Sonntag Sexagesimae, 56 Tage vor Ostern, benannt nach dem Anfang seines Introitus „Exsurge, quare obdormis, Domine“.#Kalender#Sexagesima
@@ -210,9 +241,11 @@ Feldwebel#Unteroffizier, der für den inneren Dienst einer Kompanie verantwortli
 feria#Wochentag: feria secunda ist der Montag, tertia der Dienstag, quarta der Mittwoch, quinta der Donnerstag, sexta der Freitag.#Latein#weekday
 figulus#Töpfer.#Latein#potter
 fil.#Filius oder filia: Sohn oder Tochter.#Abkürzung#son, daughter
-filia#Tochter.#Latein#daughter
+filia#Tochter; Genitiv und Mehrzahl filiae: der Tochter, die Töchter.#Latein#daughter
+filiae#Der Tochter (Genitiv von filia); als Mehrzahl Töchter. Siehe filia.#Latein#daughter's; daughters
 Filiale#Tochterkirche, die zu einer Pfarrkirche gehört und von deren Pfarrer versorgt wird.#Kirche#chapel of ease
-filius#Sohn.#Latein#son
+filii#Des Sohnes (Genitiv von filius); als Mehrzahl Söhne, oft auch Kinder überhaupt. Siehe filius.#Latein#son's; sons, children
+filius#Sohn; Genitiv filii: des Sohnes. Die Mehrzahl filii heißt Söhne, oft auch Kinder überhaupt.#Latein#son
 Findelkind#Ausgesetztes Kind, dessen Eltern unbekannt sind.#Recht#foundling
 Firmung#In der katholischen Kirche das Sakrament der Stärkung im Glauben, gespendet vom Bischof.#Kirche#confirmation
 Fischer#Lebte vom Fischfang in Flüssen, Seen oder auf dem Meer.#Beruf#fisherman
@@ -252,6 +285,7 @@ Geselle#Handwerker nach der Lehre, der noch nicht Meister war; meist mehrere Jah
 Gesinde#Die Knechte und Mägde eines Hauses oder Hofes zusammen.#Stand#servants
 gest.#Gestorben.#Abkürzung#died
 get.#Getauft.#Abkürzung#baptized
+getauft#Durch die Taufe in die Kirche aufgenommen, z. B. ein Söhnlein getauft; auch getaufft geschrieben. Abgekürzt get., lateinisch baptizatus.#Kirche#baptized
 Gevatter#Taufpate; auch der Pate im Verhältnis zu den Eltern des Kindes. Später allgemein ein vertrauter Bekannter.#Verwandtschaft#godfather
 Gevatterbrief#Schreiben, mit dem Eltern jemanden baten, Pate ihres Kindes zu werden.#Kirche#
 Gevatterin#Taufpatin; auch die Patin im Verhältnis zu den Eltern des Kindes.#Verwandtschaft#godmother
@@ -266,6 +300,7 @@ Grenadier#Fußsoldat, ursprünglich zum Werfen von Handgranaten ausgebildet; sp�
 Gros#Zählmaß: 12 Dutzend, also 144 Stück.#Maß#gross
 Groschen#Silbermünze, deren Wert nach Zeit und Land verschieden war, z. B. der Gute Groschen oder der Silbergroschen.#Münze#groschen
 Großer Zehnt#Zehnt vom Getreide; auch Kornzehnt.#Recht#great tithe
+großjährig#Volljährig, mündig; lateinisch majorennis, das Gegenteil minorennis (minderjährig).<br>Das Alter war nach Recht und Land verschieden: im römischen (gemeinen) Recht 25 Jahre, im preußischen Allgemeinen Landrecht 24, unter dem Code civil 21; im ganzen Deutschen Reich galten 21 Jahre durch das Reichsgesetz von 1875.#Recht#of age
 Großoheim#Bruder eines Großelternteils, Großonkel.#Verwandtschaft#great-uncle
 Grundbuch#Amtliches Verzeichnis der Grundstücke mit ihren Eigentümern und Belastungen.#Recht#land register
 Grundherr#Eigentümer von Land, das er an Bauern zur Nutzung ausgab, die ihm dafür Abgaben und Dienste schuldeten.#Stand#landlord
@@ -302,8 +337,11 @@ Henker#Vollstreckte Todes- und Körperstrafen. Der Beruf galt als unehrlich.<br>
 Herdsteuer#Steuer, die nach der Zahl der Herdstellen erhoben wurde; auch Rauchsteuer.#Recht#hearth tax
 heri#Gestern.#Latein#yesterday
 Heuerling#In Westfalen und im westlichen Niedersachsen ein landloser Landarbeiter, der von einem Bauern ein kleines Haus mit etwas Land pachtete und dafür auf dessen Hof arbeiten musste.#Stand#
+hinterl.#Hinterlassen, z. B. hinterl. Witwe: die Witwe eines Verstorbenen.#Abkürzung#surviving
+hinterlassen#Von einem Verstorbenen zurückgelassen: die hinterlassene Witwe, die hinterlassenen Kinder; abgekürzt hinterl. Gleichbedeutend mit nachgelassen.#Genealogie#surviving; left behind
 Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß; in Städten auch ein Einwohner ohne volles Bürgerrecht. Bedeutung je nach Gegend verschieden.#Stand#
 Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
+hochedelgeboren#Ehrendes Beiwort vor Namen, höher als wohledel, unter den Beiwörtern des Adels; siehe ehrsam.#Genealogie#
 hodie#Heute.#Latein#today
 Hof#Bauernstelle mit Haus, Wirtschaftsgebäuden und dem dazugehörigen Land.#Recht#farm
 Hofname#Name eines Hofes, der auf den jeweiligen Besitzer übergeht und oft neben dem Familiennamen oder an seiner Stelle steht; auch Hausname. In Kirchenbüchern oft mit genannt, dictus oder vulgo angeschlossen.#Genealogie#farm name
@@ -326,7 +364,9 @@ ib.#Ibidem: ebenda.#Abkürzung#ibid.
 ibidem#Ebenda, am selben Ort.#Latein#in the same place
 illeg.#Illegitimus: unehelich.#Abkürzung#illegitimate
 illegitimus#Unehelich geboren; von einem Mädchen illegitima.#Latein#illegitimate
+impedimentum#Hindernis, besonders das Ehehindernis, z. B. nahe Verwandtschaft oder eine bestehende Ehe; nullo detecto impedimento: da kein Hindernis gefunden wurde.#Latein#impediment
 in partu#Bei der Geburt, z. B. in partu mortua: bei der Geburt gestorben.#Latein#in childbirth
+in puerperio#Im Wochenbett, z. B. mortua in puerperio: im Wochenbett gestorben.#Latein#in childbed
 incola#Einwohner.#Latein#inhabitant
 infans#Kleines Kind, das noch nicht sprechen kann; in Kirchenbüchern meist ein Kind unter sieben Jahren.#Latein#infant
 inquilinus#Einwohner ohne eigenes Haus, Mieter, Hausgenosse.#Latein#lodger
@@ -466,6 +506,7 @@ Maii#Des Mai, Genitiv von Maius; in Datumsangaben, z. B. die 12. Maii: am 12. Ma
 Maius#Mai; in Datumsangaben Maii: des Mai.#Latein#May
 Maji#Des Mai; die Schreibung mit j von Maii, siehe dort.#Latein#May
 Majorat#Erbfolge, nach der der älteste Sohn oder Verwandte erbt; auch das so vererbte Gut.#Recht#primogeniture
+majorennis#Großjährig, volljährig; das Gegenteil ist minorennis. Siehe großjährig.#Latein#of age
 Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nach Gegend sehr verschieden.#Maß#
 Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
 mane#Morgens, am Morgen.#Latein#in the morning
@@ -508,6 +549,7 @@ Metzger#Name für den Fleischer besonders im Süden und Westen Deutschlands.#Ber
 Michaelis#Der Tag des Erzengels Michael am 29. September; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Michaelmas
 miles#Soldat.#Latein#soldier
 Minorat#Erbfolge, nach der der jüngste Sohn erbt; auch das so vererbte Gut.#Recht#ultimogeniture
+minorennis#Minderjährig, noch nicht großjährig; siehe großjährig.#Latein#under age
 Misericordias#Kurzform für Misericordias Domini, den zweiten Sonntag nach Ostern, 14 Tage nach Ostern.#Kalender#second Sunday after Easter
 Misericordias Domini#Der zweite Sonntag nach Ostern, 14 Tage nach Ostern.#Kalender#second Sunday after Easter
 Mitgift#Vermögen, das eine Braut mit in die Ehe brachte.#Recht#dowry
@@ -517,6 +559,7 @@ Morgengabe#Geschenk des Ehemanns an seine Frau am Morgen nach der Hochzeit; dien
 mors subitanea#Plötzlicher Tod.#Latein#sudden death
 mortuus#Gestorben, tot; von einer Frau mortua.#Latein#dead
 mortuus natus#Tot geboren; auch natus mortuus.#Latein#stillborn
+Mr.#Meister: vor dem Namen eines Handwerksmeisters, z. B. Mr. Hans N., Bürger und Bäcker; nicht das englische Mister. Auch Mstr. abgekürzt.#Abkürzung#master (craftsman)
 Mstr.#Meister.#Abkürzung#master
 Mühlenbann#Pflicht der Bauern, ihr Getreide in einer bestimmten Mühle mahlen zu lassen; auch Mühlenzwang.#Recht#mill soke
 Muhme#Ursprünglich die Schwester der Mutter, später allgemein eine ältere weibliche Verwandte, Tante oder Cousine; der Gebrauch schwankte je nach Gegend.#Verwandtschaft#aunt
@@ -553,6 +596,7 @@ Nottaufe#Taufe bei Lebensgefahr des Kindes, oft gleich nach der Geburt von der H
 November#November; in Datumsangaben Novembris, oft abgekürzt 9bris.#Latein#November
 Novembris#Des Novembers, Genitiv von November; in Datumsangaben, z. B. die 12. Novembris: am 12. November. Oft abgekürzt 9bris.#Latein#November
 noverca#Stiefmutter.#Latein#stepmother
+nullo detecto impedimento#Da kein Ehehindernis entdeckt wurde: Formel vieler Traueinträge nach dem Aufgebot; auch nullo impedimento detecto.#Latein#no impediment having been found
 nurus#Schwiegertochter.#Latein#daughter-in-law
 o. J.#Ohne Jahr: das Erscheinungsjahr ist nicht angegeben.#Abkürzung#no date
 o. O.#Ohne Ort: der Erscheinungsort ist nicht angegeben.#Abkürzung#no place
@@ -569,8 +613,10 @@ Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm
 Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.<br>Auch ein Flüssigkeitsmaß besonders für Wein, auch Ahm oder Aam; nach Gegend verschieden, in Preußen etwa 137 Liter.#Verwandtschaft#uncle; aum (wine measure)
 olim#Einst, ehemals.#Latein#formerly
 oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#married
+operarius#Arbeiter, Tagelöhner.#Latein#labourer, day labourer
 opilio#Schäfer.#Latein#shepherd
 Organist#Spielte in der Kirche die Orgel.#Beruf#organist
+oriundus#Gebürtig, stammend aus, z. B. oriundus ex N.: gebürtig aus N.; von einer Frau oriunda. In Traueinträgen steht so die Herkunft von Braut und Bräutigam.#Latein#native of, originating from
 orphanus#Waise; von einem Mädchen orphana.#Latein#orphan
 Ortsfamilienbuch#Aus Kirchenbüchern und anderen Quellen zusammengestelltes Verzeichnis aller Familien eines Ortes oder Kirchspiels; früher auch Ortssippenbuch.#Genealogie#village lineage book; local family book
 OSB#Ortssippenbuch, ältere Bezeichnung für das Ortsfamilienbuch; daneben die Abkürzung des Benediktinerordens (Ordo Sancti Benedicti).#Abkürzung#village lineage book; Order of St Benedict (OSB)
@@ -631,6 +677,8 @@ proavus#Urgroßvater; die Urgroßmutter heißt proavia.#Latein#great-grandfather
 Proband#Die Person, von der eine Ahnentafel ausgeht.#Genealogie#proband
 proclamati#Aufgeboten: das Brautpaar wurde in der Kirche öffentlich verkündet, damit Ehehindernisse gemeldet werden konnten.#Latein#banns published
 proclamatio#Das Aufgebot, die öffentliche Verkündigung einer beabsichtigten Ehe in der Kirche.#Latein#banns
+proclamieren#Aufbieten: eine beabsichtigte Ehe in der Kirche öffentlich verkünden, meist an drei Sonntagen, von lateinisch proclamare; in Traueinträgen proclamiert (siehe dort).#Kirche#to publish the banns
+proclamiert#Aufgeboten; Partizip von proclamieren, siehe dort. Auch proclamirt oder proklamiert geschrieben.#Kirche#(banns) published
 proles#Nachkommenschaft, Kind; proles legitima: eheliches Kind, sine prole: ohne Nachkommen.#Latein#offspring, issue
 pudica#Züchtig, ehrbar; ehrendes Beiwort der ledigen Braut, z. B. pudica virgo.#Latein#chaste, virtuous
 puella#Mädchen.#Latein#girl
@@ -668,6 +716,7 @@ Rute#Längenmaß, in Preußen 12 Fuß (etwa 3,77 Meter); als Quadratrute auch Fl
 s. p.#Sine prole: ohne Nachkommen.#Abkürzung#without issue
 sabbatum#Der Samstag, Sonnabend.#Latein#Saturday
 sacerdos#Priester.#Latein#priest
+sacramentis munitus#Mit den Sterbesakramenten gestärkt, gleichbedeutend mit sacramentis provisus, siehe dort; von einer Frau munita.#Latein#fortified with the last rites
 sacramentis provisus#Mit den Sterbesakramenten versehen; von einer Frau provisa.#Latein#having received the last rites
 Salzsieder#Gewann Salz durch Sieden von Sole in einer Saline.#Beruf#salt boiler
 sartor#Schneider.#Latein#tailor
@@ -717,6 +766,7 @@ senator#Ratsherr.#Latein#councillor
 senior#Der Ältere.#Latein#elder
 sep.#Sepultus: begraben.#Abkürzung#buried
 Separation#Die Zusammenlegung verstreuter Ackerstücke und die Aufteilung gemeinsamer Flächen; Bezeichnung in Preußen, anderswo Verkoppelung oder Flurbereinigung.#Recht#enclosure
+sepelivi#Ich habe begraben: Formel des Pfarrers in Begräbniseinträgen. Perfekt von sepelire, begraben; der Begrabene heißt sepultus.#Latein#I buried
 September#September; in Datumsangaben Septembris, oft abgekürzt 7bris.#Latein#September
 Septembris#Des Septembers, Genitiv von September; in Datumsangaben, z. B. die 12. Septembris: am 12. September. Oft abgekürzt 7bris.#Latein#September
 Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern; auch Circumdederunt genannt, nach dem Anfang seines Introitus.#Kalender#Septuagesima
@@ -731,6 +781,7 @@ Simon und Judas#Der Tag der Apostel Simon und Judas Thaddäus am 28. Oktober; au
 Sippe#Die Gesamtheit der Blutsverwandten einer Familie.#Verwandtschaft#kin
 socer#Schwiegervater.#Latein#father-in-law
 socrus#Schwiegermutter.#Latein#mother-in-law
+Söhnlein#Kleiner Sohn; in Tauf- und Sterbeeinträgen für ein Kind, z. B. ein Söhnlein getauft. Schwäbisch und alemannisch auch Söhnlin.#Verwandtschaft#little son
 Söldner#In Bayern und Schwaben ein Kleinbauer mit kleinem Anwesen (Sölde, Selde), meist ohne eigenes Gespann; auch Seldner. Nicht zu verwechseln mit dem Söldner als bezahltem Soldaten.#Stand#smallholder
 soror#Schwester; auch Ordensschwester.#Latein#sister
 Spanndienst#Frondienst mit Gespann und Wagen.#Recht#team service
@@ -778,10 +829,13 @@ Taufbuch#Kirchenbuch der Taufen.#Kirche#baptismal register
 Täufling#Das Kind oder die Person, die getauft wird.#Kirche#person baptized
 Taufzeuge#Pate bei der Taufe.#Verwandtschaft#baptismal witness
 Testament#Letztwillige Verfügung über den Nachlass.#Recht#will
-testis#Zeuge; die Mehrzahl testes steht bei den Trauzeugen.#Latein#witness
+testes#Die Zeugen, Mehrzahl von testis: in Taufeinträgen die Paten, in Traueinträgen die Trauzeugen.#Latein#witnesses; godparents
+testis#Zeuge; die Mehrzahl testes steht in Taufeinträgen bei den Paten, in Traueinträgen bei den Trauzeugen.#Latein#witness
 textor#Weber.#Latein#weaver
 Thomas#Der Tag des Apostels Thomas, früher am 21. Dezember, im katholischen Kalender seit 1969 am 3. Juli.#Kalender#St Thomas's Day
+thorus#Das Ehebett, übertragen die Ehe; klassisch torus. In Taufeinträgen ex legitimo thoro: aus rechtmäßigem Ehebett, also ehelich geboren; ex illegitimo thoro: unehelich.#Latein#marriage bed
 Tischler#Stellte Möbel und Innenausbauten aus Holz her; Name besonders in Nord- und Ostdeutschland, im Süden und Westen Schreiner.#Beruf#joiner
+Töchterlein#Kleine Tochter; in Tauf- und Sterbeeinträgen für ein Kind, z. B. ein Töchterlein getauft. Schwäbisch und alemannisch auch Töchterlin.#Verwandtschaft#little daughter
 Tochtermann#Der Schwiegersohn.#Verwandtschaft#son-in-law
 tonsor#Barbier, Bader.#Latein#barber
 Töpfer#Formte und brannte Gefäße aus Ton.#Beruf#potter
@@ -801,6 +855,7 @@ unehel.#Unehelich.#Abkürzung#illegitimate
 Unschuldige Kinder#Fest der von Herodes getöteten Knaben von Bethlehem am 28. Dezember; lateinisch Innocentium.#Kalender#Holy Innocents' Day; Childermas
 Urbar#Verzeichnis der Güter, Rechte und Einkünfte einer Grundherrschaft, mit den Abgaben jedes Hofes.#Recht#rent roll
 Urenkel#Kind eines Enkels.#Verwandtschaft#great-grandchild
+ut supra#Wie oben: wiederholt ein schon genanntes Datum, einen Ort oder einen Namen, z. B. anno ut supra: im selben Jahr wie oben.#Latein#as above
 ux.#Uxor: Ehefrau.#Abkürzung#wife
 uxor#Ehefrau.#Latein#wife
 v#Verso: die Rückseite eines Blattes, z. B. fol. 12v.#Abkürzung#verso
@@ -836,6 +891,7 @@ Wanderbuch#Ausweis eines Handwerksgesellen auf der Wanderschaft, in den jede Arb
 Wassersucht#Ödem: krankhafte Ansammlung von Wasser im Körper, lateinisch hydrops; oft die Folge eines Herz- oder Nierenleidens.#Krankheit#dropsy
 Weber#Webte Stoffe am Webstuhl.#Beruf#weaver
 Weihnachten#Christi Geburt am 25. Dezember; lateinisch Nativitas Domini. Der Tag davor ist der Heilige Abend, lateinisch vigilia Nativitatis.#Kalender#Christmas
+weil.#Weiland: verstorben, z. B. des weil. Hans N. Witwe.#Abkürzung#the late
 weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weiland Hans N. hinterlassene Witwe.#Genealogie#the late; former(ly)
 Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
 Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
@@ -846,6 +902,8 @@ Wittum#Vermögen oder Einkünfte, die einer Frau für ihre Witwenzeit zugesicher
 Witwe#Frau, deren Ehemann gestorben ist.#Verwandtschaft#widow
 Witwer#Mann, dessen Ehefrau gestorben ist.#Verwandtschaft#widower
 Wöchnerin#Frau in den Wochen nach einer Geburt; auch Sechswöchnerin, weil die Zeit des Wochenbetts etwa sechs Wochen dauerte.#Kirche#woman in childbed
+wohlachtbar#Ehrendes Beiwort vor Namen, höher als ehrsam und ehrenfest; siehe ehrsam.#Genealogie#
+wohledel#Ehrendes Beiwort vor Namen, höher als wohlachtbar; auch wohledelgeboren. Siehe ehrsam.#Genealogie#
 Wundarzt#Handwerklich ausgebildeter Heiler, der Wunden und Brüche versorgte und Aderlässe vornahm, im Unterschied zum studierten Arzt.#Beruf#surgeon
 Wwe.#Witwe.#Abkürzung#widow
 Wwr.#Witwer.#Abkürzung#widower
