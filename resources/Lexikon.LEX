@@ -180,6 +180,13 @@ Dna.#Domina: Frau; Titel vor dem Namen einer angesehenen Frau.#Abkürzung#Mrs (d
 Dns.#Dominus: Herr; siehe Dn.#Abkürzung#Mr (dominus)
 do.#Dito: ebenso, dasselbe wie oben; auch dto.#Abkürzung#ditto
 dominica#Der Sonntag; auch der Name eines Sonntags im Kirchenjahr, z. B. dominica Oculi.#Latein#Sunday
+Dominica I Quadragesimae#Der erste Sonntag der Fastenzeit, Invocavit, 42 Tage vor Ostern; siehe Quadragesima.#Kalender#first Sunday in Lent
+Dominica II Quadragesimae#Der zweite Sonntag der Fastenzeit, Reminiscere, 35 Tage vor Ostern; siehe Quadragesima.#Kalender#second Sunday in Lent
+Dominica III Quadragesimae#Der dritte Sonntag der Fastenzeit, Oculi, 28 Tage vor Ostern; siehe Quadragesima.#Kalender#third Sunday in Lent
+Dominica in albis#Der Weiße Sonntag, Quasimodogeniti, 7 Tage nach Ostern; so heißt er in katholischen Kirchenbüchern.#Kalender#Low Sunday
+Dominica in Palmis#Der Palmsonntag, Palmarum, der Sonntag vor Ostern; siehe Quadragesima.#Kalender#Palm Sunday
+Dominica IV Quadragesimae#Der vierte Sonntag der Fastenzeit, Laetare, 21 Tage vor Ostern; siehe Quadragesima.#Kalender#fourth Sunday in Lent
+Dominica Passionis#Der Passionssonntag, der fünfte Sonntag der Fastenzeit, Judica, 14 Tage vor Ostern; siehe Quadragesima.#Kalender#Passion Sunday
 DominicaPostCircumcisio#Der Sonntag nach Neujahr, wenn er vor Epiphanias liegt, also auf den 2. bis 5. Januar fällt; lateinisch Dominica post Circumcisionem.#Kalender#Sunday after New Year
 DominicaPostEpiphania#Der erste Sonntag nach Epiphanias, vom 7. bis 13. Januar; lateinisch Dominica I post Epiphaniam.#Kalender#first Sunday after Epiphany
 DominicaPostNativitas#Der Sonntag nach Weihnachten, vom 26. bis 31. Dezember; lateinisch Dominica post Nativitatem.#Kalender#Sunday after Christmas
@@ -369,11 +376,12 @@ in partu#Bei der Geburt, z. B. in partu mortua: bei der Geburt gestorben.#Latein
 in puerperio#Im Wochenbett, z. B. mortua in puerperio: im Wochenbett gestorben.#Latein#in childbed
 incola#Einwohner.#Latein#inhabitant
 infans#Kleines Kind, das noch nicht sprechen kann; in Kirchenbüchern meist ein Kind unter sieben Jahren.#Latein#infant
+infra octavam#Innerhalb der Oktav, in der Woche nach einem Fest, z. B. Dominica infra octavam: der Sonntag in dieser Woche.#Latein#within the octave
 inquilinus#Einwohner ohne eigenes Haus, Mieter, Hausgenosse.#Latein#lodger
 Instmann#Landarbeiter auf einem Gut in Ost- und Westpreußen, Pommern oder Schleswig-Holstein, der mit seiner Familie eine Wohnung und etwas Land erhielt und dafür arbeiten musste; Mehrzahl Insten.#Stand#
 Invalide#Durch Verwundung oder Krankheit dienstunfähig gewordener Soldat.#Beruf#invalid soldier
 Inventar#Verzeichnis aller Sachen eines Haushalts oder Nachlasses, oft mit Schätzwerten; für Familienforscher eine reiche Quelle.#Recht#inventory
-Invocavit#Der erste Sonntag der Fastenzeit, 42 Tage vor Ostern.#Kalender#first Sunday in Lent
+Invocavit#Der erste Sonntag der Fastenzeit, 42 Tage vor Ostern; in katholischen Kirchenbüchern Dominica I Quadragesimae.#Kalender#first Sunday in Lent
 Inwohner#Einwohner ohne eigenes Haus, der bei einem anderen zur Miete wohnte; auch Einlieger genannt.#Stand#lodger
 isr.#Israelitisch, also jüdisch.#Abkürzung#Jewish
 Iudaeus#Jude; auch Judaeus geschrieben.#Latein#Jew
@@ -398,7 +406,7 @@ Johannes Evangelist#Der Tag des Apostels und Evangelisten Johannes am 27. Dezemb
 Johannis#Der Tag Johannes des Täufers am 24. Juni. Nicht zu verwechseln mit Johannis Enthauptung am 29. August und mit Johannes Evangelist am 27. Dezember.#Kalender#Midsummer Day
 Johannis der Täufer#Der Tag der Geburt Johannes des Täufers am 24. Juni, meist kurz Johannis; siehe dort.#Kalender#Midsummer Day
 Jubilate#Der dritte Sonntag nach Ostern, 21 Tage nach Ostern.#Kalender#third Sunday after Easter
-Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern.#Kalender#Passion Sunday
+Judica#Der fünfte Sonntag der Fastenzeit, 14 Tage vor Ostern; in katholischen Kirchenbüchern Dominica Passionis.#Kalender#Passion Sunday
 Julianischer Kalender#Der Kalender mit einem Schalttag in jedem vierten Jahr, der vor dem gregorianischen galt. Er lag hinter dem gregorianischen zurück: ab 1582 zehn Tage, ab dem 1. März 1700 (gregorianisch; julianisch der 19. Februar) elf, ab dem 1. März 1800 (julianisch der 18. Februar) zwölf und ab dem 1. März 1900 (julianisch der 17. Februar) dreizehn Tage.#Kalender#Julian calendar
 Julii#Des Juli; die Schreibung mit J von Iulii, siehe dort.#Latein#July
 jun.#Junior: der Jüngere.#Abkürzung#junior
@@ -464,7 +472,7 @@ Kurator#Pfleger, der für bestimmte Angelegenheiten einer Person bestellt war, z
 Kürschner#Verarbeitete Pelze zu Kleidung und Futter.#Beruf#furrier
 Küster#Kirchendiener, der die Kirche betreute, läutete und bei Gottesdiensten half; oft zugleich Lehrer.<br>Je nach Gegend auch Mesner, Messner, Sigrist oder Kirchner genannt.#Beruf#sexton
 Kutscher#Lenkte Kutschen, im Dienst einer Herrschaft oder gewerblich.#Beruf#coachman
-Laetare#Der vierte Sonntag der Fastenzeit, 21 Tage vor Ostern.#Kalender#fourth Sunday in Lent
+Laetare#Der vierte Sonntag der Fastenzeit, 21 Tage vor Ostern; in katholischen Kirchenbüchern Dominica IV Quadragesimae.#Kalender#fourth Sunday in Lent
 Lagerbuch#Urbar: Verzeichnis der Güter, Rechte und Abgaben einer Herrschaft; Bezeichnung vor allem in Württemberg.#Recht#rent roll
 Lakai#Diener in Livree am Hof oder in einem vornehmen Haus.#Beruf#footman
 Landsknecht#Zu Fuß kämpfender Söldner des 15. und 16. Jahrhunderts.#Beruf#mercenary
@@ -605,12 +613,14 @@ o/o#Zeichen für: geschieden.#Abkürzung#divorced
 obiit#Er oder sie ist gestorben.#Latein#died
 obstetrix#Hebamme.#Latein#midwife
 occisus#Getötet, erschlagen; von einer Frau occisa.#Latein#killed
+octava#Die Oktav eines Festes, sein achter Tag; siehe Oktav.#Latein#octave
 October#Oktober; in Datumsangaben Octobris, oft abgekürzt 8bris.#Latein#October
 Octobris#Des Oktobers, Genitiv von October; in Datumsangaben, z. B. die 12. Octobris: am 12. Oktober. Oft abgekürzt 8bris.#Latein#October
-Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern.#Kalender#third Sunday in Lent
+Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern; in katholischen Kirchenbüchern Dominica III Quadragesimae.#Kalender#third Sunday in Lent
 OFB#Ortsfamilienbuch.#Abkürzung#village lineage book; local family book
 Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm.#Verwandtschaft#uncle
 Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.<br>Auch ein Flüssigkeitsmaß besonders für Wein, auch Ahm oder Aam; nach Gegend verschieden, in Preußen etwa 137 Liter.#Verwandtschaft#uncle; aum (wine measure)
+Oktav#Der achte Tag nach einem Fest, den Festtag mitgezählt, also eine Woche danach, z. B. in octava Epiphaniae: am 13. Januar; auch die ganze Woche (infra octavam: innerhalb der Oktav). Lateinisch octava.#Kalender#octave
 olim#Einst, ehemals.#Latein#formerly
 oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#married
 operarius#Arbeiter, Tagelöhner.#Latein#labourer, day labourer
@@ -626,7 +636,7 @@ Ostersonntag#Ostern selbst, der Sonntag der Auferstehung; lateinisch Pascha oder
 p.#Pagina: Seite.#Abkürzung#page
 p. m.#Piae memoriae: seligen Angedenkens, also verstorben.#Abkürzung#of pious memory
 Pächter#Bewirtschaftete Land oder einen Betrieb, der ihm nicht gehörte, gegen Pachtzins.#Beruf#tenant
-Palmarum#Palmsonntag, der Sonntag vor Ostern.#Kalender#Palm Sunday
+Palmarum#Palmsonntag, der Sonntag vor Ostern; in katholischen Kirchenbüchern Dominica in Palmis.#Kalender#Palm Sunday
 Papiermacher#Stellte in einer Papiermühle Papier aus Lumpen her.#Beruf#papermaker
 parentes#Die Eltern.#Latein#parents
 parochia#Pfarrei, Kirchspiel.#Latein#parish
@@ -684,7 +694,8 @@ pudica#Züchtig, ehrbar; ehrendes Beiwort der ledigen Braut, z. B. pudica virgo.
 puella#Mädchen.#Latein#girl
 puer#Knabe, Junge.#Latein#boy
 puerpera#Wöchnerin, Frau im Kindbett.#Latein#woman in childbed
-Quasimodogeniti#Der erste Sonntag nach Ostern, 7 Tage nach Ostern, der Weiße Sonntag.#Kalender#Low Sunday
+Quadragesima#Die vierzigtägige Fastenzeit vor Ostern; als Sonntagsname (Dominica in Quadragesima) der erste Sonntag der Fastenzeit, Invocavit.<br>Katholische Kirchenbücher nennen die Sonntage der Fastenzeit Dominica I bis IV Quadragesimae (Invocavit, Reminiscere, Oculi, Laetare), den fünften Dominica Passionis (Judica) und den sechsten Dominica in Palmis (Palmarum).#Kalender#Lent; Quadragesima Sunday
+Quasimodogeniti#Der erste Sonntag nach Ostern, 7 Tage nach Ostern, der Weiße Sonntag; in katholischen Kirchenbüchern Dominica in albis.#Kalender#Low Sunday
 Quatember#Die vier Gruppen von Fasttagen im Jahr (Mittwoch, Freitag und Samstag) nach Invocavit, nach Pfingsten, nach dem 14. September und nach dem 13. Dezember; alte Termine für Abgaben.#Kalender#Ember days
 Quinquagesimae#Der Sonntag Estomihi, der Sonntag vor Aschermittwoch, 49 Tage vor Ostern; siehe Estomihi.#Kalender#Quinquagesima
 quondam#Ehemals; vor einem Namen meist: des verstorbenen.#Latein#the late
@@ -698,7 +709,7 @@ ref.#Reformiert.#Abkürzung#Reformed
 reformatus#Reformiert.#Latein#Reformed
 Reichstaler#Der Taler als Münze und Rechnungseinheit des Reiches; im 17. und 18. Jahrhundert in Nord- und Mitteldeutschland die häufigste Geldangabe in Akten, während man im Süden meist in Gulden und Kreuzern rechnete. Abgekürzt Rthlr. oder Rtlr.#Münze#rix-dollar, Reichsthaler
 relicta#Hinterlassene, also die Witwe des Genannten (relicta vidua).#Latein#widow
-Reminiscere#Der zweite Sonntag der Fastenzeit, 35 Tage vor Ostern.#Kalender#second Sunday in Lent
+Reminiscere#Der zweite Sonntag der Fastenzeit, 35 Tage vor Ostern; in katholischen Kirchenbüchern Dominica II Quadragesimae.#Kalender#second Sunday in Lent
 renatus#Wiedergeboren, also getauft; von einer Frau renata.#Latein#reborn
 Rentmeister#Verwaltete die Einkünfte (Renten) einer Herrschaft oder eines Landesherrn.#Beruf#receiver
 Rezess#Vertrag oder Vergleich, der eine Sache abschließend regelte, z. B. ein Erbrezess oder ein Separationsrezess.#Recht#settlement
