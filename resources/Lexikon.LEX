@@ -239,6 +239,7 @@ famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
 Fassbinder#Fassmacher, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name für den Böttcher.#Beruf#cooper
 Fastnacht#Der Vorabend der Fastenzeit: der Dienstag vor Aschermittwoch, 47 Tage vor Ostern, und die Tage davor; auch Fasching oder Karneval.<br>Einträge besonders im Südwesten und in der Schweiz datieren auch nach der alten Fastnacht (Bauernfastnacht): das ist der Sonntag Invocavit, 42 Tage vor Ostern.#Kalender#Shrove Tuesday; carnival
+Faulfieber#Schweres Fieber mit Zeichen des Verfalls, lateinisch febris putrida; meist ein Typhus (Fleckfieber oder Bauchtyphus). Eine häufige Todesursache.#Krankheit#putrid fever
 febris#Fieber.#Latein#fever
 Februarii#Des Februars, Genitiv von Februarius; in Datumsangaben, z. B. die 12. Februarii: am 12. Februar.#Latein#February
 Februarius#Februar; in Datumsangaben Februarii: des Februars.#Latein#February
@@ -266,6 +267,7 @@ fol.#Folio: Blatt. Bei Handschriften werden oft Blätter statt Seiten gezählt, 
 Förster#Beaufsichtigte und bewirtschaftete einen Wald im Auftrag des Waldeigentümers.#Beruf#forester
 Fraisen#Krämpfe, besonders bei kleinen Kindern; süddeutscher und österreichischer Name für die Gichter, siehe dort.#Krankheit#convulsions
 frater#Bruder; auch Ordensbruder.#Latein#brother
+Friesel#Fieber mit einem Ausschlag aus kleinen Bläschen, lateinisch febris miliaris; auch Frieselfieber. Im 18. Jahrhundert eine häufige Todesursache in den Sterbebüchern.#Krankheit#miliary fever
 Fron#Pflichtarbeit für den Herrn, ohne oder mit geringem Lohn; auch Frondienst.#Recht#corvée
 Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Ostern.#Kalender#Corpus Christi
 Fuhrmann#Beförderte Waren mit Pferdewagen über Land.#Beruf#carter
@@ -348,6 +350,7 @@ hinterl.#Hinterlassen, z. B. hinterl. Witwe: die Witwe eines Verstorbenen.#Abkü
 hinterlassen#Von einem Verstorbenen zurückgelassen: die hinterlassene Witwe, die hinterlassenen Kinder; abgekürzt hinterl. Gleichbedeutend mit nachgelassen.#Genealogie#surviving; left behind
 Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß; in Städten auch ein Einwohner ohne volles Bürgerrecht. Bedeutung je nach Gegend verschieden.#Stand#
 Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
+hitziges Fieber#Akutes hohes Fieber, oft ein Typhus oder eine Lungenentzündung; auch hitzige Krankheit. Eine sehr häufige Todesursache in den Sterbebüchern.#Krankheit#acute fever
 hochedelgeboren#Ehrendes Beiwort vor Namen, höher als wohledel, unter den Beiwörtern des Adels; siehe ehrsam.#Genealogie#
 hodie#Heute.#Latein#today
 Hof#Bauernstelle mit Haus, Wirtschaftsgebäuden und dem dazugehörigen Land.#Recht#farm
@@ -820,6 +823,7 @@ Stephanus#Der Tag des heiligen Stephanus am 26. Dezember, der zweite Weihnachtst
 Sterbebuch#Kirchenbuch der Todesfälle und Begräbnisse; auch Totenbuch oder Begräbnisbuch.#Kirche#burial register
 Sterbfall#Abgabe an den Herrn beim Tod eines Abhängigen, z. B. das Besthaupt oder das beste Kleid; auch Todfall oder Mortuarium.#Recht#heriot
 Stickfluss#Erstickungsanfall durch Schleim oder Flüssigkeit in den Luftwegen, oft ein Lungenödem; auch Steckfluss.#Krankheit#suffocative catarrh
+Stickhusten#Der Keuchhusten; auch blauer Husten. Eine häufige Todesursache kleiner Kinder.#Krankheit#whooping cough
 Stiefbruder#Sohn des Stiefvaters oder der Stiefmutter, ohne gemeinsamen leiblichen Elternteil.<br>In älteren Quellen oft auch für den Halbbruder gebraucht, ebenso Stiefschwester für die Halbschwester; der Zusammenhang muss entscheiden.#Verwandtschaft#stepbrother; (older usage) half-brother
 Stiefkind#Kind des Ehepartners aus einer früheren Verbindung.#Verwandtschaft#stepchild
 Stiefmutter#Ehefrau des Vaters, die nicht die leibliche Mutter ist.#Verwandtschaft#stepmother
@@ -920,6 +924,7 @@ Wwe.#Witwe.#Abkürzung#widow
 Wwr.#Witwer.#Abkürzung#widower
 Xbris#Decembris: des Dezembers; auch 10bris.#Abkürzung#December
 xr.#Kreuzer; auch kr. abgekürzt, siehe dort.#Abkürzung#kreuzer
+Zahnen#Das Durchbrechen der Milchzähne. Als Todesursache kleiner Kinder oft genannt (an den Zähnen, Zahnfieber); dahinter standen Fieber, Krämpfe oder Durchfall, die man dem Zahnen zuschrieb.#Krankheit#teething
 Zehnt#Abgabe des zehnten Teils des Ertrags an die Kirche oder an einen Zehntherrn.#Recht#tithe
 Zeitpacht#Pacht auf eine bestimmte Zahl von Jahren.#Recht#lease for years
 Zentner#Gewicht von ursprünglich 100 Pfund oder mehr, nach Gegend verschieden; später 50 Kilogramm.#Maß#hundredweight
