@@ -231,6 +231,7 @@ ex senio#An Altersschwäche.#Latein#of old age
 Exaudi#Der sechste Sonntag nach Ostern, der Sonntag vor Pfingsten, 42 Tage nach Ostern.#Kalender#Sunday after Ascension
 Exsurge#Der Sonntag Sexagesimae, 56 Tage vor Ostern, benannt nach dem Anfang seines Introitus „Exsurge, quare obdormis, Domine“.#Kalender#Sexagesima
 extrema unctio#Die Letzte Ölung, die Krankensalbung vor dem Tod.#Latein#extreme unction
+Exulant#Evangelischer Glaubensflüchtling, vor allem aus Österreich und Böhmen im 17. Jahrhundert; viele ließen sich in Franken, Sachsen und anderen evangelischen Gebieten nieder, deren Kirchenbücher sie als Exulanten bezeichnen.#Stand#Protestant religious exile
 faber#Schmied; mit Zusatz auch andere Handwerker, z. B. faber lignarius: Zimmermann.#Latein#smith
 faber lignarius#Zimmermann.#Latein#carpenter
 Fähnrich#Ursprünglich der Träger der Fahne einer Kompanie, später ein Offiziersanwärter.#Beruf#ensign
@@ -324,13 +325,14 @@ Gutsherrschaft#Form der Herrschaft östlich der Elbe, bei der der Gutsherr ein g
 h. a.#Huius anni: dieses Jahres.#Abkürzung#of this year
 h. l.#Huius loci: dieses Ortes, von hier.#Abkürzung#of this place
 h. m.#Huius mensis: dieses Monats.#Abkürzung#of this month
+Häcker#Winzer; Name in Franken, siehe Winzer.#Beruf#vine-dresser
 Hafner#Im Süden Deutschlands, in Österreich und der Schweiz der Töpfer, der auch Kachelöfen baute.#Beruf#potter
 Halbbruder#Bruder, mit dem man nur einen Elternteil gemeinsam hat; entsprechend Halbschwester.#Verwandtschaft#half-brother
 Halbhufner#Bauer, der eine halbe Hufe besaß.#Stand#
 Handdienst#Frondienst mit der eigenen Arbeitskraft, ohne Zugtiere.#Recht#manual service
 Handelsmann#Händler, Kaufmann; oft für einen Kaufmann ohne eigenes Ladengeschäft.#Beruf#merchant
 Handlohn#Abgabe an den Grundherrn, wenn ein Gut an einen neuen Besitzer überging; süddeutscher Name für das Laudemium, siehe dort.#Recht#entry fine
-Hauer#Bergmann, der das Gestein oder Erz vor Ort abbaute.#Beruf#hewer
+Hauer#Bergmann, der das Gestein oder Erz vor Ort abbaute.<br>In Österreich auch der Winzer (Weinhauer).#Beruf#hewer; vine-dresser (Austria)
 Hausfrau#In alten Quellen die Ehefrau, die Herrin des Hauses.#Verwandtschaft#wife
 Hausierer#Zog mit seinen Waren von Haus zu Haus und von Ort zu Ort.#Beruf#pedlar
 Häusler#Besitzer eines Hauses mit keinem oder sehr wenig Land, der als Tagelöhner, Handwerker oder Heimarbeiter lebte.<br>Je nach Gegend auch Kätner, Kötter, Büdner oder Gärtner genannt.#Stand#cottager
@@ -458,6 +460,7 @@ Konskription#Die Erfassung der wehrpflichtigen Männer für den Militärdienst.#
 Kontribution#Kriegssteuer; auch eine Abgabe, die eine Besatzungsmacht erhob.#Recht#contribution
 Kopfsteuer#Steuer, die jede Person in gleicher Höhe zahlte.#Recht#poll tax
 Korbmacher#Flocht Körbe aus Weiden oder anderen Ruten.#Beruf#basketmaker
+Korporal#Unteroffizier, der eine Korporalschaft führte, eine Abteilung von Soldaten einer Kompanie.#Beruf#corporal
 Kossät#In Brandenburg, Pommern und Teilen Sachsens ein Kleinbauer mit weniger Land als ein Vollbauer, meist ohne eigenes Gespann; auch Kossäte oder Kossate.#Stand#smallholder
 Kötter#In Westfalen und Niedersachsen der Besitzer einer kleinen Stelle (Kotten) mit wenig Land; auch Köter oder Kötner.#Stand#cottager
 kr.#Kreuzer; auch xr. abgekürzt.#Abkürzung#kreuzer
@@ -514,6 +517,8 @@ luth.#Lutherisch.#Abkürzung#Lutheran
 lutheranus#Lutherisch.#Latein#Lutheran
 Magd#Dienstbotin in der Landwirtschaft oder im Haushalt.#Beruf#maid
 Maii#Des Mai, Genitiv von Maius; in Datumsangaben, z. B. die 12. Maii: am 12. Mai.#Latein#May
+Maire#Französisch: Bürgermeister. In den Gebieten unter französischer Verwaltung (linkes Rheinufer, Großherzogtum Berg, Königreich Westphalen) der Vorsteher einer Gemeinde oder Bürgermeisterei (Mairie), der auch die Zivilstandsregister führte.#Beruf#mayor
+Mairie#Amt und Bezirk eines Maire in der französischen Zeit, die Bürgermeisterei; siehe Maire.#Recht#mayoralty
 Maius#Mai; in Datumsangaben Maii: des Mai.#Latein#May
 Maji#Des Mai; die Schreibung mit j von Maii, siehe dort.#Latein#May
 Majorat#Erbfolge, nach der der älteste Sohn oder Verwandte erbt; auch das so vererbte Gut.#Recht#primogeniture
@@ -623,6 +628,7 @@ Oculi#Der dritte Sonntag der Fastenzeit, 28 Tage vor Ostern; in katholischen Kir
 OFB#Ortsfamilienbuch.#Abkürzung#village lineage book; local family book
 Oheim#Ursprünglich der Bruder der Mutter, später allgemein der Onkel; auch Ohm.#Verwandtschaft#uncle
 Ohm#Kurzform von Oheim: Onkel, ursprünglich der Bruder der Mutter.<br>Auch ein Flüssigkeitsmaß besonders für Wein, auch Ahm oder Aam; nach Gegend verschieden, in Preußen etwa 137 Liter.#Verwandtschaft#uncle; aum (wine measure)
+Ökonom#Im 19. Jahrhundert ein Landwirt, besonders ein größerer Bauer oder der Verwalter eines Gutes.#Beruf#farmer; estate manager
 Oktav#Der achte Tag nach einem Fest, den Festtag mitgezählt, also eine Woche danach, z. B. in octava Epiphaniae: am 13. Januar; auch die ganze Woche (infra octavam: innerhalb der Oktav). Lateinisch octava.#Kalender#octave
 olim#Einst, ehemals.#Latein#formerly
 oo#Zeichen für: verheiratet (eigentlich zwei verschlungene Ringe).#Abkürzung#married
@@ -707,6 +713,7 @@ Rademacher#Stellte Räder und Wagen her; norddeutscher Name für den Wagner.#Ber
 Ratsherr#Mitglied des Rates einer Stadt.#Beruf#councillor
 Rauchhuhn#Abgabe eines Huhns je Herdstelle (Rauch) an den Herrn.#Recht#
 Realteilung#Erbrecht, nach dem der Besitz unter allen Erben geteilt wurde; verbreitet im Südwesten Deutschlands.#Recht#partible inheritance
+Rebmann#Winzer; Name in der Schweiz und am Oberrhein, siehe Winzer.#Beruf#vine-dresser
 Reepschläger#Seiler, besonders in Norddeutschland und in Hafenstädten gebräuchlicher Name.#Beruf#ropemaker
 ref.#Reformiert.#Abkürzung#Reformed
 reformatus#Reformiert.#Latein#Reformed
@@ -889,6 +896,7 @@ vidua#Witwe.#Latein#widow
 viduus#Witwer.#Latein#widower
 vigilia#Vorabend, Vortag eines Festes, z. B. in vigilia Nativitatis Domini: am 24. Dezember.#Latein#vigil, eve
 villicus#Meier, Verwalter eines Hofes.#Latein#steward
+vinitor#Winzer, Weingärtner.#Latein#vine-dresser
 virgo#Jungfrau; in Traueinträgen die ledige Braut.#Latein#maiden
 vitricus#Stiefvater.#Latein#stepfather
 Vogt#Amtsträger, der im Auftrag eines Herrn Verwaltung und Gericht in einem Bezirk ausübte. Das Amt hatte je nach Zeit und Gegend sehr verschiedene Befugnisse.#Beruf#reeve
@@ -908,8 +916,10 @@ Weber#Webte Stoffe am Webstuhl.#Beruf#weaver
 Weihnachten#Christi Geburt am 25. Dezember; lateinisch Nativitas Domini. Der Tag davor ist der Heilige Abend, lateinisch vigilia Nativitatis.#Kalender#Christmas
 weil.#Weiland: verstorben, z. B. des weil. Hans N. Witwe.#Abkürzung#the late
 weiland#Ehemals, einst; vor dem Namen eines Menschen: verstorben, z. B. des weiland Hans N. hinterlassene Witwe.#Genealogie#the late; former(ly)
+Weingärtner#Winzer; Name vor allem in Württemberg, siehe Winzer.#Beruf#vine-dresser
 Weinkauf#Abgabe bei der Übernahme eines Gutes, besonders in Westfalen; ursprünglich auch der Trunk, mit dem ein Kauf bekräftigt wurde.#Recht#
 Weißgerber#Gerbte feine Häute mit Alaun zu weichem, hellem Leder, z. B. für Handschuhe.#Beruf#tawer
+Winzer#Bestellte Weinberge und machte Wein, als Besitzer eigener Reben oder im Lohn.<br>Je nach Gegend auch Weingärtner (vor allem in Württemberg), Häcker (Franken), Rebmann (Schweiz und Oberrhein) oder Weinhauer (Österreich) genannt; lateinisch vinitor.#Beruf#vine-dresser; winegrower
 Wirt#Führte eine Schenke oder Herberge.#Beruf#innkeeper
 Wittib#Witwe; in Quellen des 17. und 18. Jahrhunderts häufige Form, siehe Witwe.#Verwandtschaft#widow
 Wittiber#Witwer; in Quellen des 17. und 18. Jahrhunderts häufige Form, siehe Witwer.#Verwandtschaft#widower
