@@ -200,10 +200,12 @@ ebd.#Ebenda, an derselben Stelle.#Abkürzung#ibid.
 ecclesia#Kirche.#Latein#church
 ehel.#Ehelich.#Abkürzung#legitimate
 ehelich#Von verheirateten Eltern geboren, im Gegensatz zu unehelich, z. B. ehelicher Sohn; abgekürzt ehel., lateinisch legitimus. Auch: zur Ehe gehörig, z. B. seine eheliche Hausfrau.#Genealogie#legitimate; wedded
+Ehepakten#Der Ehevertrag über Mitgift, Vermögen, Erbe und Witwenversorgung; auch Eheberedung, Ehestiftung oder Heiratsbrief genannt. Eine der häufigsten Urkundenarten.#Recht#marriage contract
 ehrbar#Ehrendes Beiwort vor den Namen einfacher Leute, besonders von Frauen, z. B. die ehrbare Jungfrau Anna N.; lateinisch honestus. Siehe ehrsam.#Genealogie#honourable, respectable (epithet of rank)
 ehrenfest#Ehrendes Beiwort vor Namen, höher als ehrsam (siehe dort); auch ehrenvest geschrieben.#Genealogie#
 ehrsam#Ehrendes Beiwort vor den Namen von Handwerkern, Bauern und einfachen Bürgern, z. B. der ehrsame Meister Hans N.<br>Solche Beiwörter zeigen den Stand einer Person, in aufsteigender Folge etwa ehrsam und ehrbar, ehrenfest, wohlachtbar, wohledel, hochedelgeboren, darüber die Beiwörter des Adels. Ihr Gebrauch wechselte nach Zeit und Gegend.#Genealogie#honest, worthy (epithet of rank)
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
+Eimer#Flüssigkeitsmaß für Wein und Bier, nach Land sehr verschieden: in Württemberg etwa 294 Liter, in Preußen etwa 69 Liter, in Österreich etwa 57 Liter.#Maß#eimer (liquid measure)
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
 eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
 eiusdem#Desselben; in Datumsangaben: desselben Monats (oder Jahres), z. B. die 5. eiusdem: am 5. desselben Monats. Auch ejusdem geschrieben, abgekürzt ejusd.#Latein#of the same (month, year)
@@ -235,6 +237,8 @@ Exulant#Evangelischer Glaubensflüchtling, vor allem aus Österreich und Böhmen
 faber#Schmied; mit Zusatz auch andere Handwerker, z. B. faber lignarius: Zimmermann.#Latein#smith
 faber lignarius#Zimmermann.#Latein#carpenter
 Fähnrich#Ursprünglich der Träger der Fahne einer Kompanie, später ein Offiziersanwärter.#Beruf#ensign
+Fahrnis#Die bewegliche Habe, z. B. Hausrat, Vieh, Vorräte und Geräte; auch fahrende Habe. In Inventaren, Eheverträgen und Teilungen ein fester Abschnitt, im Gegensatz zur Liegenschaft (Grund und Boden mit den Gebäuden).#Recht#movables, chattels
+Familienregister#In Württemberg das vom Pfarrer geführte Buch, in dem jede Familie mit Eltern, Kindern und ihren Daten auf einem Blatt steht; seit dem Anfang des 19. Jahrhunderts geführt und dort die wichtigste Quelle.#Kirche#family register
 famula#Magd, Dienerin.#Latein#maid
 famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
@@ -274,6 +278,7 @@ Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Oster
 Fuhrmann#Beförderte Waren mit Pferdewagen über Land.#Beruf#carter
 Fuß#Längenmaß, nach Land verschieden; der in Preußen geltende rheinländische Fuß maß etwa 31,4 Zentimeter.#Maß#foot
 Gallus#Der Tag des heiligen Gallus am 16. Oktober.#Kalender#St Gall's Day
+Gant#Konkurs und Zwangsversteigerung des Vermögens eines Schuldners; vergantet: in Konkurs geraten. Bezeichnung vor allem in Süddeutschland und der Schweiz.#Recht#bankruptcy; forced sale
 Gärtner#Neben dem heutigen Sinn in Schlesien, Sachsen und Böhmen auch ein Kleinbauer mit Haus, Garten und wenig Land, oft zu Diensten auf dem Gut verpflichtet.#Beruf#gardener
 Gastwirt#Betrieb eine Gastwirtschaft mit Ausschank und oft mit Beherbergung.#Beruf#innkeeper
 Gde.#Gemeinde.#Abkürzung#municipality
@@ -299,11 +304,13 @@ getauft#Durch die Taufe in die Kirche aufgenommen, z. B. ein Söhnlein getauft; 
 Gevatter#Taufpate; auch der Pate im Verhältnis zu den Eltern des Kindes. Später allgemein ein vertrauter Bekannter.#Verwandtschaft#godfather
 Gevatterbrief#Schreiben, mit dem Eltern jemanden baten, Pate ihres Kindes zu werden.#Kirche#
 Gevatterin#Taufpatin; auch die Patin im Verhältnis zu den Eltern des Kindes.#Verwandtschaft#godmother
+ggr.#Guter Groschen: der 24. Teil eines Talers, zu 12 Pfennig.#Abkürzung#good groschen
 Gichter#Krämpfe, besonders bei Säuglingen und Kleinkindern; eine der häufigsten Todesursachen kleiner Kinder in den Sterbebüchern. Süddeutsch und österreichisch auch Fraisen.#Krankheit#convulsions
 Glaser#Schnitt und setzte Fensterglas ein.#Beruf#glazier
 Glockengießer#Goss Kirchenglocken aus Bronze.#Beruf#bellfounder
 Glöckner#Läutete die Kirchenglocken; oft zugleich Küster.#Beruf#bell ringer
 Goldschmied#Fertigte Schmuck und Geräte aus Gold und Silber.#Beruf#goldsmith
+gr.#Groschen; welcher Groschen gemeint ist, zeigen Ort und Zeit.#Abkürzung#groschen
 Gregorianischer Kalender#Der 1582 von Papst Gregor XIII. eingeführte Kalender; die katholischen Gebiete Deutschlands übernahmen ihn meist 1583 bis 1585, die meisten evangelischen 1700 (Ausnahmen, z. B. das Herzogtum Preußen schon 1610).<br>Ostern berechneten die evangelischen Gebiete bis 1775 nach eigener Regel, sodass es z. B. 1724 eine Woche vor dem katholischen lag.#Kalender#Gregorian calendar
 Gregorius#Der Tag des heiligen Papstes Gregor des Großen am 12. März; auch Gregorii.#Kalender#St Gregory's Day
 Grenadier#Fußsoldat, ursprünglich zum Werfen von Handgranaten ausgebildet; später Soldat einer Elitetruppe der Infanterie.#Beruf#grenadier
@@ -443,6 +450,7 @@ Kindbetterin#Wöchnerin, Frau im Kindbett; „im Kindbett gestorben“ ist ein h
 Kindbettfieber#Fieberhafte Infektion nach einer Geburt, bis ins 19. Jahrhundert eine häufige Todesursache junger Mütter.#Krankheit#puerperal fever
 Kirchenältester#Gewähltes Mitglied der Gemeindeleitung in der evangelischen Kirche.#Kirche#elder
 Kirchenbuch#Buch, in das der Pfarrer Taufen, Trauungen und Begräbnisse seiner Pfarrei eintrug; vor der Einführung der Standesämter die wichtigste Quelle der Familienforschung.#Kirche#parish register
+Kirchenbuchduplikat#Zweitschrift eines Kirchenbuchs, die der Pfarrer auf staatliche Anordnung führte und bei einer Behörde abgab; oft die einzige erhaltene Überlieferung, wenn das Original verloren ging.#Kirche#duplicate parish register
 Kirchenbuße#Öffentliche Buße vor der Gemeinde, die z. B. Eltern eines unehelichen Kindes leisten mussten.#Kirche#church penance
 Kirchspiel#Der Bezirk einer Pfarrkirche mit allen Orten und Menschen, die zu ihr gehören; die Pfarrei.#Kirche#parish
 Kirchweih#Jährliches Fest zur Erinnerung an die Weihe der Kirche eines Ortes; auch Kirmes, Kirchtag oder Kerwe.#Kirche#church dedication festival; kermis
@@ -526,6 +534,7 @@ majorennis#Großjährig, volljährig; das Gegenteil ist minorennis. Siehe großj
 Malter#Hohlmaß für Getreide, ein Vielfaches des Scheffels; die Größe war nach Gegend sehr verschieden.#Maß#
 Mandel#Zählmaß: 15 Stück; auch für Getreidegarben.#Maß#
 mane#Morgens, am Morgen.#Latein#in the morning
+Manumission#Die Freilassung aus der Leibeigenschaft durch einen Freibrief, meist gegen Zahlung; nötig z. B., um in eine andere Herrschaft zu heiraten oder auszuwandern. Auch Loslassung genannt.#Recht#manumission
 marasmus senilis#Altersschwäche.#Latein#senility
 Margaretha#Der Tag der heiligen Margaretha, in deutschen Kalendern am 13. Juli.<br>Im römischen Kalender von 1570 bis 1969 (und im heutigen römischen Martyrologium) am 20. Juli: in katholischen Kirchenbüchern, die dem römischen Messbuch folgen, kann daher auch der 20. Juli gemeint sein.#Kalender#St Margaret's Day
 Mariä Empfängnis#Fest der Empfängnis Mariens am 8. Dezember; lateinisch Conceptio Mariae.#Kalender#Immaculate Conception
@@ -561,6 +570,7 @@ mercator#Kaufmann.#Latein#merchant
 meridie#Mittags.#Latein#at noon
 Mesner#Küster, besonders im Süden Deutschlands und in Österreich gebräuchlicher Name.#Beruf#sexton
 Messerschmied#Stellte Messer und Klingen her.#Beruf#cutler
+Metze#Hohlmaß für Getreide, nach Land sehr verschieden: in Preußen der 16. Teil eines Scheffels, etwa 3,4 Liter; in Bayern etwa 37 Liter, in Österreich etwa 61 Liter. Auch Metzen.<br>Auch der Teil des Getreides, den der Müller als Mahllohn einbehielt.#Maß#metze (grain measure); miller's toll
 Metzger#Name für den Fleischer besonders im Süden und Westen Deutschlands.#Beruf#butcher
 Michaelis#Der Tag des Erzengels Michael am 29. September; ein alter Termin für Zinsen, Pacht und Dienstwechsel.#Kalender#Michaelmas
 miles#Soldat.#Latein#soldier
@@ -591,6 +601,7 @@ Nachfahrentafel#Aufstellung aller Nachkommen einer Person, über Söhne und Töc
 nachgelassen#Hinterlassen: die nachgelassene Witwe, der nachgelassene Sohn eines Verstorbenen.#Genealogie#surviving; left behind
 Nachkommen#Alle Kinder, Enkel und weiteren Abkömmlinge einer Person.#Verwandtschaft#descendants
 Nachlass#Alles, was ein Verstorbener hinterlässt.#Recht#estate
+Nachsteuer#Abgabe auf das Vermögen, das jemand beim Wegzug aus einem Herrschaftsgebiet mitnahm; auch Abzugsgeld. Ihre Einträge sind eine wichtige Spur von Auswanderern.#Recht#emigration tax
 Nachtwächter#Ging nachts durch den Ort, achtete auf Feuer und Diebe und rief die Stunden aus.#Beruf#night watchman
 Nadler#Stellte Nadeln, Haken und andere Waren aus Draht her.#Beruf#needlemaker
 Nagelschmied#Schmiedete Nägel von Hand.#Beruf#nailsmith
@@ -657,6 +668,7 @@ Pastor#Pfarrer, besonders in evangelischen Gegenden Norddeutschlands gebräuchli
 Pate#Taufzeuge, der für die christliche Erziehung des Kindes mitverantwortlich ist; die Frau heißt Patin.#Verwandtschaft#godparent
 Patenkind#Das Kind im Verhältnis zu seinem Paten oder seiner Patin.#Verwandtschaft#godchild
 pater#Vater.#Latein#father
+Patrimonialgericht#Gericht eines Grund- oder Gutsherrn über die Bewohner seines Gebiets, das auch Verträge, Vormundschaften und Inventare beurkundete; in Bayern 1848 und in Preußen 1849 aufgehoben, in anderen Staaten zum Teil später.#Recht#patrimonial court
 patrini#Die Taufpaten.#Latein#godparents
 patrinus#Taufpate.#Latein#godfather
 patruus#Onkel väterlicherseits, Bruder des Vaters.#Latein#paternal uncle
@@ -670,6 +682,7 @@ pestis#Die Pest; auch allgemein eine Seuche.#Latein#plague
 Peter und Paul#Fest der Apostel Petrus und Paulus am 29. Juni.#Kalender#Feast of Saints Peter and Paul
 Petri Kettenfeier#Fest der Befreiung des Apostels Petrus aus den Ketten am 1. August; lateinisch Petri ad vincula.#Kalender#St Peter in Chains
 Petri Stuhlfeier#Fest der Cathedra Petri, des Lehrstuhls des Apostels Petrus, am 22. Februar.<br>Von 1558 bis 1960 feierte der römische Kalender daneben am 18. Januar die Stuhlfeier zu Rom (Cathedra Petri Romae), am 22. Februar die zu Antiochia. Deutsche Quellen meinen mit Petri Stuhlfeier meist den 22. Februar; in katholischen Kirchenbüchern kann auch der 18. Januar gemeint sein.#Kalender#Chair of St Peter
+Pf.#Pfennig.#Abkürzung#penny
 Pfarrei#Bezirk und Gemeinde eines Pfarrers.#Kirche#parish
 Pfarrer#Geistlicher, der eine Pfarrei leitete und die Kirchenbücher führte.#Beruf#parish priest
 Pfennig#Kleine Münze und Rechnungseinheit, der Teil eines Groschens, Schillings oder Kreuzers.#Münze#penny
@@ -746,6 +759,7 @@ Schäfer#Hütete Schafe, oft im Dienst einer Gemeinde oder eines Gutes.#Beruf#sh
 Schäffler#Fassmacher, in Bayern gebräuchlicher Name für den Böttcher.#Beruf#cooper
 Schaffner#Früher Verwalter oder Wirtschafter eines Hofes, Gutes oder Klosters. Erst später der Begleiter eines Zuges.#Beruf#steward
 Scharfrichter#Vollstreckte Todesstrafen; auch Henker oder Nachrichter genannt. Oft zugleich Abdecker.#Beruf#executioner
+Schatzung#Steuer, besonders im Südwesten Deutschlands und am Rhein; auch die Liste der Steuerpflichtigen (Schatzungsliste). Solche Listen ersetzen oft fehlende Kirchenbücher.#Recht#tax; tax list
 Scheffel#Hohlmaß für Getreide, nach Land verschieden; der preußische Scheffel fasste etwa 55 Liter.#Maß#bushel
 Schiffer#Führte ein Schiff oder Boot auf Flüssen oder auf See.#Beruf#boatman
 Schilling#Münze und Rechnungseinheit; in Norddeutschland galt die lübische Mark 16 Schilling zu je 12 Pfennig.#Münze#shilling
@@ -796,6 +810,7 @@ sepultus#Begraben; von einer Frau sepulta.#Latein#buried
 serva#Magd, Dienerin; siehe servus.#Latein#maidservant
 servus#Knecht, Diener; die Magd heißt serva.#Latein#servant
 Sexagesimae#Der zweite Sonntag vor der Fastenzeit, 56 Tage vor Ostern; auch Exsurge genannt, nach dem Anfang seines Introitus.#Kalender#Sexagesima
+Sgr.#Silbergroschen: in Preußen ab 1821 der 30. Teil eines Talers, zu 12 Pfennig.#Abkürzung#silver groschen
 Siebmacher#Stellte Siebe her.#Beruf#sievemaker
 Silvester#Der Tag des heiligen Papstes Silvester I. am 31. Dezember, der letzte Tag des Jahres.#Kalender#New Year's Eve
 Simon und Judas#Der Tag der Apostel Simon und Judas Thaddäus am 28. Oktober; auch Simonis und Judä.#Kalender#Feast of Saints Simon and Jude
@@ -854,6 +869,7 @@ Testament#Letztwillige Verfügung über den Nachlass.#Recht#will
 testes#Die Zeugen, Mehrzahl von testis: in Taufeinträgen die Paten, in Traueinträgen die Trauzeugen.#Latein#witnesses; godparents
 testis#Zeuge; die Mehrzahl testes steht in Taufeinträgen bei den Paten, in Traueinträgen bei den Trauzeugen.#Latein#witness
 textor#Weber.#Latein#weaver
+Thlr.#Taler; siehe dort.#Abkürzung#thaler
 Thomas#Der Tag des Apostels Thomas, früher am 21. Dezember, im katholischen Kalender seit 1969 am 3. Juli.#Kalender#St Thomas's Day
 thorus#Das Ehebett, übertragen die Ehe; klassisch torus. In Taufeinträgen ex legitimo thoro: aus rechtmäßigem Ehebett, also ehelich geboren; ex illegitimo thoro: unehelich.#Latein#marriage bed
 Tischler#Stellte Möbel und Innenausbauten aus Holz her; Name besonders in Nord- und Ostdeutschland, im Süden und Westen Schreiner.#Beruf#joiner
@@ -885,6 +901,7 @@ vagus#Umherziehend, ohne festen Wohnsitz.#Latein#vagrant
 variolae#Die Pocken, Blattern.#Latein#smallpox
 Vasall#Lehnsmann, der von einem Herrn ein Lehen empfangen hatte und ihm dafür Treue und Dienste schuldete.#Stand#vassal
 Vaterbruder#Bruder des Vaters, Onkel väterlicherseits.#Verwandtschaft#paternal uncle
+vergantet#In Konkurs geraten, sein Vermögen zwangsversteigert; siehe Gant.#Recht#bankrupt
 verh.#Verheiratet.#Abkürzung#married
 Verkoppelung#Zusammenlegung verstreuter Ackerstücke zu größeren Flächen; Bezeichnung in Schleswig-Holstein und Niedersachsen.#Recht#enclosure
 verw.#Verwitwet.#Abkürzung#widowed
