@@ -944,8 +944,8 @@ Wittum#Vermögen oder Einkünfte, die einer Frau für ihre Witwenzeit zugesicher
 Witwe#Frau, deren Ehemann gestorben ist.#Verwandtschaft#widow
 Witwer#Mann, dessen Ehefrau gestorben ist.#Verwandtschaft#widower
 Wöchnerin#Frau in den Wochen nach einer Geburt; auch Sechswöchnerin, weil die Zeit des Wochenbetts etwa sechs Wochen dauerte.#Kirche#woman in childbed
-wohlachtbar#Ehrendes Beiwort vor Namen, höher als ehrsam und ehrenfest; siehe ehrsam.#Genealogie#
-wohledel#Ehrendes Beiwort vor Namen, höher als wohlachtbar; auch wohledelgeboren. Siehe ehrsam.#Genealogie#
+wohlachtbar#Ehrendes Beiwort vor Namen, höher als ehrsam; siehe dort.#Genealogie#
+wohledel#Ehrendes Beiwort vor Namen, höher als ehrsam; auch wohledelgeboren. Siehe ehrsam.#Genealogie#
 Wundarzt#Handwerklich ausgebildeter Heiler, der Wunden und Brüche versorgte und Aderlässe vornahm, im Unterschied zum studierten Arzt.#Beruf#surgeon
 Wwe.#Witwe.#Abkürzung#widow
 Wwr.#Witwer.#Abkürzung#widower
