@@ -257,7 +257,10 @@ fil.#Filius oder filia: Sohn oder Tochter.#Abkürzung#son, daughter
 filia#Tochter; Genitiv und Mehrzahl filiae: der Tochter, die Töchter.#Latein#daughter
 filiae#Der Tochter (Genitiv von filia); als Mehrzahl Töchter. Siehe filia.#Latein#daughter's; daughters
 Filiale#Tochterkirche, die zu einer Pfarrkirche gehört und von deren Pfarrer versorgt wird.#Kirche#chapel of ease
+filiam#Die Tochter (Akkusativ von filia), z. B. baptizavi filiam: ich habe die Tochter getauft. Siehe filia.#Latein#daughter
 filii#Des Sohnes (Genitiv von filius); als Mehrzahl Söhne, oft auch Kinder überhaupt. Siehe filius.#Latein#son's; sons, children
+filio#Dem Sohn, durch den Sohn (Dativ und Ablativ von filius). Siehe filius.#Latein#(to, by) the son
+filium#Den Sohn (Akkusativ von filius), z. B. baptizavi filium: ich habe den Sohn getauft. Siehe filius.#Latein#son
 filius#Sohn; Genitiv filii: des Sohnes. Die Mehrzahl filii heißt Söhne, oft auch Kinder überhaupt.#Latein#son
 Findelkind#Ausgesetztes Kind, dessen Eltern unbekannt sind.#Recht#foundling
 Firmung#In der katholischen Kirche das Sakrament der Stärkung im Glauben, gespendet vom Bischof.#Kirche#confirmation
