@@ -79,6 +79,7 @@ bapt.#Baptizatus: getauft.#Abkürzung#baptized
 baptismus#Die Taufe.#Latein#baptism
 baptizatus#Getauft; von einem Mädchen baptizata.#Latein#baptized
 baptizavi#Ich habe getauft: Formel des Pfarrers in Taufeinträgen. Perfekt von baptizare, taufen; der Getaufte heißt baptizatus.#Latein#I baptized
+baptizavit#Er hat getauft; so in Einträgen, die den Taufenden nennen, z. B. baptizavit parochus loci: der Ortspfarrer hat getauft. Perfekt von baptizare, taufen; siehe baptizavi.#Latein#he baptized
 Barbier#Schnitt Haare und Bärte und übte wie der Bader einfache Wundarznei aus.#Beruf#barber
 Barchentweber#Weber von Barchent, einem Mischgewebe aus Leinen und Baumwolle.#Beruf#fustian weaver
 Bartholomäus#Der Tag des Apostels Bartholomäus am 24. August.#Kalender#St Bartholomew's Day
@@ -145,6 +146,7 @@ cop.#Copulati: getraut.#Abkürzung#married
 copulati#Getraut, von einem Paar: die beiden wurden miteinander verheiratet.#Latein#married
 copulatio#Die Trauung.#Latein#marriage ceremony
 copulavi#Ich habe getraut: Formel des Pfarrers in Traueinträgen. Perfekt von copulare, verbinden, trauen; die Getrauten heißen copulati.#Latein#I married (the couple)
+copulavit#Er hat getraut; so in Einträgen, die den Trauenden nennen. Perfekt von copulare, trauen; siehe copulavi.#Latein#he married (the couple)
 copulieren#Trauen, ein Paar ehelich verbinden, von lateinisch copulare; in Traueinträgen copuliert, copulirt oder copuliret (siehe copuliert).#Kirche#to marry (a couple)
 copuliert#Getraut; Partizip von copulieren, siehe dort. Alt auch copulirt oder copuliret geschrieben.#Kirche#married
 coriarius#Gerber.#Latein#tanner
@@ -259,6 +261,7 @@ filiae#Der Tochter (Genitiv von filia); als Mehrzahl Töchter. Siehe filia.#Late
 Filiale#Tochterkirche, die zu einer Pfarrkirche gehört und von deren Pfarrer versorgt wird.#Kirche#chapel of ease
 filiam#Die Tochter (Akkusativ von filia), z. B. baptizavi filiam: ich habe die Tochter getauft. Siehe filia.#Latein#daughter
 filii#Des Sohnes (Genitiv von filius); als Mehrzahl Söhne, oft auch Kinder überhaupt. Siehe filius.#Latein#son's; sons, children
+filiis#Den Söhnen, den Kindern, auch den Töchtern (Dativ und Ablativ Mehrzahl von filius und filia), z. B. cum filiis: mit den Kindern.#Latein#(to, with) the sons, children
 filio#Dem Sohn, durch den Sohn (Dativ und Ablativ von filius). Siehe filius.#Latein#(to, by) the son
 filium#Den Sohn (Akkusativ von filius), z. B. baptizavi filium: ich habe den Sohn getauft. Siehe filius.#Latein#son
 filius#Sohn; Genitiv filii: des Sohnes. Die Mehrzahl filii heißt Söhne, oft auch Kinder überhaupt.#Latein#son
@@ -391,6 +394,8 @@ in partu#Bei der Geburt, z. B. in partu mortua: bei der Geburt gestorben.#Latein
 in puerperio#Im Wochenbett, z. B. mortua in puerperio: im Wochenbett gestorben.#Latein#in childbed
 incola#Einwohner.#Latein#inhabitant
 infans#Kleines Kind, das noch nicht sprechen kann; in Kirchenbüchern meist ein Kind unter sieben Jahren.#Latein#infant
+infantem#Das Kind (Akkusativ von infans), z. B. baptizavi infantem: ich habe das Kind getauft. Siehe infans.#Latein#infant
+infantis#Des Kindes (Genitiv von infans), z. B. parentes infantis: die Eltern des Kindes. Siehe infans.#Latein#of the infant
 infra octavam#Innerhalb der Oktav, in der Woche nach einem Fest, z. B. Dominica infra octavam: der Sonntag in dieser Woche.#Latein#within the octave
 inquilinus#Einwohner ohne eigenes Haus, Mieter, Hausgenosse.#Latein#lodger
 Instmann#Landarbeiter auf einem Gut in Ost- und Westpreußen, Pommern oder Schleswig-Holstein, der mit seiner Familie eine Wohnung und etwas Land erhielt und dafür arbeiten musste; Mehrzahl Insten.#Stand#
@@ -715,6 +720,7 @@ proclamatio#Das Aufgebot, die öffentliche Verkündigung einer beabsichtigten Eh
 proclamieren#Aufbieten: eine beabsichtigte Ehe in der Kirche öffentlich verkünden, meist an drei Sonntagen, von lateinisch proclamare; in Traueinträgen proclamiert (siehe dort).#Kirche#to publish the banns
 proclamiert#Aufgeboten; Partizip von proclamieren, siehe dort. Auch proclamirt oder proklamiert geschrieben.#Kirche#(banns) published
 proles#Nachkommenschaft, Kind; proles legitima: eheliches Kind, sine prole: ohne Nachkommen.#Latein#offspring, issue
+prolis#Des Kindes, der Nachkommenschaft (Genitiv von proles), z. B. parentes prolis: die Eltern des Kindes. Siehe proles.#Latein#of the child, of the offspring
 pudica#Züchtig, ehrbar; ehrendes Beiwort der ledigen Braut, z. B. pudica virgo.#Latein#chaste, virtuous
 puella#Mädchen.#Latein#girl
 puer#Knabe, Junge.#Latein#boy
@@ -805,6 +811,7 @@ senior#Der Ältere.#Latein#elder
 sep.#Sepultus: begraben.#Abkürzung#buried
 Separation#Die Zusammenlegung verstreuter Ackerstücke und die Aufteilung gemeinsamer Flächen; Bezeichnung in Preußen, anderswo Verkoppelung oder Flurbereinigung.#Recht#enclosure
 sepelivi#Ich habe begraben: Formel des Pfarrers in Begräbniseinträgen. Perfekt von sepelire, begraben; der Begrabene heißt sepultus.#Latein#I buried
+sepelivit#Er hat begraben; so in Einträgen, die den Begrabenden nennen. Perfekt von sepelire, begraben; siehe sepelivi.#Latein#he buried
 September#September; in Datumsangaben Septembris, oft abgekürzt 7bris.#Latein#September
 Septembris#Des Septembers, Genitiv von September; in Datumsangaben, z. B. die 12. Septembris: am 12. September. Oft abgekürzt 7bris.#Latein#September
 Septuagesimae#Der dritte Sonntag vor der Fastenzeit, 63 Tage vor Ostern; auch Circumdederunt genannt, nach dem Anfang seines Introitus.#Kalender#Septuagesima
