@@ -207,7 +207,7 @@ ehrbar#Ehrendes Beiwort vor den Namen einfacher Leute, besonders von Frauen, z. 
 ehrenfest#Ehrendes Beiwort vor Namen, höher als ehrsam (siehe dort); auch ehrenvest geschrieben.#Genealogie#
 ehrsam#Ehrendes Beiwort vor den Namen von Handwerkern, Bauern und einfachen Bürgern, z. B. der ehrsame Meister Hans N.<br>Solche Beiwörter zeigen den Stand einer Person, in aufsteigender Folge etwa ehrsam und ehrbar, ehrenfest, wohlachtbar, wohledel, hochedelgeboren, darüber die Beiwörter des Adels. Ihr Gebrauch wechselte nach Zeit und Gegend.#Genealogie#honest, worthy (epithet of rank)
 Eidam#Der Schwiegersohn.#Verwandtschaft#son-in-law
-Eimer#Flüssigkeitsmaß für Wein und Bier, nach Land sehr verschieden: in Württemberg etwa 294 Liter, in Preußen etwa 69 Liter, in Österreich etwa 57 Liter.#Maß#eimer (liquid measure)
+Eimer#Flüssigkeitsmaß für Wein und Bier, nach Land sehr verschieden: in Württemberg etwa 294 Liter (Helleichmaß), in Preußen etwa 69 Liter, in Österreich etwa 57 Liter.#Maß#eimer (liquid measure)
 Einlieger#Landloser Bewohner eines Dorfes, der bei einem anderen zur Miete wohnte und als Tagelöhner arbeitete; auch Inwohner oder Hausgenosse genannt.#Stand#lodger
 eius#Dessen, deren; sein, ihr, z. B. uxor eius: seine Ehefrau. Auch ejus geschrieben.#Latein#his, her, its
 eiusdem#Desselben; in Datumsangaben: desselben Monats (oder Jahres), z. B. die 5. eiusdem: am 5. desselben Monats. Auch ejusdem geschrieben, abgekürzt ejusd.#Latein#of the same (month, year)
@@ -240,7 +240,7 @@ faber#Schmied; mit Zusatz auch andere Handwerker, z. B. faber lignarius: Zimmerm
 faber lignarius#Zimmermann.#Latein#carpenter
 Fähnrich#Ursprünglich der Träger der Fahne einer Kompanie, später ein Offiziersanwärter.#Beruf#ensign
 Fahrnis#Die bewegliche Habe, z. B. Hausrat, Vieh, Vorräte und Geräte; auch fahrende Habe. In Inventaren, Eheverträgen und Teilungen ein fester Abschnitt, im Gegensatz zur Liegenschaft (Grund und Boden mit den Gebäuden).#Recht#movables, chattels
-Familienregister#In Württemberg das vom Pfarrer geführte Buch, in dem jede Familie mit Eltern, Kindern und ihren Daten auf einem Blatt steht; seit dem Anfang des 19. Jahrhunderts geführt und dort die wichtigste Quelle.#Kirche#family register
+Familienregister#In Württemberg das vom Pfarrer geführte Buch, in dem jede Familie mit Eltern, Kindern und ihren Daten auf einem Blatt steht; seit 1808 geführt und dort die wichtigste Quelle.#Kirche#family register
 famula#Magd, Dienerin.#Latein#maid
 famulus#Knecht, Diener.#Latein#servant
 Färber#Färbte Garne, Tuche und Leinen.#Beruf#dyer
