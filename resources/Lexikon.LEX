@@ -279,6 +279,7 @@ Förster#Beaufsichtigte und bewirtschaftete einen Wald im Auftrag des Waldeigent
 Fraisen#Krämpfe, besonders bei kleinen Kindern; süddeutscher und österreichischer Name für die Gichter, siehe dort.#Krankheit#convulsions
 frater#Bruder; auch Ordensbruder.#Latein#brother
 Friesel#Fieber mit einem Ausschlag aus kleinen Bläschen, lateinisch febris miliaris; auch Frieselfieber. Im 18. Jahrhundert eine häufige Todesursache in den Sterbebüchern.#Krankheit#miliary fever
+Frieselfieber#Fieber mit Bläschenausschlag; siehe Friesel.#Krankheit#miliary fever
 Fron#Pflichtarbeit für den Herrn, ohne oder mit geringem Lohn; auch Frondienst.#Recht#corvée
 Fronleichnam#Katholisches Fest am Donnerstag nach Trinitatis, 60 Tage nach Ostern.#Kalender#Corpus Christi
 Fuhrmann#Beförderte Waren mit Pferdewagen über Land.#Beruf#carter
@@ -365,6 +366,7 @@ hinterl.#Hinterlassen, z. B. hinterl. Witwe: die Witwe eines Verstorbenen.#Abkü
 hinterlassen#Von einem Verstorbenen zurückgelassen: die hinterlassene Witwe, die hinterlassenen Kinder; abgekürzt hinterl. Gleichbedeutend mit nachgelassen.#Genealogie#surviving; left behind
 Hintersasse#Bauer, der ein Gut von einem Grundherrn zu abhängigem Recht besaß; in Städten auch ein Einwohner ohne volles Bürgerrecht. Bedeutung je nach Gegend verschieden.#Stand#
 Hirte#Hütete das Vieh einer Gemeinde oder eines Hofes, etwa Kühe, Schweine, Schafe oder Gänse.#Beruf#herdsman
+hitzig#In Krankheitsnamen: fieberhaft, akut, z. B. am hitzigen Fieber gestorben; siehe hitziges Fieber.#Krankheit#acute, feverish
 hitziges Fieber#Akutes hohes Fieber, oft ein Typhus oder eine Lungenentzündung; auch hitzige Krankheit. Eine sehr häufige Todesursache in den Sterbebüchern.#Krankheit#acute fever
 hochedelgeboren#Ehrendes Beiwort vor Namen, höher als wohledel, unter den Beiwörtern des Adels; siehe ehrsam.#Genealogie#
 hodie#Heute.#Latein#today
