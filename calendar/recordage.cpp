@@ -137,10 +137,10 @@ const QSet<QString> lessWords = {QStringLiteral("weniger"), QStringLiteral("minu
 const QHash<QString, int> fractionSigns = {
     {QStringLiteral("¼"), 1}, {QStringLiteral("½"), 2}, {QStringLiteral("¾"), 3}};
 const QHash<QString, int> fractionWords = {
-    {QStringLiteral("halb"), 2},       {QStringLiteral("halbe"), 2},
-    {QStringLiteral("halbes"), 2},     {QStringLiteral("halben"), 2},
-    {QStringLiteral("halber"), 2},     {QStringLiteral("viertel"), 1},
-    {QStringLiteral("dreiviertel"), 3}};
+    {QStringLiteral("halb"), 2},        {QStringLiteral("halbe"), 2},
+    {QStringLiteral("halbes"), 2},      {QStringLiteral("halben"), 2},
+    {QStringLiteral("halber"), 2},      {QStringLiteral("viertel"), 1},
+    {QStringLiteral("dreiviertel"), 3}, {QStringLiteral("dreyviertel"), 3}};
 const QSet<QString> ordinalEndings = {QStringLiteral("ten"), QStringLiteral("sten"),
                                       QStringLiteral("te"),  QStringLiteral("ste"),
                                       QStringLiteral("tem"), QStringLiteral("stem")};

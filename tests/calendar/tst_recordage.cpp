@@ -96,6 +96,8 @@ private slots:
         row("dreyundsiebenzig Jahr", 73, 0, 0, 0, U::Year);
         row("drey und siebenzig Jahre eilf Tage", 73, 0, 0, 11, U::Day);
         row("6 Monath", 0, 6, 0, 0, U::Month);
+        row("dreyviertel Jahr", 0, 9, 0, 0, U::Month);
+        row("drey viertel Jahr", 0, 9, 0, 0, U::Month);
         // Taken off: the parts after "weniger" are negative.
         row("54 Jahr weniger 8 Tage", 54, 0, 0, -8, U::Day);
         row("annorum 54 minus dierum 8", 54, 0, 0, -8, U::Day);
