@@ -35,6 +35,11 @@ bool isPlaceWord(const QString& folded) {
     return folded == u"zu" || folded == u"von" || folded == u"aus" || folded == u"in";
 }
 
+bool isArticle(const QString& folded) {
+    return folded == u"des" || folded == u"der" || folded == u"dem" || folded == u"den" ||
+           folded == u"die" || folded == u"das";
+}
+
 // The context a register carries from entry to entry.
 struct Context {
     std::optional<qint64> year;
@@ -727,8 +732,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
             candidate.afterPlaceWord =
                 isPlaceWord(text.mid(before.position, before.length).toString().toCaseFolded());
         }
-        // Beside another capitalised word with nothing but a blank between: a name.
-        if (capitalised(w)) {
+        // Beside another capitalised word with nothing but a blank between: a name; but not
+        // after an article ("des Bortenwirkers Hans Georg Kühn": what the man was).
+        const bool afterArticle =
+            i > 0 && isArticle(text.mid(words[i - 1].position, words[i - 1].length)
+                                   .toString()
+                                   .toCaseFolded());
+        if (capitalised(w) && !afterArticle) {
             for (size_t j : {i - 1, i + 1}) {
                 if (j >= words.size() || !plain(j) || !capitalised(words[j]))
                     continue;

@@ -202,7 +202,7 @@ private slots:
                    QStringLiteral("Unbekannt 2:67 alhier = 1"),
                    QStringLiteral("Begriff 2:82 Wassersucht = genau Wassersucht"),
                    QStringLiteral("Datum 3:11 den 3. ejusdem = 1763-09-03 Monat und Jahr wie zuvor"),
-                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-11"),
+                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-14"),
                };
         QTest::newRow("marriages with eodem and ejusdem")
             << QStringLiteral(
@@ -431,6 +431,9 @@ private slots:
         QTest::newRow("names beside names, and their forms")
             << QStringLiteral("Hans Georg Pöhlmann, Pate; Pöhlmanns Tochter")
             << QStringList{};
+        QTest::newRow("what a man was, before his name")
+            << QStringLiteral("des Bortenwirkers Hans Georg Pöhlmann Tochter")
+            << QStringList{QStringLiteral("Unbekannt 1:5 Bortenwirkers = 1")};
         QTest::newRow("a name alone is listed")
             << QStringLiteral("Pate: Pöhlmann") << QStringList{QStringLiteral("Unbekannt 1:7 Pöhlmann = 1")};
     }
