@@ -371,6 +371,12 @@ private slots:
             << QStringLiteral("den 1. Martii 1750 getauft.\nbegraben den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:1 den 1. Martii 1750 = 1750-03-01"),
                            QStringLiteral("Datum 2:10 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a leap day without its year")
+            << QStringLiteral("1752\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = 1752-02-29")};
+        QTest::newRow("a leap day in a common year")
+            << QStringLiteral("1753\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = Den 29. Februar 1753 gibt es nicht.")};
         QTest::newRow("a number in the text is no year")
             << QStringLiteral("getauft 63 Kinder, den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:20 den 5. Martii = Jahr fehlt")};
