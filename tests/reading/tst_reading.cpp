@@ -407,6 +407,14 @@ private slots:
                            QStringLiteral("Alter 1:30 alt 63 Jahr = 1686-03-06..1687-03-05"),
                            QStringLiteral("Datum 3:1 den 6. Martii 1751 = 1751-03-06"),
                            QStringLiteral("Alter 3:30 alt 1 Jahr 2 Tage = 1750-03-04..1750-03-04")};
+        QTest::newRow("year of life and Latin age")
+            << QStringLiteral("begraben den 5. Martii 1750, im 78sten Jahr seines Alters\n\n"
+                              "die 9. Aprilis 1760 aetatis 45 annorum")
+            << 0
+            << QStringList{QStringLiteral("Datum 1:10 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Alter 1:30 im 78sten Jahr seines Alters = 1672-03-06..1673-03-05"),
+                           QStringLiteral("Datum 3:1 die 9. Aprilis 1760 = 1760-04-09"),
+                           QStringLiteral("Alter 3:21 aetatis 45 annorum = 1714-04-10..1715-04-09")};
         QTest::newRow("an age before the entry's date")
             << QStringLiteral("Ein Kind, 3 Wochen alt, begraben den 5. Martii 1750") << 0
             << QStringList{QStringLiteral("Alter 1:11 3 Wochen alt = 1750-02-06..1750-02-12"),
