@@ -472,7 +472,7 @@ Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) 
     } else {
         const bool finished = m_longWork->run(
             {mode == ReadMode::Open ? openingProgressCaption : mergingProgressCaption,
-             QFileInfo(path).fileName(), true},
+             QFileInfo(path).fileName(), true, true},
             [&](WorkProgress& progress) { read = readLexiconFile(path, mode, &progress); });
         closeIfAskedDuringWork();
         if (!finished)
@@ -715,11 +715,12 @@ bool Lexikon::Event_CancelClose(bool appQuitting) {
 }
 
 void Lexikon::closeEvent(QCloseEvent* event) {
-    // Closing while long work runs: an open or merge is cancelled, a save is waited for.
+    // Closing while long work runs: an open or merge is cancelled, other work is waited for;
+    // the window closes when it has ended (asking first about unsaved changes, as ever).
     if (m_longWork->isRunning()) {
         event->ignore();
-        if (!m_longWork->cancelForClose())
-            m_closeWhenWorkEnds = true;
+        m_longWork->cancelForClose();
+        m_closeWhenWorkEnds = true;
         return;
     }
     if (Event_CancelClose(false)) {
