@@ -465,6 +465,7 @@ QString Lexikon::chooseFileToRead() {
 }
 
 Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) {
+    secureUnsavedWork();
     // A large file is read on the worker, with its progress and a cancel that changes nothing.
     ReadResult read;
     if (QFileInfo(path).size() < m_longWork->byteThreshold()) {
@@ -792,6 +793,17 @@ void Lexikon::updateRecovery() {
     m_recovery->writeInBackground(m_table->snapshot(), m_lexikonDatei, sourceIdentity());
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
+}
+
+void Lexikon::secureUnsavedWork() {
+    if (!m_lexChanged || m_longWork->isRunning())
+        return;
+    if (m_recoveryWritten) {
+        m_recovery->wait();
+        if (m_recoveryUpToDateAt == m_tableChanges && !m_recovery->lastWriteFailed())
+            return;
+    }
+    writeRecoveryNow();
 }
 
 bool Lexikon::writeRecoveryNow() {
