@@ -1010,8 +1010,7 @@ std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order)
             // built at once.
             const auto cellOf = [this, column](quint32 row) {
                 const Row& r = rows()[row];
-                return QByteArrayView(m_blocks[r.block].bytes.constData() +
-                                          cellOffset(r, column),
+                return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
                                       r.length[column]);
             };
             ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);

@@ -196,9 +196,8 @@ void FamilyTreeTerms::fillTable() {
         const QString sources = term.sources.join(QStringLiteral(", "));
         QList<QStandardItem*> row = {
             cell(term.term),
-            cell(term.splitFrom.isEmpty()
-                     ? sources
-                     : splitFromText.arg(sources, shownValue(term.splitFrom))),
+            cell(term.splitFrom.isEmpty() ? sources
+                                          : splitFromText.arg(sources, shownValue(term.splitFrom))),
             cell(term.records),
             cell(QString()),
             cell(QString()),

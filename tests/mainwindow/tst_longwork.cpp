@@ -191,8 +191,8 @@ void TestLongWork::noInputReachesTheWindowsWhileWorkRuns() {
     QCOMPARE(window.table().count(), rows);
     QVERIFY(!window.LexChanged());
     LexiconTable saved;
-    saved.replaceAll(readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open)
-                         .block);
+    saved.replaceAll(
+        readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open).block);
     QCOMPARE(saved.count(), rows);
     QCOMPARE(terms(saved), terms(window));
 }
@@ -222,8 +222,8 @@ void TestLongWork::closingDuringASaveWaitsThenCloses() {
     QVERIFY(blocksNoWindow);
     QVERIFY(!window.LexChanged());
     LexiconTable saved;
-    saved.replaceAll(readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open)
-                         .block);
+    saved.replaceAll(
+        readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open).block);
     QCOMPARE(saved.count(), window.table().count());
     QTRY_VERIFY(!window.isVisible());
     QVERIFY(fixture.prompts->texts(QStringLiteral("askSave")).isEmpty());

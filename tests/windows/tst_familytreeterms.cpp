@@ -178,9 +178,9 @@ private slots:
         QByteArray value;
         for (int i = 0; i < 300; ++i)
             value += "Beruf" + QByteArray::number(i) + ", ";
-        FamilyTreeTerms* window = openFamilyTree(
-            QStringLiteral("liste.ged"),
-            "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 OCCU " + value + "\n0 TRLR\n");
+        FamilyTreeTerms* window =
+            openFamilyTree(QStringLiteral("liste.ged"),
+                           "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 OCCU " + value + "\n0 TRLR\n");
         QVERIFY(window);
         auto* table = window->findChild<QTableView*>(QStringLiteral("BegriffeTabelle"));
         QCOMPARE(table->model()->rowCount(), 300);
