@@ -16,8 +16,10 @@ struct DayExpression;
 class RecordPhrase {
 public:
     // Reads the phrase; letter case does not matter, abbreviations may have their dots (or the
-    // old colon) or not, numbers may be Arabic, Roman or ordinal words. Reading takes time in
-    // proportion to the text and never depends on the order of a hash.
+    // old colon) or not, numbers may be Arabic, Roman or ordinal words. Words spelled as old
+    // records spell them, with case endings, or close to exactly one known word are read as
+    // that word, and the answer's notes say so. Reading takes time in proportion to the text
+    // and never depends on the order of a hash.
     static RecordPhrase read(const QString& text);
 
     // False when the phrase could not be read; error() then names the word not understood.
@@ -44,4 +46,6 @@ private:
     // Old or new style written in the phrase: counted in that reckoning whatever is chosen.
     std::optional<Stil> m_style;
     std::shared_ptr<const DayExpression> m_day;
+    // Words read as other words ("„Invokavit“ gelesen als „Invocavit“"), old month names.
+    QStringList m_notes;
 };
