@@ -563,12 +563,17 @@ const DatingWords& knownWords() {
 void readWords(QList<Token>& words) {
     constexpr qsizetype wordsLooked = 64;
     const DatingWords& known = knownWords();
+    // A word met again is read once (a near miss is compared with every known word).
+    QHash<QString, DatingWords::Reading> readings;
     for (qsizetype i = 0; i < std::min(words.size(), wordsLooked); ++i) {
         Token& t = words[i];
         if (t.key.isEmpty() || t.key.at(0).isDigit() || suffixedNumber(t.key) ||
             (t.key.size() <= 8 && manuscriptRomanValue(t.key)) || monthOf(t.key))
             continue;
-        const DatingWords::Reading r = known.read(t.key);
+        auto cached = readings.constFind(t.key);
+        if (cached == readings.cend())
+            cached = readings.insert(t.key, known.read(t.key));
+        const DatingWords::Reading r = *cached;
         using How = DatingWords::Reading::How;
         switch (r.how) {
         case How::Known:
@@ -1177,7 +1182,10 @@ private:
         int sundayWord = -1;
         // Fillers and frame words ("der H.", "des heiligen") are left out while what follows
         // is no name: "Heiligen Abend" and "in albis" are names themselves.
-        for (bool moved = true; moved && !table.exact.contains(keysOf(i, m_end));) {
+        const auto isName = [&](int from) {
+            return m_end - from <= table.longest && table.exact.contains(keysOf(from, m_end));
+        };
+        for (bool moved = true; moved && !isName(i);) {
             moved = false;
             for (const QStringList& filler : fillers) {
                 bool matches = true;
