@@ -7,6 +7,7 @@
 
 #include "calendar/churchyear.h"
 #include "calendar/feasts.h"
+#include "calendar/numberwords.h"
 #include "calendar/romannumerals.h"
 #include "calendar/sundaywalk.h"
 
@@ -570,6 +571,9 @@ void readWords(QList<Token>& words) {
         if (t.key.isEmpty() || t.key.at(0).isDigit() || suffixedNumber(t.key) ||
             (t.key.size() <= 8 && manuscriptRomanValue(t.key)) || monthOf(t.key))
             continue;
+        // Number words ("vigesimo", "drey") are read by calendar/numberwords where they count.
+        if (readLatinNumber(t.key) || readGermanNumber(t.key))
+            continue;
         auto cached = readings.constFind(t.key);
         if (cached == readings.cend())
             cached = readings.insert(t.key, known.read(t.key));
@@ -999,6 +1003,34 @@ private:
         return monthOf(key);
     }
 
+    // An ordinal in Latin or German words from token k ("vigesima prima", "decima septima",
+    // "drey und zwanzigsten"), as calendar/numberwords reads it.
+    std::optional<Counted> ordinalWordsAt(int k) const {
+        constexpr int longestNumber = 6;
+        QString text;
+        QList<qsizetype> ends;
+        for (int m = k; m < std::min(m_end, k + longestNumber); ++m) {
+            if (m > k)
+                text += QLatin1Char(' ');
+            const Token& t = m_t.at(m);
+            if (t.key.isEmpty() || t.key.at(0).isDigit())
+                break;
+            text += t.dotted ? t.text.chopped(1) : t.text;
+            ends.append(text.size());
+        }
+        if (text.isEmpty())
+            return std::nullopt;
+        auto number = readLatinNumber(text);
+        if (!number || !number->ordinal)
+            number = readGermanNumber(text);
+        if (!number || !number->ordinal || number->value < 1)
+            return std::nullopt;
+        for (qsizetype m = 0; m < ends.size(); ++m)
+            if (ends.at(m) >= number->length)
+                return Counted{number->value, k + int(m) + 1};
+        return std::nullopt;
+    }
+
     int dayOfMonth(int k) const {
         if (k >= m_end)
             return 0;
@@ -1025,9 +1057,15 @@ private:
         if (!weekdayNumber)
             if (const Expression e = romanDate(j))
                 return e;
-        const int first = dayOfMonth(j);
-        if (!first)
-            return nullptr;
+        int first = dayOfMonth(j);
+        if (!first) {
+            // "die vigesima prima Martii", "den dritten März".
+            const auto words = ordinalWordsAt(j);
+            if (!words || words->value > 31)
+                return nullptr;
+            first = words->value;
+            j = words->next - 1;
+        }
         int second = 0;
         if (m_t.at(j).slash && dayOfMonth(j + 1)) {
             second = dayOfMonth(j + 1);
@@ -1504,6 +1542,63 @@ int yearMarkerStart(const QList<Token>& list, int year) {
     return year;
 }
 
+// A year written after "Anno [Domini]" in Roman numerals ("Anno Domini MDCCXII") or in Latin
+// words ("anno millesimo septingentesimo vigesimo") becomes the year in figures, which the
+// reader then finds as it finds any year. Only years from 100: "a. d. VI" is a Roman date.
+void writeYearsInFigures(QList<Token>& list) {
+    static const QSet<QString> anno = {QStringLiteral("anno"), QStringLiteral("ao"),
+                                       QStringLiteral("a")};
+    static const QSet<QString> domini = {QStringLiteral("domini"), QStringLiteral("dom"),
+                                         QStringLiteral("dni"), QStringLiteral("d")};
+    constexpr int longestYear = 8; // "millesimo septingentesimo septuagesimo septimo"
+    for (int i = 0; i + 1 < int(list.size()); ++i) {
+        if (!anno.contains(list.at(i).key))
+            continue;
+        int k = i + 1;
+        if (domini.contains(list.at(k).key) && k + 1 < int(list.size()))
+            ++k;
+        const Token& first = list.at(k);
+        int value = 0;
+        int words = 1;
+        if (first.key.size() <= 16)
+            value = romanValue(first.key).value_or(0);
+        if (!value) {
+            QString text;
+            QList<qsizetype> ends;
+            for (int m = k; m < std::min(int(list.size()), k + longestYear); ++m) {
+                const Token& t = list.at(m);
+                if (t.key.isEmpty() || t.key.at(0).isDigit())
+                    break;
+                if (m > k)
+                    text += QLatin1Char(' ');
+                text += t.dotted ? t.text.chopped(1) : t.text;
+                ends.append(text.size());
+            }
+            const auto number = readLatinNumber(text);
+            if (number) {
+                value = number->value;
+                words = int(std::find_if(ends.cbegin(), ends.cend(),
+                                         [&number](qsizetype end) {
+                                             return end >= number->length;
+                                         }) -
+                            ends.cbegin()) +
+                        1;
+            }
+        }
+        if (value < 100)
+            continue;
+        Token year = list.at(k + words - 1);
+        QStringList typed;
+        for (int m = k; m < k + words; ++m)
+            typed.append(list.at(m).text);
+        year.text = typed.join(QLatin1Char(' '));
+        year.key = QString::number(value);
+        year.dotted = false;
+        list.erase(list.begin() + k, list.begin() + k + words);
+        list.insert(k, year);
+    }
+}
+
 // The tokens of the day part with the marks that add nothing taken out: "B. M. V." and "Beatae
 // Mariae Virginis" read as "Mariae", saints' marks before a name are left out.
 QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
@@ -1610,7 +1705,8 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         return phrase;
     }
 
-    const QList<Token> list = tokens(text);
+    QList<Token> list = tokens(text);
+    writeYearsInFigures(list);
     if (list.isEmpty()) {
         phrase.m_error = emptyMessage;
         return phrase;

@@ -332,6 +332,16 @@ private slots:
             "1751-02-24");
         row("a. d. VII Kal. Mart. of a leap year", "a. d. VII Kal. Mart. 1752", jul,
             "1752-02-23");
+        // Latin and German number words, years in words and in Roman numerals.
+        row("die vigesima prima", "die vigesima prima Martii 1750", greg, "1750-03-21");
+        row("decima septima mensis", "decima septima mensis Julii 1750", greg, "1750-07-17");
+        row("German ordinal word in a date", "den dritten März 1750", greg, "1750-03-03");
+        row("year in Latin words", "die vigesima prima Martii anno millesimo septingentesimo "
+            "vigesimo", jul, "1720-03-21");
+        row("Anno Domini in Roman numerals", "Dominica Laetare Anno Domini MDCCXII", greg,
+            "1712-03-06");
+        row("A. D. in Roman numerals after a date", "12. Martii A. D. MDCCXII", greg,
+            "1712-03-12");
         // Double dates across months and years.
         row("double date across months, Gregorian", "24. Jun./4. Jul. 1680", greg, "1680-07-04");
         row("double date across months, Julian", "24. Jun./4. Jul. 1680", jul, "1680-06-24");
