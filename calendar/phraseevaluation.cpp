@@ -156,11 +156,9 @@ RecordPhrase::Day evaluateDay(const DayExpression& e, Stil stil, qint64 year) {
     case Kind::LastSunday:
         return {church.pentecostSunday(church.pentecostSundays()), {}, {}};
     case Kind::Ember:
-        return {church.emberWednesday(e.number) + (e.weekday == 4   ? 0
-                                                   : e.weekday == 6 ? 2
-                                                                    : 3),
-                {},
-                {}};
+        // The Ember days are Wednesday, Friday and Saturday; any weekday from Monday of the
+        // Ember week ("Montag in der Quatemberwoche") counts from its Wednesday.
+        return {church.emberWednesday(e.number) + e.weekday - 4, {}, {}};
     case Kind::EmberWeeks: {
         QStringList weeks;
         for (int season = 0; season < 4; ++season)

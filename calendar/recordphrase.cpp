@@ -35,6 +35,9 @@ const QString shortYearMessage =
 const QString weekSundayMessage =
     QStringLiteral("„Sonntag in der %1“ nennt zwei Sonntage: den, mit dem die Woche beginnt, und "
                    "den, mit dem sie endet.");
+const QString emberWeekSeasonMessage =
+    QStringLiteral("Es gibt vier Quatemberwochen: bitte die Zeit nennen, zum Beispiel „in der "
+                   "Quatemberwoche nach Pfingsten“.");
 const QString readAsNote = QStringLiteral("„%1“ gelesen als „%2“");
 const QString notUtf8Message =
     QStringLiteral("Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen.");
@@ -686,22 +689,30 @@ private:
             e.kind = DayExpression::Kind::EmberWeeks;
             return make(std::move(e));
         }
-        const bool after = is(j, afterWords);
-        if (after)
-            ++j;
-        if (j >= m_end || m_end - j > 2)
-            return fail(j);
-        QStringList keys;
-        for (int k = j; k < m_end; ++k)
-            keys.append(m_t.at(k).key);
-        const QString key = keys.join(QLatin1Char(' '));
-        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        const int season = emberSeason(j);
         if (season < 0)
-            return fail(j);
+            return nullptr;
         e.kind = DayExpression::Kind::Ember;
         e.number = season;
         e.weekday = weekday;
         return make(std::move(e));
+    }
+
+    // The Ember week named from token j to the end: "nach Lucia", "Crucis", "Reminiscere" (by
+    // the Sunday after it); -1 when none.
+    int emberSeason(int j) {
+        const bool after = is(j, afterWords);
+        if (after)
+            ++j;
+        if (j >= m_end || m_end - j > 2) {
+            fail(j);
+            return -1;
+        }
+        const QString key = keysOf(j, m_end);
+        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        if (season < 0)
+            fail(j);
+        return season;
     }
 
     bool is(int i, const QSet<QString>& words) const {
@@ -869,6 +880,26 @@ private:
                     return nullptr;
                 }
                 return shifted(weekWords.value(m_t.at(k).key), *w - 1);
+            }
+            // "Freitag in der Quatemberwoche nach Pfingsten": only with its season, since
+            // there are four.
+            if (is(k, "quatemberwoche")) {
+                if (*w == 1) {
+                    failWith(k, weekSundayMessage.arg(m_t.at(k).text));
+                    return nullptr;
+                }
+                if (k + 1 == m_end) {
+                    failWith(k, emberWeekSeasonMessage);
+                    return nullptr;
+                }
+                const int season = emberSeason(k + 1);
+                if (season < 0)
+                    return nullptr;
+                DayExpression e;
+                e.kind = DayExpression::Kind::Ember;
+                e.number = season;
+                e.weekday = *w;
+                return make(std::move(e));
             }
         }
         int direction = 0;

@@ -264,6 +264,10 @@ private slots:
         row("Montag in der Pfingstwoche", "Montag in der Pfingstwoche 1750", greg, "1750-05-18");
         row("Donnerstag in der Kreuzwoche", "Donnerstag in der Kreuzwoche 1750", greg,
             "1750-05-07");
+        row("Freitag in der Quatemberwoche nach Pfingsten",
+            "Freitag in der Quatemberwoche nach Pfingsten 1750", jul, "1750-06-08");
+        row("Montag in der Quatemberwoche Reminiscere",
+            "Montag in der Quatemberwoche Reminiscere 1750", greg, "1750-02-16");
         // Saints' days German registers date by.
         row("Aegidii", "Aegidii 1750", greg, "1750-09-01");
         row("Lukas", "Lukas 1750", greg, "1750-10-18");
@@ -457,6 +461,9 @@ private slots:
         row("Sunday in a week named by its Sunday", "Sonntag in der Osterwoche 1750",
             "„Sonntag in der Osterwoche“ nennt zwei Sonntage: den, mit dem die Woche beginnt, und "
             "den, mit dem sie endet.");
+        row("Ember week without its season", "Mittwoch in der Quatemberwoche 1750",
+            "Es gibt vier Quatemberwochen: bitte die Zeit nennen, zum Beispiel „in der "
+            "Quatemberwoche nach Pfingsten“.");
         row("Roman count past the Ides before", "ante diem XX Kalendas Martias 1750",
             "Das Wort „XX“ wurde nicht verstanden.");
         row("double date across months of two days", "24. Jun./5. Jul. 1680",
