@@ -104,7 +104,7 @@ QString DatingWords::byEnding(const QString& key) const {
     return {};
 }
 
-DatingWords::Reading DatingWords::read(const QString& key) const {
+DatingWords::Reading DatingWords::read(const QString& key, bool nearMisses) const {
     using How = Reading::How;
     if (m_shown.contains(key))
         return {How::Known, key, {}};
@@ -136,7 +136,7 @@ DatingWords::Reading DatingWords::read(const QString& key) const {
                 return r;
     // A beginning of a known word is an abbreviation, which the reader judges in its place.
     const auto at = std::lower_bound(m_sorted.cbegin(), m_sorted.cend(), key);
-    if (at != m_sorted.cend() && at->startsWith(key))
+    if ((at != m_sorted.cend() && at->startsWith(key)) || !nearMisses)
         return {};
     const QByteArray own = datingKey(key);
     int best = -1;

@@ -42,8 +42,9 @@ public:
         QStringList candidates;
     };
     // What the normalized word `key` stands for. Words of three letters or fewer are never read
-    // as a near miss.
-    Reading read(const QString& key) const;
+    // as another word; without `nearMisses` only known words, their endings, short forms and
+    // spellings are read.
+    Reading read(const QString& key, bool nearMisses = true) const;
     bool contains(const QString& key) const { return m_shown.contains(key); }
     // A known word as a note shows it.
     QString shown(const QString& key) const;

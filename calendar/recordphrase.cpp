@@ -564,7 +564,7 @@ const DatingWords& knownWords() {
 // ending, a standard short form or a near miss. Numbers, month names and beginnings of known
 // words (abbreviations) stay as they are for the parser. Only the first words are looked at: a
 // day is named in a few words, and a longer text is refused at one of them anyway.
-void readWords(QList<Token>& words) {
+void readWords(QList<Token>& words, bool nearMisses) {
     constexpr qsizetype wordsLooked = 64;
     const DatingWords& known = knownWords();
     // A word met again is read once (a near miss is compared with every known word).
@@ -579,7 +579,7 @@ void readWords(QList<Token>& words) {
             continue;
         auto cached = readings.constFind(t.key);
         if (cached == readings.cend())
-            cached = readings.insert(t.key, known.read(t.key));
+            cached = readings.insert(t.key, known.read(t.key, nearMisses));
         const DatingWords::Reading r = *cached;
         using How = DatingWords::Reading::How;
         switch (r.how) {
@@ -1677,6 +1677,35 @@ QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
 } // namespace
 
 RecordPhrase RecordPhrase::read(const QString& input) {
+    return read(input, Options());
+}
+
+std::optional<FoundPhrase> RecordPhrase::longestAt(QStringView text, qsizetype from,
+                                                   const Options& options, int maxWords) {
+    // Where each of the next words ends, with its abbreviation mark.
+    QList<qsizetype> ends;
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    while (i < n && int(ends.size()) < maxWords) {
+        if (!text.at(i).isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        while (i < n && (text.at(i).isLetterOrNumber() || text.at(i).isMark()))
+            ++i;
+        if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(':')))
+            ++i;
+        ends.append(i);
+    }
+    for (qsizetype k = ends.size() - 1; k >= 0; --k) {
+        RecordPhrase phrase = read(text.mid(from, ends.at(k) - from).toString(), options);
+        if (phrase.isValid() && !phrase.isYear())
+            return FoundPhrase{ends.at(k) - from, std::move(phrase)};
+    }
+    return std::nullopt;
+}
+
+RecordPhrase RecordPhrase::read(const QString& input, const Options& options) {
     RecordPhrase phrase;
     // Decomposed umlauts (as copied from PDFs) read as the composed ones.
     const QString text = input.normalized(QString::NormalizationForm_C);
@@ -1783,7 +1812,7 @@ RecordPhrase RecordPhrase::read(const QString& input) {
     }
 
     QList<Token> words = cleaned(list, begin, dayEnd);
-    readWords(words);
+    readWords(words, options.nearMisses);
     Parser parser(words, int(words.size()));
     const Expression day = parser.day(0);
     if (!day) {

@@ -598,6 +598,48 @@ private slots:
         QCOMPARE(day.notes, notes);
     }
 
+    // Running text: the longest phrase from a word on, and reading without near misses.
+    void longestPhraseInRunningText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("nearMisses");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("date");
+        const auto row = [](const char* name, const char* text, const char* from, bool near,
+                            const char* phrase, const char* date) {
+            QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(from) << near
+                                << QString::fromUtf8(phrase) << QString::fromLatin1(date);
+        };
+        row("date inside a sentence", "getauft den 5. Martii 1750 und begraben", "den", true,
+            "den 5. Martii 1750", "1750-03-05");
+        row("phrase at the start", "Freytags nach Invocavit 1750 copuliert", "Freytags", true,
+            "Freytags nach Invocavit 1750", "1750-02-20");
+        row("a near miss in running text", "am Invokawit 1750 getauft", "am", true,
+            "am Invokawit 1750", "1750-02-15");
+        row("no near miss when not wanted", "am Invokawit 1750 getauft", "am", false, "", "");
+        row("period spelling is read without near misses", "Sontags Judica 1750 getauft",
+            "Sontags", false, "Sontags Judica 1750", "1750-03-15");
+        row("a year alone is no phrase", "Anno 1750 getauft", "Anno", true, "", "");
+        row("no phrase", "getauft Johann Georg", "getauft", true, "", "");
+    }
+    void longestPhraseInRunningText() {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(bool, nearMisses);
+        QFETCH(QString, phrase);
+        QFETCH(QString, date);
+        RecordPhrase::Options options;
+        options.nearMisses = nearMisses;
+        const auto found = RecordPhrase::longestAt(text, text.indexOf(from), options);
+        QCOMPARE(bool(found), !phrase.isEmpty());
+        if (!found)
+            return;
+        QCOMPARE(text.mid(text.indexOf(from), found->length), phrase);
+        const RecordPhrase::Day day = found->phrase.dayIn(Stil::Gregorianisch);
+        QVERIFY(day.dayNumber);
+        QCOMPARE(ownIso(Stil::Gregorianisch, *day.dayNumber), date);
+    }
+
     // Every day of these years is named, and its name read back gives the same day.
     void namingReadsBack_data() {
         QTest::addColumn<Stil>("stil");
