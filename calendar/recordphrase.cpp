@@ -209,6 +209,10 @@ private:
             return around(DayExpression::Kind::Vigil, day(i + 1));
         if (is(i, "in") && (is(i + 1, "vigilia") || is(i + 1, "profesto")))
             return around(DayExpression::Kind::Vigil, day(i + 2));
+        // "Tags nach Michaelis", "am Tage nach …": the next day.
+        if (const int k = is(i, "am") ? i + 1 : i;
+            (is(k, "tag") || is(k, "tage")) && is(k + 1, afterWords))
+            return around(DayExpression::Kind::Shift, day(k + 2), 1);
         // "Dominica infra octavam Epiphaniae": the Sunday within the week after the feast.
         if (is(i, sundayWords) && is(i + 1, "infra") && is(i + 2, "octavam"))
             return around(DayExpression::Kind::SundayInOctave, day(i + 3));
@@ -719,7 +723,8 @@ private:
                 ++i;
                 moved = true;
             }
-            if (!moved && is(i, frameWords) && i + 1 < m_end) {
+            // Frame words, and an epithet before the name ("SS. Apostolorum Petri et Pauli").
+            if (!moved && (is(i, frameWords) || isEpithet(i)) && i + 1 < m_end) {
                 ++i;
                 moved = true;
             }

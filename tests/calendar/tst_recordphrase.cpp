@@ -256,6 +256,11 @@ private slots:
             "Johannis Apostoli et Evangelistae 1750", greg, "1750-12-27");
         row("Stephani Protomartyris", "in festo S. Stephani Protomartyris 1750", jul,
             "1750-12-26");
+        row("Tags nach, the next day", "Tags nach Michaelis 1750", greg, "1750-09-30");
+        row("am Tage nach", "am Tage nach Michaelis 1750", greg, "1750-09-30");
+        row("epithet before the names", "in festo SS. Apostolorum Petri et Pauli 1750", greg,
+            "1750-06-29");
+        row("post Cineres", "Sabbato post Cineres 1750", greg, "1750-02-14");
         row("den Sonntag nach dem Fest der H. Dreifaltigkeit",
             "den 3. Sonntag nach dem Fest der H. Dreifaltigkeit 1750", greg, "1750-06-14");
         row("Sonntag nach dem Fest der H. Dreifaltigkeit",
