@@ -1035,17 +1035,35 @@ void writeYearsInFigures(QList<Token>& list) {
                                          QStringLiteral("dni"), QStringLiteral("d")};
     constexpr int longestYear = 8; // "millesimo septingentesimo septuagesimo septimo"
     for (int i = 0; i + 1 < int(list.size()); ++i) {
-        if (!anno.contains(list.at(i).key))
+        const QString& key = list.at(i).key;
+        if (key.isEmpty() || key.size() > 4 || key.at(0) != QLatin1Char('a') ||
+            !anno.contains(key))
             continue;
         int k = i + 1;
         if (domini.contains(list.at(k).key) && k + 1 < int(list.size()))
             ++k;
         const Token& first = list.at(k);
+        // Most words after "Anno" in running text are no number: they are passed over by their
+        // letters, before any number is read.
+        static constexpr const char* hundredsAndThousands[] = {
+            "cen", "duc", "tre", "qua", "qui", "ses", "sex", "sep",
+            "oct", "non", "mil", "bis", "duo", "tri", "ter"};
+        const bool romanLetters =
+            first.key.size() <= 16 && !first.key.isEmpty() &&
+            std::all_of(first.key.cbegin(), first.key.cend(),
+                        [](QChar c) { return QStringView(u"mdclxvij").contains(c); });
+        const QStringView start = QStringView(first.key).left(3);
+        const bool numberWord =
+            first.key.size() >= 4 &&
+            std::any_of(std::begin(hundredsAndThousands), std::end(hundredsAndThousands),
+                        [&start](const char* s) { return start == QLatin1StringView(s); });
+        if (!romanLetters && !numberWord)
+            continue;
         int value = 0;
         int words = 1;
-        if (first.key.size() <= 16)
+        if (romanLetters)
             value = romanValue(first.key).value_or(0);
-        if (!value) {
+        if (!value && numberWord) {
             QString text;
             QList<qsizetype> ends;
             for (int m = k; m < std::min(int(list.size()), k + longestYear); ++m) {
@@ -1218,7 +1236,11 @@ RecordPhrase RecordPhrase::read(const QString& input, const Options& options) {
     }
 
     QList<Token> list = tokens(text);
-    writeYearsInFigures(list);
+    // A year in words or Roman numerals only where none is written in figures.
+    if (std::none_of(list.cbegin(), list.cend(), [](const Token& t) {
+            return t.key.size() >= 3 && t.key.at(0).isDigit() && isDigits(t.key);
+        }))
+        writeYearsInFigures(list);
     if (list.isEmpty()) {
         phrase.m_error = emptyMessage;
         return phrase;
