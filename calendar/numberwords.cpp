@@ -168,13 +168,14 @@ const AtomTable& germanWords() {
     return table;
 }
 
-// German ordinal stems that are not the cardinal with "t" or "st" added.
-const QHash<QByteArray, int>& germanOrdinalStems() {
-    static const QHash<QByteArray, int> table = {{spellingKey(u"erst"), 1},
-                                                 {spellingKey(u"dritt"), 3},
-                                                 {spellingKey(u"siebt"), 7},
-                                                 {spellingKey(u"acht"), 8}};
-    return table;
+// German ordinal stems that are not the cardinal with "t" or "st" added, also at the end of a
+// longer number ("hunderterste", "hundertunddritte").
+const QList<std::pair<QString, int>>& germanOrdinalStems() {
+    static const QList<std::pair<QString, int>> stems = {{QStringLiteral("erst"), 1},
+                                                         {QStringLiteral("dritt"), 3},
+                                                         {QStringLiteral("siebt"), 7},
+                                                         {QStringLiteral("acht"), 8}};
+    return stems;
 }
 
 // A word as the reader takes it: number words, each possibly joined to the one before by "und"
@@ -218,8 +219,12 @@ struct Sum {
         const Atom& atom = piece.atom;
         if (words > 0 && atom.ordinal != ordinal && !(ordinalOnlyLast && atom.ordinal && !ordinal))
             return false;
-        if (atom.factor)
-            return multiply(atom.value);
+        if (atom.factor) {
+            if (!multiply(atom.value))
+                return false;
+            ordinal = atom.ordinal;
+            return true;
+        }
         if (atom.value == 1000) {
             if (thousandsGiven || group != 0)
                 return false;
@@ -235,8 +240,8 @@ struct Sum {
             const bool descending =
                 groupPlaces == 0 ||
                 std::countr_zero(groupPlaces) > static_cast<int>(std::bit_width(places)) - 1;
-            const bool unitBeforeTen =
-                groupPlaces == Units && places == Tens && (piece.joined || atom.value == 10);
+            const bool unitBeforeTen = (groupPlaces & (Units | Tens)) == Units && places == Tens &&
+                                       (piece.joined || atom.value == 10);
             if (!descending && !unitBeforeTen)
                 return false;
             group += atom.value;
@@ -279,6 +284,10 @@ struct Sum {
     }
 };
 
+// Longer than the longest number word ("siebenzehnhundertundneunundneunzigsten"): no number,
+// and no word read in time more than its length.
+constexpr qsizetype longestNumberWord = 64;
+
 bool isWordCharacter(QChar c) {
     return c.isLetter() || c.isMark();
 }
@@ -308,7 +317,7 @@ std::optional<NumberWords> readNumber(QStringView text, const Language& language
         while (end < text.size() && isWordCharacter(text[end]))
             ++end;
         const QStringView word = text.mid(position, end - position);
-        if (spellingKey(word) == language.joinerKey) {
+        if (word.size() <= longestNumberWord && spellingKey(word) == language.joinerKey) {
             if (joined || sum.words == 0)
                 break;
             joined = true;
@@ -341,6 +350,8 @@ std::optional<NumberWords> readNumber(QStringView text, const Language& language
 }
 
 std::optional<Pieces> latinPieces(QStringView word) {
+    if (word.size() > longestNumberWord)
+        return std::nullopt;
     const auto atom = latinWords().constFind(spellingKey(word));
     if (atom == latinWords().cend())
         return std::nullopt;
@@ -401,9 +412,36 @@ std::optional<Pieces> germanCardinalPieces(const QString& word) {
     return pieces;
 }
 
+// An ordinal stem of its own at the end of a German word ("erst", "hunderterst",
+// "hundertunddritt"), with the cardinal before it.
+std::optional<Pieces> germanOrdinalStemPieces(const QString& stem) {
+    for (const auto& [ending, value] : germanOrdinalStems()) {
+        if (!stem.endsWith(ending))
+            continue;
+        QString before = stem.chopped(ending.size());
+        const bool joined = before.endsWith(QLatin1String("und"));
+        if (joined)
+            before.chop(3);
+        Pieces pieces;
+        if (!before.isEmpty()) {
+            const std::optional<Pieces> cardinal = germanCardinalPieces(before);
+            if (!cardinal)
+                continue;
+            pieces = *cardinal;
+        } else if (joined) {
+            continue;
+        }
+        pieces.append({Atom{value, true, false, false}, joined});
+        return pieces;
+    }
+    return std::nullopt;
+}
+
 // A German word: a cardinal, or an ordinal with its ending ("dritten", "zwanzigsten",
 // "siebenten", "hundertsten").
 std::optional<Pieces> germanPieces(QStringView text) {
+    if (text.size() > longestNumberWord)
+        return std::nullopt;
     const QString word = text.toString().toLower();
     if (auto cardinal = germanCardinalPieces(word))
         return cardinal;
@@ -413,25 +451,20 @@ std::optional<Pieces> germanPieces(QStringView text) {
         if (!word.endsWith(ending))
             continue;
         const QString stem = word.chopped(ending.size());
-        if (const auto special = germanOrdinalStems().constFind(spellingKey(stem));
-            special != germanOrdinalStems().cend())
-            return Pieces{{Atom{*special, true, false, false}, false}};
-        std::optional<Pieces> pieces;
-        // "-st" after 20 and more, "-t" up to 19.
-        if (stem.endsWith(QLatin1String("st")))
-            pieces = germanCardinalPieces(stem.chopped(2));
-        const auto valueOf = [](const Pieces& p) {
-            Sum sum;
-            for (const Piece& piece : p)
-                if (!sum.add(piece))
-                    return 0;
-            return sum.value();
+        std::optional<Pieces> pieces = germanOrdinalStemPieces(stem);
+        // "-st" after 20 and more ("zwanzigsten", "hundertsten"), "-t" from 2 to 19 ("vierten",
+        // "hundertzwölften").
+        const auto lastAtLeast20 = [](const Pieces& p) {
+            return p.back().atom.factor || p.back().atom.value >= 20;
         };
-        if (pieces && valueOf(*pieces) < 20)
-            pieces.reset();
+        if (!pieces && stem.endsWith(QLatin1String("st"))) {
+            pieces = germanCardinalPieces(stem.chopped(2));
+            if (pieces && !lastAtLeast20(*pieces))
+                pieces.reset();
+        }
         if (!pieces && stem.endsWith(QLatin1Char('t'))) {
             pieces = germanCardinalPieces(stem.chopped(1));
-            if (pieces && (valueOf(*pieces) < 2 || valueOf(*pieces) > 19))
+            if (pieces && (lastAtLeast20(*pieces) || pieces->back().atom.value < 2))
                 pieces.reset();
         }
         if (pieces) {

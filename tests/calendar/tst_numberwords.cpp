@@ -79,6 +79,13 @@ private slots:
         german("ordinal over twenty", u"drey und zwanzigsten"_s, 23, true,
                u"drey und zwanzigsten"_s);
         german("ordinal ends the number", u"dritten zwanzig"_s, 3, true, u"dritten"_s);
+        german("hundred and a unit before its ten", u"hunderteinundzwanzig"_s, 121, false,
+               u"hunderteinundzwanzig"_s);
+        german("ordinal of a hundred", u"hundertsten"_s, 100, true, u"hundertsten"_s);
+        german("ordinal stem after a hundred", u"hundertundersten"_s, 101, true,
+               u"hundertundersten"_s);
+        german("ordinal teen after a hundred", u"hundertzwölften"_s, 112, true,
+               u"hundertzwölften"_s);
         german("und not followed by a number", u"zwey und ein halb"_s, 2, false, u"zwey"_s);
         german("unit before ten needs und", u"drey siebenzig"_s, 3, false, u"drey"_s);
     }
@@ -96,6 +103,121 @@ private slots:
         QCOMPARE(text.left(number->length), read);
     }
 
+    // Every number as written in the standard forms, built here independently of the reader:
+    // Latin cardinals to 3999 ("tria milia nongenti nonaginta novem"), Latin ordinals to 1999
+    // ("millesimus septingentesimus tertius decimus") and German cardinals to 9999 in one word
+    // ("neuntausendneunhundertneunundneunzig") are read whole, with their values.
+    void readsEveryNumberBack() {
+        const QStringList units = {{},           u"unus"_s, u"duo"_s,    u"tres"_s, u"quattuor"_s,
+                                   u"quinque"_s, u"sex"_s,  u"septem"_s, u"octo"_s, u"novem"_s};
+        const QStringList teens = {
+            u"decem"_s,     u"undecim"_s, u"duodecim"_s,    u"tredecim"_s,     u"quattuordecim"_s,
+            u"quindecim"_s, u"sedecim"_s, u"septendecim"_s, u"duodeviginti"_s, u"undeviginti"_s};
+        const QStringList tens = {{},
+                                  {},
+                                  u"viginti"_s,
+                                  u"triginta"_s,
+                                  u"quadraginta"_s,
+                                  u"quinquaginta"_s,
+                                  u"sexaginta"_s,
+                                  u"septuaginta"_s,
+                                  u"octoginta"_s,
+                                  u"nonaginta"_s};
+        const QStringList hundreds = {{},
+                                      u"centum"_s,
+                                      u"ducenti"_s,
+                                      u"trecenti"_s,
+                                      u"quadringenti"_s,
+                                      u"quingenti"_s,
+                                      u"sescenti"_s,
+                                      u"septingenti"_s,
+                                      u"octingenti"_s,
+                                      u"nongenti"_s};
+        const QStringList thousands = {{}, u"mille"_s, u"duo milia"_s, u"tria milia"_s};
+        const QStringList ordinalUnits = {{},           u"primus"_s,  u"secundus"_s, u"tertius"_s,
+                                          u"quartus"_s, u"quintus"_s, u"sextus"_s,   u"septimus"_s,
+                                          u"octavus"_s, u"nonus"_s};
+        const QStringList ordinalTeens = {
+            u"decimus"_s,         u"undecimus"_s,       u"duodecimus"_s,     u"tertius decimus"_s,
+            u"quartus decimus"_s, u"quintus decimus"_s, u"sextus decimus"_s, u"septimus decimus"_s,
+            u"duodevicesimus"_s,  u"undevicesimus"_s};
+        const QStringList ordinalTens = {{},
+                                         {},
+                                         u"vicesimus"_s,
+                                         u"tricesimus"_s,
+                                         u"quadragesimus"_s,
+                                         u"quinquagesimus"_s,
+                                         u"sexagesimus"_s,
+                                         u"septuagesimus"_s,
+                                         u"octogesimus"_s,
+                                         u"nonagesimus"_s};
+        const QStringList ordinalHundreds = {{},
+                                             u"centesimus"_s,
+                                             u"ducentesimus"_s,
+                                             u"trecentesimus"_s,
+                                             u"quadringentesimus"_s,
+                                             u"quingentesimus"_s,
+                                             u"sescentesimus"_s,
+                                             u"septingentesimus"_s,
+                                             u"octingentesimus"_s,
+                                             u"nongentesimus"_s};
+        const auto latin = [&](int n, bool ordinal) {
+            QStringList words = {ordinal ? (n >= 1000 ? u"millesimus"_s : QString())
+                                         : thousands.at(n / 1000),
+                                 (ordinal ? ordinalHundreds : hundreds).at(n / 100 % 10)};
+            const int belowHundred = n % 100;
+            if (belowHundred >= 10 && belowHundred < 20)
+                words.append((ordinal ? ordinalTeens : teens).at(belowHundred - 10));
+            else
+                words << (ordinal ? ordinalTens : tens).at(belowHundred / 10)
+                      << (ordinal ? ordinalUnits : units).at(belowHundred % 10);
+            words.removeAll(QString());
+            return words.join(u' ');
+        };
+        const QStringList germanUnits = {{},        u"ein"_s,   u"zwei"_s,   u"drei"_s, u"vier"_s,
+                                         u"fünf"_s, u"sechs"_s, u"sieben"_s, u"acht"_s, u"neun"_s};
+        const QStringList germanTeens = {u"zehn"_s,     u"elf"_s,      u"zwölf"_s,    u"dreizehn"_s,
+                                         u"vierzehn"_s, u"fünfzehn"_s, u"sechzehn"_s, u"siebzehn"_s,
+                                         u"achtzehn"_s, u"neunzehn"_s};
+        const QStringList germanTens = {{},           {},           u"zwanzig"_s, u"dreißig"_s,
+                                        u"vierzig"_s, u"fünfzig"_s, u"sechzig"_s, u"siebzig"_s,
+                                        u"achtzig"_s, u"neunzig"_s};
+        const auto german = [&](int n) {
+            QString word;
+            if (n >= 1000)
+                word += germanUnits.at(n / 1000) + u"tausend"_s;
+            if (n / 100 % 10 != 0)
+                word += germanUnits.at(n / 100 % 10) + u"hundert"_s;
+            const int belowHundred = n % 100;
+            if (belowHundred == 1)
+                word += u"eins"_s;
+            else if (belowHundred < 10)
+                word += germanUnits.at(belowHundred);
+            else if (belowHundred >= 10 && belowHundred < 20)
+                word += germanTeens.at(belowHundred - 10);
+            else if (belowHundred % 10 == 0)
+                word += germanTens.at(belowHundred / 10);
+            else
+                word +=
+                    germanUnits.at(belowHundred % 10) + u"und"_s + germanTens.at(belowHundred / 10);
+            return word;
+        };
+        QStringList notRead;
+        const auto check = [&](const QString& text, std::optional<NumberWords> read, int n,
+                               bool ordinal) {
+            if (!read || read->value != n || read->ordinal != ordinal ||
+                read->length != text.size())
+                notRead.append(text);
+        };
+        for (int n = 1; n <= 3999; ++n)
+            check(latin(n, false), readLatinNumber(latin(n, false)), n, false);
+        for (int n = 1; n <= 1999; ++n)
+            check(latin(n, true), readLatinNumber(latin(n, true)), n, true);
+        for (int n = 1; n <= 9999; ++n)
+            check(german(n), readGermanNumber(german(n)), n, false);
+        QVERIFY2(notRead.isEmpty(), qPrintable(notRead.mid(0, 10).join(u" | ")));
+    }
+
     // Words that are no numbers, or a number of the other language.
     void refusesOtherWords_data() {
         QTest::addColumn<Language>("language");
@@ -109,6 +231,9 @@ private slots:
         QTest::newRow("no ordinal of one from ein") << Language::German << u"einten"_s;
         QTest::newRow("digits") << Language::German << u"12 Jahr"_s;
         QTest::newRow("space first") << Language::Latin << u" duo"_s;
+        // A word longer than any number word is none, however it is made.
+        QTest::newRow("a long word of hundreds")
+            << Language::German << u"hundert"_s.repeated(20000);
     }
 
     void refusesOtherWords() {
