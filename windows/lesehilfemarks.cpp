@@ -1,0 +1,122 @@
+#include "windows/lesehilfemarks.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+QColor FindingMarks::colour(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::Term:
+        return QColor(0x1a, 0x4f, 0x9c); // blue
+    case FindingKind::Date:
+        return QColor(0x1d, 0x6e, 0x2e); // green
+    case FindingKind::Age:
+        return QColor(0x8a, 0x4b, 0x08); // brown
+    case FindingKind::Unknown:
+        return QColor(0xb3, 0x26, 0x1e); // red
+    }
+    return {};
+}
+
+QTextCharFormat FindingMarks::format(FindingKind kind) {
+    QTextCharFormat format;
+    format.setForeground(colour(kind));
+    format.setUnderlineColor(colour(kind));
+    switch (kind) {
+    case FindingKind::Term:
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        break;
+    case FindingKind::Date:
+        format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+        break;
+    case FindingKind::Age:
+        format.setUnderlineStyle(QTextCharFormat::DotLine);
+        break;
+    case FindingKind::Unknown:
+        format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        break;
+    }
+    return format;
+}
+
+void FindingMarks::setMarks(const std::vector<Finding>& findings) {
+    std::vector<Mark> marks;
+    marks.reserve(findings.size());
+    for (size_t i = 0; i < findings.size(); ++i) {
+        const Finding& finding = findings[i];
+        if (finding.kind == FindingKind::Unknown && !finding.occurrences.empty()) {
+            for (const qsizetype at : finding.occurrences)
+                marks.push_back({at, finding.written.size(), finding.kind, int(i)});
+        } else {
+            marks.push_back({finding.position, finding.length, finding.kind, int(i)});
+        }
+    }
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const Mark& a, const Mark& b) { return a.position < b.position; });
+    // Only the lines between the first and the last mark that changed are drawn again.
+    size_t head = 0;
+    while (head < marks.size() && head < m_marks.size() && marks[head] == m_marks[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < marks.size() - head && tail < m_marks.size() - head &&
+           marks[marks.size() - 1 - tail] == m_marks[m_marks.size() - 1 - tail])
+        ++tail;
+    qsizetype from = -1;
+    qsizetype to = -1;
+    const auto cover = [&from, &to](const std::vector<Mark>& list, size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            from = from < 0 ? list[i].position : std::min(from, list[i].position);
+            to = std::max(to, list[i].position + list[i].length);
+        }
+    };
+    cover(m_marks, head, m_marks.size() - tail);
+    cover(marks, head, marks.size() - tail);
+    m_marks = std::move(marks);
+    m_longest = 0;
+    for (const Mark& mark : m_marks)
+        m_longest = std::max(m_longest, mark.length);
+    if (!document() || from < 0)
+        return;
+    for (QTextBlock block = document()->findBlock(int(from));
+         block.isValid() && block.position() <= to; block = block.next())
+        rehighlightBlock(block);
+}
+
+void FindingMarks::moveAlong(qsizetype at, qsizetype removed, qsizetype added) {
+    for (Mark& mark : m_marks) {
+        if (mark.position >= at + removed)
+            mark.position += added - removed;
+        else if (mark.position + mark.length > at) {
+            // Touched by the edit: unmarked until the next reading, and kept in order.
+            mark.position = std::min(mark.position, at);
+            mark.length = 0;
+        }
+    }
+}
+
+std::vector<FindingMarks::Mark>::const_iterator
+FindingMarks::firstReaching(qsizetype position) const {
+    return std::lower_bound(
+        m_marks.cbegin(), m_marks.cend(), position - m_longest,
+        [](const Mark& mark, qsizetype from) { return mark.position < from; });
+}
+
+const FindingMarks::Mark* FindingMarks::markAt(qsizetype position) const {
+    for (auto it = firstReaching(position); it != m_marks.cend() && it->position <= position;
+         ++it)
+        if (position < it->position + it->length)
+            return &*it;
+    return nullptr;
+}
+
+void FindingMarks::highlightBlock(const QString& text) {
+    const qsizetype start = currentBlock().position();
+    const qsizetype end = start + text.size();
+    for (auto it = firstReaching(start); it != m_marks.cend() && it->position < end; ++it) {
+        const qsizetype from = std::max(start, it->position);
+        const qsizetype to = std::min(end, it->position + it->length);
+        if (from < to)
+            setFormat(int(from - start), int(to - from), format(it->kind));
+    }
+}
