@@ -1,10 +1,12 @@
 #pragma once
 
 #include "reading/finding.h"
+#include "reading/textwords.h"
 
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +33,24 @@ public:
     std::optional<TermHit> lookup(QStringView words) const;
     // Every term in the text, in text order, not overlapping (the longest match wins).
     std::vector<TermHit> findAll(QStringView text) const;
+    // Words for which no spelling match is looked for (the ordinary words of the language).
+    using WordFilter = std::function<bool(QStringView word)>;
+    // The terms between from and to; positions stay those of the whole text.
+    std::vector<TermHit> findAll(QStringView text, qsizetype from, qsizetype to,
+                                 const WordFilter& noSpelling = {}) const;
+
+    // The one headword of which the word is an inflected form, or none (no form, or forms of
+    // more than one headword).
+    std::optional<qint64> inflectedForm(QStringView word) const;
+    // The term the word is clearly a spelling of: a firm match (same sound code, spellings
+    // within the allowed distance) that is closer than any other headword; none else.
+    std::optional<qint64> spellingOf(QStringView word) const;
+    // The same for the word or, failing that, for its inflected forms ("Hüfners" → Hufner).
+    std::optional<qint64> spellingOfForm(QStringView word) const;
 
 private:
+    std::optional<TermHit> exactAt(QStringView text, const std::vector<TextWord>& words,
+                                   size_t at) const;
+
     const ReadingLexicon& m_lexicon;
 };
