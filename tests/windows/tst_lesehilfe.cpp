@@ -129,7 +129,7 @@ private slots:
         window->finishReading();
         const int term = rowOf(table, QStringLiteral("Hüfner"));
         const int unknown = rowOf(table, QStringLiteral("Quabbelich"));
-        const int date = rowOf(table, QStringLiteral("12.3.1724"));
+        const int date = rowOf(table, QStringLiteral("am 12.3.1724"));
         QVERIFY(term >= 0 && unknown > term && date > unknown); // in text order
         QCOMPARE(table->model()->index(term, 0).data().toInt(), 1);
         QCOMPARE(table->model()->index(term, 3).data().toString(), QStringLiteral("genau"));
@@ -228,6 +228,21 @@ private slots:
         window->finishReading();
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("Kossät"));
+    }
+
+    // Rows that a secondary window adds (a word taken over, a family tree's terms) hold only
+    // what a pasted cell may: no "#", and line breaks only in the explanation.
+    void addedRowsAreCleanedAsPasted() {
+        Lexikon& main = m_app->lexikon();
+        const qint64 row = main.table().count();
+        main.appendRows(QStringLiteral("Als Begriff übernehmen"),
+                        {{QStringLiteral("Hof#meister\nalt"), QStringLiteral("a#b\nc"),
+                          QStringLiteral("Be#ruf\r\nalt"), QStringLiteral("#")}});
+        QCOMPARE(main.table().count(), row + 1);
+        QCOMPARE(main.table().cell(row, 0), QStringLiteral("Hofmeister alt"));
+        QCOMPARE(main.table().cell(row, 1), QStringLiteral("ab\nc"));
+        QCOMPARE(main.table().cell(row, 2), QStringLiteral("Beruf alt"));
+        QCOMPARE(main.table().cell(row, 3), QString());
     }
 
     // "Öffnen..." reads UTF-8 and Windows-1252; "Als Text sichern..." writes the text with its
