@@ -66,8 +66,6 @@ const QString notInLexiconText = QStringLiteral("„%1“ steht nicht im Lexikon
 const QString noDayText = QStringLiteral("Für „%1“ ist kein Tag bestimmt: %2");
 const QString unreadableText = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.");
 const QString unwritableText = QStringLiteral("Die Datei „%1“ konnte nicht gesichert werden.");
-const QString unknownOnceText = QStringLiteral("unbekannt, einmal im Text");
-const QString unknownCountText = QStringLiteral("unbekannt, %1-mal im Text");
 const QString glossaryHeading = QStringLiteral("Erklärungen");
 const QString glossaryLine = QStringLiteral("Zeile %1: %2 – %3");
 const QString hiddenWordsKey = QStringLiteral("Lesehilfe/NichtZeigen");
@@ -78,19 +76,11 @@ constexpr QSize windowSize(900, 680);
 constexpr int typingPauseMs = 250;
 constexpr int lexiconPauseMs = 500;
 
+// How a term was found; for the other kinds their name, so that the colour of their mark is
+// never the only sign of what they are (their notes are part of the meaning).
 QString howFound(const Finding& finding) {
-    switch (finding.kind) {
-    case FindingKind::Term:
-        return termMatchText(finding.match);
-    case FindingKind::Date:
-    case FindingKind::Age:
-        return finding.note.isEmpty()
-                   ? findingKindText(finding.kind)
-                   : findingKindText(finding.kind) + QStringLiteral("; ") + finding.note;
-    case FindingKind::Unknown:
-        return finding.count <= 1 ? unknownOnceText : unknownCountText.arg(finding.count);
-    }
-    return {};
+    return finding.kind == FindingKind::Term ? termMatchText(finding.match)
+                                             : findingKindText(finding.kind);
 }
 
 // The text of a tooltip or a glossary line: the kind unless the meaning names it.

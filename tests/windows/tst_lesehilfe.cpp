@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(table->model()->index(rowOf(table, QStringLiteral("Quabbelich")), 3)
                      .data()
                      .toString(),
-                 QStringLiteral("unbekannt, einmal im Text"));
+                 QStringLiteral("Unbekannt"));
         QCOMPARE(underlineAt(text, int(record.indexOf(QStringLiteral("Quabbelich")))),
                  QTextCharFormat::WaveUnderline);
     }
