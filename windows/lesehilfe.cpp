@@ -8,6 +8,7 @@
 #include "reading/readinglexicon.h"
 #include "windows/copykey.h"
 #include "windows/lesehilfemarks.h"
+#include "windows/transcriptionfield.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -229,7 +230,7 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
     auto* yearLabel = new QLabel(yearCaption, this);
     yearLabel->setBuddy(m_year);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new TranscriptionField(this);
     m_text->setObjectName(QStringLiteral("LesehilfeText"));
     m_text->setAccessibleName(textName);
     m_text->setPlaceholderText(textPlaceholder);
@@ -312,6 +313,7 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
             });
     m_marks = new FindingMarks(this);
     m_marks->setDocument(m_text->document());
+    m_text->setMarks(m_marks);
 
     const auto lexiconChanged = [this] { m_lexiconPause->start(); };
     connect(&m_lexicon, &QAbstractItemModel::modelReset, this, lexiconChanged);

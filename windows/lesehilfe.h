@@ -20,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
-class QPlainTextEdit;
 class QPushButton;
 class QSettings;
 class QTableView;
@@ -29,6 +28,7 @@ class QTimer;
 class FindingMarks;
 class FindingsModel;
 class ReadingLexicon;
+class TranscriptionField;
 
 // The reading aid: a transcribed record, pasted, typed or opened from a text file, with every
 // term of the lexicon, every date, every age and every unknown word in it marked (each kind in a
@@ -116,7 +116,7 @@ private:
     bool m_wholeReadingWanted = false;
     bool m_newLexiconWanted = false;
 
-    QPlainTextEdit* m_text = nullptr;
+    TranscriptionField* m_text = nullptr;
     FindingMarks* m_marks = nullptr;
     QComboBox* m_stil = nullptr;
     QLineEdit* m_year = nullptr;

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <limits>
 
 QColor FindingMarks::colour(FindingKind kind) {
     switch (kind) {
@@ -108,6 +109,21 @@ const FindingMarks::Mark* FindingMarks::markAt(qsizetype position) const {
         if (position < it->position + it->length)
             return &*it;
     return nullptr;
+}
+
+std::pair<qsizetype, qsizetype> FindingMarks::unmarkedAround(qsizetype position) const {
+    qsizetype before = 0;
+    qsizetype after = std::numeric_limits<qsizetype>::max();
+    for (auto it = firstReaching(position); it != m_marks.cend(); ++it) {
+        if (it->length == 0)
+            continue;
+        if (it->position > position) {
+            after = it->position;
+            break;
+        }
+        before = std::max(before, it->position + it->length);
+    }
+    return {before, after};
 }
 
 void FindingMarks::highlightBlock(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <utility>
 #include <vector>
 
 // The marks of the reading aid's findings in the text: each kind in a colour and an underline
@@ -33,6 +34,9 @@ public:
     void moveAlong(qsizetype at, qsizetype removed, qsizetype added);
     // The mark at a position of the text, if any.
     const Mark* markAt(qsizetype position) const;
+    // The unmarked stretch around an unmarked position: from the end of the mark before it to
+    // the start of the mark after it (the second is qsizetype's maximum when none follows).
+    std::pair<qsizetype, qsizetype> unmarkedAround(qsizetype position) const;
     // The index of the finding marked at a position of the text; -1 for none.
     int findingAt(qsizetype position) const {
         const Mark* mark = markAt(position);

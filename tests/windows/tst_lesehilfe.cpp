@@ -7,6 +7,7 @@
 #include "windows/lesehilfe.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -184,6 +185,33 @@ private slots:
                  QStringLiteral("Unbekannt"));
         QCOMPARE(underlineAt(text, int(record.indexOf(QStringLiteral("Quabbelich")))),
                  QTextCharFormat::WaveUnderline);
+    }
+
+    // A screen reader hears the marks as the text's attributes, and reads the field by unit.
+    void marksAreTextAttributes() {
+        Lesehilfe* window = openWindow();
+        auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("LesehilfeText"));
+        text->setPlainText(record);
+        window->finishReading();
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(field && field->textInterface() && field->editableTextInterface());
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Abschrift"));
+        QAccessibleTextInterface* reader = field->textInterface();
+        const int unknown = int(record.indexOf(QStringLiteral("Quabbelich")));
+        int start = -1;
+        int end = -1;
+        const QString attributes = reader->attributes(unknown + 3, &start, &end);
+        QVERIFY2(attributes.contains(QStringLiteral("text-underline-style:wave;")),
+                 qPrintable(attributes));
+        QVERIFY(attributes.contains(QStringLiteral("invalid:spelling;")));
+        QCOMPARE(start, unknown);
+        QCOMPARE(end, unknown + 10);
+        QCOMPARE(reader->attributes(0, &start, &end), QString()); // "Der" is no finding
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(record.indexOf(QStringLiteral("Hüfner"))));
+        QCOMPARE(reader->textAtOffset(unknown + 3, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("Quabbelich"));
+        QCOMPARE(reader->characterCount(), int(record.size()));
     }
 
     // Marks follow typing before the reading does, and the reading catches up with the entry.
