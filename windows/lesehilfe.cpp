@@ -315,7 +315,13 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
     m_marks->setDocument(m_text->document());
     m_text->setMarks(m_marks);
 
-    const auto lexiconChanged = [this] { m_lexiconPause->start(); };
+    // A closed window reads with the lexicon as it is when it is opened again.
+    const auto lexiconChanged = [this] {
+        if (isVisible())
+            m_lexiconPause->start();
+        else
+            m_lexiconChangedUnseen = true;
+    };
     connect(&m_lexicon, &QAbstractItemModel::modelReset, this, lexiconChanged);
     connect(&m_lexicon, &QAbstractItemModel::rowsInserted, this, lexiconChanged);
     connect(&m_lexicon, &QAbstractItemModel::rowsRemoved, this, lexiconChanged);
@@ -343,6 +349,8 @@ Lesehilfe::~Lesehilfe() {
 }
 
 void Lesehilfe::present() {
+    if (std::exchange(m_lexiconChangedUnseen, false))
+        startWholeReading(true);
     show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -394,8 +402,8 @@ void Lesehilfe::startWholeReading(bool newLexicon) {
 void Lesehilfe::wholeReadingDone() {
     const std::shared_ptr<WholeReading> job = std::exchange(m_wholeReading, nullptr);
     m_worker = nullptr;
-    m_readingLexicon = job->lexicon;
-    m_ordinaryWords = job->ordinaryWords;
+    m_readingLexicon = std::move(job->lexicon);
+    m_ordinaryWords = std::move(job->ordinaryWords);
     m_reading = std::move(job->reading);
     if (std::exchange(m_wholeReadingWanted, false)) {
         startWholeReading(std::exchange(m_newLexiconWanted, false));

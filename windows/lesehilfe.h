@@ -115,6 +115,7 @@ private:
     QPointer<QThread> m_worker;
     bool m_wholeReadingWanted = false;
     bool m_newLexiconWanted = false;
+    bool m_lexiconChangedUnseen = false;
 
     TranscriptionField* m_text = nullptr;
     FindingMarks* m_marks = nullptr;

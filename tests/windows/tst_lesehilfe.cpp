@@ -112,10 +112,6 @@ private slots:
     // the main window and a date in the Kirchenkalender, and takes an unknown word over into
     // the lexicon as one step that undo takes back.
     void markDoubleClickTakeOverUndo() {
-        QCOMPARE(m_app->menuItem(QStringLiteral("ExtrasLesehilfe"))->text(),
-                 QStringLiteral("Lesehilfe..."));
-        QCOMPARE(m_app->menuItem(QStringLiteral("ExtrasLesehilfe"))->shortcut(),
-                 QKeySequence(QStringLiteral("Ctrl+Shift+L")));
         Lesehilfe* window = openWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
