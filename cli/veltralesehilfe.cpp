@@ -55,6 +55,8 @@ const QString secondFileMessage = QStringLiteral("Es kann nur eine Datei gelesen
 const QString unreadableTextMessage =
     QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2");
 const QString notAFileMessage = QStringLiteral("„%1“ ist keine Datei.");
+const QString missingTextMessage = QStringLiteral("Die Datei „%1“ gibt es nicht.");
+const QString missingLexiconMessage = QStringLiteral("Das Lexikon „%1“ gibt es nicht.");
 const QString unreadableLexiconMessage =
     QStringLiteral("Das Lexikon „%1“ kann nicht gelesen werden: %2");
 const QString notALexiconMessage = QStringLiteral("„%1“ ist keine Lexikondatei.");
@@ -85,7 +87,11 @@ std::optional<QString> readInput(const QString& path, QString& failure) {
         }
     } else {
         const QFileInfo info(path);
-        if (info.exists() && info.isDir()) {
+        if (!info.exists()) {
+            failure = missingTextMessage.arg(path);
+            return std::nullopt;
+        }
+        if (info.isDir()) {
             failure = notAFileMessage.arg(path);
             return std::nullopt;
         }
@@ -219,6 +225,15 @@ int main(int argc, char* argv[]) {
     }
 
     const QString lexiconFile = lexiconPath.value_or(defaultLexiconPath());
+    const QFileInfo lexiconInfo(lexiconFile);
+    if (!lexiconInfo.exists()) {
+        err << missingLexiconMessage.arg(lexiconFile) << '\n';
+        return exitNotRead;
+    }
+    if (lexiconInfo.isDir()) {
+        err << notAFileMessage.arg(lexiconFile) << '\n';
+        return exitNotRead;
+    }
     LexiconTable table;
     try {
         ReadResult read = readLexiconFile(lexiconFile, ReadMode::Open);

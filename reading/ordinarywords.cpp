@@ -79,6 +79,7 @@ struct OrdinaryWords::Dictionary {
     // asking again for the words a register repeats.
     mutable QMutex mutex;
     mutable QHash<QString, bool> answers;
+    mutable QHash<QString, bool> plainAnswers;
 
     bool knows(const QString& word) const {
         const QByteArray utf8 = word.toUtf8();
@@ -102,6 +103,20 @@ OrdinaryWords::~OrdinaryWords() = default;
 
 bool OrdinaryWords::isAvailable() const {
     return m_dictionary != nullptr;
+}
+
+bool OrdinaryWords::isDictionaryWord(QStringView word) const {
+    if (!m_dictionary)
+        return true;
+    const QString text = word.toString();
+    QMutexLocker lock(&m_dictionary->mutex);
+    if (auto it = m_dictionary->plainAnswers.constFind(text);
+        it != m_dictionary->plainAnswers.constEnd())
+        return *it;
+    const QString lower = text.toLower();
+    const bool known = m_dictionary->knows(text) || (lower != text && m_dictionary->knows(lower));
+    m_dictionary->plainAnswers.insert(text, known);
+    return known;
 }
 
 bool OrdinaryWords::isOrdinary(QStringView word) const {
@@ -135,6 +150,16 @@ bool OrdinaryWords::isOrdinary(QStringView word) const {
                 break;
             }
         }
+    }
+    // The lengthening "h" that older writers put after a long vowel ("gebohren", "Mahler"),
+    // which the spelling key keeps: left out at one place.
+    for (qsizetype i = 1; !known && i < lower.size(); ++i) {
+        if (lower[i] != u'h' || !QStringLiteral("aeiouäöü").contains(lower[i - 1]))
+            continue;
+        const QString without = lower.left(i) + lower.mid(i + 1);
+        QString capitalised = without;
+        capitalised[0] = capitalised[0].toUpper();
+        known = m_dictionary->knows(without) || m_dictionary->knows(capitalised);
     }
     m_dictionary->answers.insert(text, known);
     return known;

@@ -17,6 +17,9 @@ public:
 
     bool isAvailable() const;
     bool isOrdinary(QStringView word) const;
+    // The dictionary knows the word as written (or in small letters): no older spelling. A term
+    // in an old spelling ("Wittwer") is looked for in the lexicon though today's one is ordinary.
+    bool isDictionaryWord(QStringView word) const;
 
 private:
     struct Dictionary;

@@ -137,21 +137,29 @@ std::optional<TermHit> TermFinder::lookup(QStringView words) const {
     const QStringView word = words.mid(list.front().position, list.front().length);
     if (auto row = inflectedForm(word))
         return TermHit{*row, TermMatch::Inflected, list.front().position, list.front().length};
+    if (list.front().dot)
+        return std::nullopt;
     if (auto row = spellingOfForm(word))
         return TermHit{*row, TermMatch::Spelling, list.front().position, list.front().length};
     return std::nullopt;
 }
 
 std::optional<qint64> TermFinder::spellingOfForm(QStringView word) const {
+    if (!isLetterWord(word))
+        return std::nullopt;
+    const QStringList bases = inflectionBases(word.toString().toCaseFolded());
+    // A form of a headword ("filii" of filius) is no spelling of another ("filia"), also when
+    // forms of two headwords kept it from being taken as either.
+    for (const QString& base : bases)
+        if (!m_lexicon.index().rowsWithKey(base).empty())
+            return std::nullopt;
     if (auto row = spellingOf(word))
         return row;
     // "Hüfners" is a form of "Hüfner", which is a spelling of "Hufner": taken when the forms
     // lead to one headword only.
-    if (!isLetterWord(word))
-        return std::nullopt;
     std::optional<qint64> found;
     QString foundTerm;
-    for (const QString& base : inflectionBases(word.toString().toCaseFolded())) {
+    for (const QString& base : bases) {
         const auto row = spellingOf(base);
         if (!row)
             continue;
@@ -182,9 +190,10 @@ std::vector<TermHit> TermFinder::findAll(QStringView text, qsizetype from, qsize
         }
         const TextWord& w = words[at];
         const QStringView word = text.mid(w.position, w.length);
+        // A word written with a dot may be an abbreviation: no sound-alike of a whole word.
         if (auto row = inflectedForm(word))
             hits.push_back({*row, TermMatch::Inflected, w.position, w.length});
-        else if (!(noSpelling && noSpelling(word)))
+        else if (!w.dot && !(noSpelling && noSpelling(word)))
             if (auto row = spellingOfForm(word))
                 hits.push_back({*row, TermMatch::Spelling, w.position, w.length});
         ++at;

@@ -103,6 +103,7 @@ private:
                      size_t last) const;
     bool canStartDate(QStringView chunk);
     bool isDateWord(QStringView chunk);
+    bool readInPatterns(QStringView chunk, const QStringList& first, const QStringList& more);
     bool canStartAge(QStringView chunk);
     bool isEntryNumber(QStringView text, const std::vector<TextChunk>& chunks) const;
     // The longest date from chunk at, not reaching limit.
@@ -128,8 +129,30 @@ private:
     ReadingOptions m_options;
     QHash<QString, bool> m_dateStarters;
     QHash<QString, bool> m_dateWords;
+    // Registers repeat their phrases ("Eodem die", "Dom. Laetare", "den 5. Martii"): each is
+    // read once. Bounded, so that memory stays in proportion to what a text repeats.
+    QHash<QString, RecordPhrase> m_phrases;
+    QHash<QString, RecordAge> m_ages;
+    const RecordPhrase& phrase(const QString& text);
+    const RecordAge& age(const QString& text);
     QHash<QString, bool> m_ageStarters;
 };
+
+const RecordPhrase& Reader::phrase(const QString& text) {
+    if (auto it = m_phrases.constFind(text); it != m_phrases.constEnd())
+        return *it;
+    if (m_phrases.size() > 100000)
+        m_phrases.clear();
+    return *m_phrases.insert(text, RecordPhrase::read(text));
+}
+
+const RecordAge& Reader::age(const QString& text) {
+    if (auto it = m_ages.constFind(text); it != m_ages.constEnd())
+        return *it;
+    if (m_ages.size() > 100000)
+        m_ages.clear();
+    return *m_ages.insert(text, RecordAge::read(text));
+}
 
 QString Reader::spanText(QStringView text, const std::vector<TextChunk>& chunks, size_t first,
                          size_t last) const {
@@ -142,46 +165,65 @@ QString Reader::spanText(QStringView text, const std::vector<TextChunk>& chunks,
     return span;
 }
 
-// Whether a chunk may start a date: tried once per word with a few continuations; a word the
-// calendar does not know in any of them ("getauft") starts none.
+// Whether the calendar reads a word in one of the phrases made from the patterns ("%1" stands for
+// the word): tried on a few patterns first, where a word it does not know at all ("getauft",
+// "Johann") is named as not understood in each, and on the rest only for words it knew there.
+// Only a phrase read as a day counts: an error about another word says nothing of this one.
+bool Reader::readInPatterns(QStringView chunk, const QStringList& first, const QStringList& more) {
+    const QString word = chunk.toString();
+    bool understood = false;
+    for (const QString& pattern : first) {
+        const RecordPhrase& read = phrase(pattern.arg(word));
+        if (read.isValid())
+            return true;
+        understood |= !errorRejects(read.error(), chunk);
+    }
+    if (!understood)
+        return false;
+    for (const QString& pattern : more)
+        if (phrase(pattern.arg(word)).isValid())
+            return true;
+    return false;
+}
+
+// Whether a chunk may start a date ("den", "Dom.", "Laetare", "Mittwoch", "in", "Anno").
 bool Reader::canStartDate(QStringView chunk) {
     if (startsWithDigit(chunk))
         return true;
     const QString key = chunk.toString().toCaseFolded();
     if (auto it = m_dateStarters.constFind(key); it != m_dateStarters.constEnd())
         return *it;
-    bool starts = false;
-    for (const char* rest : {" 1750", " 5. Martii 1750", " Laetare 1750", " Sonntag nach Laetare 1750"}) {
-        const RecordPhrase phrase = RecordPhrase::read(chunk.toString() + QString::fromLatin1(rest));
-        if (phrase.isValid() || !errorRejects(phrase.error(), chunk)) {
-            starts = true;
-            break;
-        }
-    }
+    static const QStringList first{QStringLiteral("%1 1750"), QStringLiteral("%1 5. Martii 1750"),
+                                   QStringLiteral("%1 Laetare 1750")};
+    static const QStringList more{
+        QStringLiteral("%1 nach Laetare 1750"),      QStringLiteral("%1 festo Michaelis 1750"),
+        QStringLiteral("%1 post Trinitatis 1750"),   QStringLiteral("%1 Domini 1750"),
+        QStringLiteral("%1 secunda post Pascha 1750"), QStringLiteral("%1 Sonntag nach Laetare 1750"),
+        QStringLiteral("%1 1750 den 5. Martii"),     QStringLiteral("%1 Tage Michaelis 1750")};
+    const bool starts = readInPatterns(chunk, first, more);
     m_dateStarters.insert(key, starts);
     return starts;
 }
 
-// Whether a chunk may stand inside a date: a starter, or a word the calendar knows after a day
-// number, a weekday or "in" ("Martii", "nach", "festo", "Trinitatis").
+// Whether a chunk may stand inside a date: a starter, or a word the calendar reads after a day
+// number, a weekday or "in" ("Martii", "nach", "festo", "Trinitatis", "St.").
 bool Reader::isDateWord(QStringView chunk) {
     if (canStartDate(chunk))
         return true;
     const QString key = chunk.toString().toCaseFolded();
     if (auto it = m_dateWords.constFind(key); it != m_dateWords.constEnd())
         return *it;
-    bool inside = false;
-    const QString word = chunk.toString();
-    for (const QString& probe :
-         {QStringLiteral("5. %1 1750"), QStringLiteral("Sonntag %1 1750"),
-          QStringLiteral("in %1 Michaelis 1750"), QStringLiteral("Sonntag nach %1 1750"),
-          QStringLiteral("Dominica %1 post Trinitatis 1750"), QStringLiteral("Laetare %1 1750")}) {
-        const RecordPhrase phrase = RecordPhrase::read(probe.arg(word));
-        if (phrase.isValid() || !errorRejects(phrase.error(), chunk)) {
-            inside = true;
-            break;
-        }
-    }
+    static const QStringList first{QStringLiteral("5. %1 1750"),
+                                   QStringLiteral("Sonntag nach %1 1750"),
+                                   QStringLiteral("in %1 Michaelis 1750")};
+    static const QStringList more{
+        QStringLiteral("Sonntag %1 Laetare 1750"),     QStringLiteral("am %1 Michaelis 1750"),
+        QStringLiteral("Dominica %1 post Trinitatis 1750"), QStringLiteral("5. Martii 1750 a. %1"),
+        QStringLiteral("5. Martii 1750 %1 St."),       QStringLiteral("5. Martii 1750 stilo %1"),
+        QStringLiteral("Anno %1 1750"),                QStringLiteral("am 2. %1 1750"),
+        QStringLiteral("am Tage Johannis %1 Täufers 1750"),
+        QStringLiteral("am Tage Johannis des %1 1750"), QStringLiteral("Sonntag %1 1750")};
+    const bool inside = readInPatterns(chunk, first, more);
     m_dateWords.insert(key, inside);
     return inside;
 }
@@ -261,24 +303,29 @@ std::optional<Reader::DateHit> Reader::dateAt(QStringView text,
         if (last > at && !isDateWord(text.mid(chunks[last].position, chunks[last].length)))
             break;
         const QString span = spanText(text, chunks, at, last);
-        RecordPhrase phrase = RecordPhrase::read(span);
-        if (phrase.isValid()) {
-            if (!phrase.isYear()) {
-                best = DateHit{last, phrase};
+        const RecordPhrase read = phrase(span);
+        if (read.isValid()) {
+            if (!read.isYear()) {
+                best = DateHit{last, read};
             } else {
                 // A year alone counts at the start of a line or after "Anno", and only as a
                 // whole year of the registers' times, never a count ("63").
                 const QString first = folded(at);
-                if ((lineStart || first.startsWith(u"anno")) && phrase.year() >= 1000 &&
+                if ((lineStart || first.startsWith(u"anno")) && read.year() >= 1000 &&
                     !(lineStart && last == at && first.endsWith(u'.')))
-                    best = DateHit{last, phrase, true, true};
+                    best = DateHit{last, read, true, true};
             }
             continue;
         }
-        // Perhaps only the year is missing.
-        RecordPhrase withYear = RecordPhrase::read(span + u' ' + probeYear);
+        // Perhaps only the year is missing; not when a word was not understood.
+        bool rejected = false;
+        for (size_t i = at; i <= last && !rejected; ++i)
+            rejected = errorRejects(read.error(), text.mid(chunks[i].position, chunks[i].length));
+        if (rejected)
+            continue;
+        const RecordPhrase& withYear = phrase(span + u' ' + probeYear);
         if (withYear.isValid() && !withYear.isYear())
-            best = DateHit{last, phrase, false};
+            best = DateHit{last, read, false};
     }
     if (!best)
         return std::nullopt;
@@ -297,14 +344,14 @@ std::optional<std::pair<size_t, RecordAge>> Reader::ageAt(QStringView text,
     std::optional<std::pair<size_t, RecordAge>> best;
     const size_t end = std::min(limit, at + maxAgeChunks);
     for (size_t last = at; last < end; ++last) {
-        RecordAge age = RecordAge::read(spanText(text, chunks, at, last));
-        if (age.isValid()) {
-            best = std::make_pair(last, age);
+        const RecordAge& read = age(spanText(text, chunks, at, last));
+        if (read.isValid()) {
+            best = std::make_pair(last, read);
             continue;
         }
         std::optional<size_t> named;
         for (size_t i = at; i <= last && !named; ++i)
-            if (errorRejects(age.error(), text.mid(chunks[i].position, chunks[i].length)))
+            if (errorRejects(read.error(), text.mid(chunks[i].position, chunks[i].length)))
                 named = i;
         if (named && *named < last)
             break;
@@ -546,7 +593,7 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
         return false;
     };
     const auto ordinary = [this](QStringView word) {
-        return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isOrdinary(word);
+        return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isDictionaryWord(word);
     };
     std::vector<Finding> terms;
     for (const TermHit& hit : m_finder.findAll(text, start, end, ordinary)) {
@@ -577,9 +624,20 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     const auto capitalised = [&](const TextWord& w) {
         return text[w.position].isUpper();
     };
+    // A word with a dot may be an abbreviation ("Joh.", "hinterl."), which is no unknown word;
+    // at the end of a line or of the text the dot ends a sentence.
+    const auto endsSentence = [&](const TextWord& w) {
+        for (qsizetype k = w.end(); k < end; ++k) {
+            if (text[k] == u'\n')
+                return true;
+            if (!text[k].isSpace())
+                return false;
+        }
+        return true;
+    };
     const auto plain = [&](size_t i) {
         const TextWord& w = words[i];
-        return !w.dot && isLetterWord(text.mid(w.position, w.length)) &&
+        return (!w.dot || endsSentence(w)) && isLetterWord(text.mid(w.position, w.length)) &&
                !insideFound(w.position, w.end()) && !insideTerm(w.position, w.end());
     };
     for (size_t i = 0; i < words.size(); ++i) {
@@ -698,12 +756,20 @@ void TextReading::State::collect() {
     QSet<QString> hidden;
     for (const QString& word : options.hiddenWords)
         hidden.insert(word.toCaseFolded());
+    // A name in another case ("Mariae" beside "Anna Maria", "Fiedlers" beside "Christoph
+    // Fiedler") is a name too: the name and at most two letters more.
+    const auto isNameForm = [&](const QString& word) {
+        for (qsizetype cut = 1; cut <= 2 && word.size() - cut >= 4; ++cut)
+            if (names.contains(word.chopped(cut)))
+                return true;
+        return false;
+    };
     // Unknown words: one finding each, where it first occurs, with all its places.
     std::map<QString, size_t> unknownAt;
     std::vector<Finding> unknown;
     for (const Entry& entry : entries)
         for (const WordCandidate& c : entry.result.candidates) {
-            if (names.contains(c.word) || placeNames.contains(c.word) ||
+            if (names.contains(c.word) || isNameForm(c.word) || placeNames.contains(c.word) ||
                 hidden.contains(c.word.toCaseFolded()))
                 continue;
             if (ordinaryWords && ordinaryWords->isAvailable() &&
