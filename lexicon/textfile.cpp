@@ -32,8 +32,7 @@ TextFileOutcome writeTextFile(const QString& path, const QString& text) {
         return TextFileOutcome::CannotCreate;
     copyOwnershipAndAttributes(target, file.handle());
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError ||
-        !file.commit())
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
         return TextFileOutcome::CannotWrite; // the save file is discarded, the old file stays
     return TextFileOutcome::Written;
 }

@@ -84,9 +84,14 @@ QString howFound(const Finding& finding) {
                                              : findingKindText(finding.kind);
 }
 
-// The text of a tooltip or a glossary line: the kind unless the meaning names it.
+// The text of a tooltip: the kind (and how a term was found) and the meaning, as rich text so
+// that a long explanation is wrapped.
 QString explanation(const Finding& finding) {
-    return findingKindText(finding.kind) + QStringLiteral(": ") + finding.meaning();
+    QString kind = findingKindText(finding.kind);
+    if (finding.kind == FindingKind::Term)
+        kind += QStringLiteral(", ") + termMatchText(finding.match);
+    return QStringLiteral("<p>%1: %2</p>")
+        .arg(kind.toHtmlEscaped(), finding.meaning().toHtmlEscaped());
 }
 
 // The text, then its glossary: each term once (where it first occurs), every date and age.
@@ -201,9 +206,8 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
                      std::unique_ptr<Prompts> prompts, std::unique_ptr<QSettings> settings,
                      LoadOrdinaryWords loadOrdinaryWords, QWidget* parent)
     : QWidget(parent, Qt::Window), m_lexicon(lexicon), m_showTerm(std::move(showTerm)),
-      m_showDay(std::move(showDay)), m_addRows(std::move(addRows)),
-      m_prompts(std::move(prompts)), m_settings(std::move(settings)),
-      m_loadOrdinaryWords(std::move(loadOrdinaryWords)) {
+      m_showDay(std::move(showDay)), m_addRows(std::move(addRows)), m_prompts(std::move(prompts)),
+      m_settings(std::move(settings)), m_loadOrdinaryWords(std::move(loadOrdinaryWords)) {
     setObjectName(QStringLiteral("Lesehilfe"));
     setWindowTitle(title);
     setAccessibleName(title);
@@ -220,8 +224,8 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
     m_stil->setAccessibleName(QString(stilCaption).remove(u':'));
     m_year = new QLineEdit(this);
     m_year->setObjectName(QStringLiteral("LesehilfeJahr"));
-    m_year->setValidator(new QIntValidator(int(Calendars::firstYear), int(Calendars::lastYear),
-                                           m_year));
+    m_year->setValidator(
+        new QIntValidator(int(Calendars::firstYear), int(Calendars::lastYear), m_year));
     m_year->setPlaceholderText(yearPlaceholder);
     m_year->setClearButtonEnabled(true);
     m_year->setAccessibleName(QString(yearCaption).remove(u':'));
@@ -428,7 +432,8 @@ void Lesehilfe::readChanges() {
     while (head < shorter && text[head] == before[head])
         ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && text[text.size() - 1 - tail] == before[before.size() - 1 - tail])
+    while (tail < shorter - head &&
+           text[text.size() - 1 - tail] == before[before.size() - 1 - tail])
         ++tail;
     if (head == text.size() && head == before.size())
         return;
@@ -614,8 +619,7 @@ void Lesehilfe::showMessage(const QString& text) {
 bool Lesehilfe::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const Finding* finding =
-            findingAt(m_text->cursorForPosition(help->pos()).position());
+        const Finding* finding = findingAt(m_text->cursorForPosition(help->pos()).position());
         if (finding)
             QToolTip::showText(help->globalPos(), explanation(*finding), m_text->viewport());
         else

@@ -98,14 +98,12 @@ void FindingMarks::moveAlong(qsizetype at, qsizetype removed, qsizetype added) {
 
 std::vector<FindingMarks::Mark>::const_iterator
 FindingMarks::firstReaching(qsizetype position) const {
-    return std::lower_bound(
-        m_marks.cbegin(), m_marks.cend(), position - m_longest,
-        [](const Mark& mark, qsizetype from) { return mark.position < from; });
+    return std::lower_bound(m_marks.cbegin(), m_marks.cend(), position - m_longest,
+                            [](const Mark& mark, qsizetype from) { return mark.position < from; });
 }
 
 const FindingMarks::Mark* FindingMarks::markAt(qsizetype position) const {
-    for (auto it = firstReaching(position); it != m_marks.cend() && it->position <= position;
-         ++it)
+    for (auto it = firstReaching(position); it != m_marks.cend() && it->position <= position; ++it)
         if (position < it->position + it->length)
             return &*it;
     return nullptr;

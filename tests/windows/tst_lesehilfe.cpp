@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,14 +24,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QKeyEvent>
 #include <QUndoStack>
 
 namespace {
-const QByteArray smallLexicon =
-    lexiconFileHeader + "\n\n"
-                        "Hüfner#Besitzer einer ganzen Hufe<br>zweite Zeile#Beruf#\n"
-                        "Kossät#Kleinbauer mit Haus und Garten#Beruf#\n";
+const QByteArray smallLexicon = lexiconFileHeader +
+                                "\n\n"
+                                "Hüfner#Besitzer einer ganzen Hufe<br>zweite Zeile#Beruf#\n"
+                                "Kossät#Kleinbauer mit Haus und Garten#Beruf#\n";
 
 // A record as a transcriber types it: a term, an unknown word and a date.
 const QString record = QStringLiteral("Der Hüfner Quabbelich am 12.3.1724 begraben.");
@@ -175,10 +175,9 @@ private slots:
         main.undoStep();
         QCOMPARE(lexicon.count(), rowsBefore);
         window->finishReading();
-        QCOMPARE(table->model()->index(rowOf(table, QStringLiteral("Quabbelich")), 3)
-                     .data()
-                     .toString(),
-                 QStringLiteral("Unbekannt"));
+        QCOMPARE(
+            table->model()->index(rowOf(table, QStringLiteral("Quabbelich")), 3).data().toString(),
+            QStringLiteral("Unbekannt"));
         QCOMPARE(underlineAt(text, int(record.indexOf(QStringLiteral("Quabbelich")))),
                  QTextCharFormat::WaveUnderline);
     }
@@ -275,7 +274,8 @@ private slots:
         Lesehilfe* window = openWindow();
         auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("LesehilfeText"));
         const QString old = m_folder.filePath(QStringLiteral("alt.txt"));
-        writeFile(old, "Der H\xFC" "fner und der Koss\xE4t\r\n");
+        writeFile(old, "Der H\xFC"
+                       "fner und der Koss\xE4t\r\n");
         m_prompts->openAnswers.enqueue(old);
         window->openTextFile();
         QCOMPARE(text->toPlainText(), QStringLiteral("Der Hüfner und der Kossät\n"));
