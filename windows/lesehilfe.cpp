@@ -8,6 +8,7 @@
 #include "reading/readinglexicon.h"
 #include "windows/copykey.h"
 #include "windows/lesehilfemarks.h"
+#include "windows/stilchoice.h"
 #include "windows/transcriptionfield.h"
 
 #include <QAbstractTableModel>
@@ -48,9 +49,6 @@ const QString allFilesFilter = QStringLiteral("alle (*)");
 const QString proposedFileName = QStringLiteral("%1 mit Erklärungen.txt");
 const QString proposedNewFileName = QStringLiteral("Lesehilfe.txt");
 const QString stilCaption = QStringLiteral("Stil:");
-// In the order of Stil.
-const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
-                                  QStringLiteral("evangelisch")};
 const QString yearCaption = QStringLiteral("Jahr:");
 const QString yearPlaceholder = QStringLiteral("bis der Text ein Jahr nennt");
 const QString textPlaceholder =
@@ -220,7 +218,7 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
     m_save->setObjectName(QStringLiteral("LesehilfeSichern"));
     m_stil = new QComboBox(this);
     m_stil->setObjectName(QStringLiteral("LesehilfeStil"));
-    m_stil->addItems(stilCaptions);
+    addStilChoices(m_stil);
     m_stil->setAccessibleName(QString(stilCaption).remove(u':'));
     m_year = new QLineEdit(this);
     m_year->setObjectName(QStringLiteral("LesehilfeJahr"));
