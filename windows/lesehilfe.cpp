@@ -365,7 +365,7 @@ ReadingOptions Lesehilfe::currentOptions() const {
     options.stil = Stil(qMax(0, m_stil->currentIndex()));
     bool isYear = false;
     const qint64 year = m_year->text().toLongLong(&isYear);
-    if (isYear)
+    if (isYear && year >= Calendars::firstYear) // "0" is only the start of a year typed
         options.year = year;
     options.hiddenWords = m_hiddenWords;
     return options;
