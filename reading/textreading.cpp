@@ -133,6 +133,7 @@ private:
     // read once. Bounded, so that memory stays in proportion to what a text repeats.
     QHash<QString, RecordPhrase> m_phrases;
     QHash<QString, RecordAge> m_ages;
+    mutable QHash<qint64, Finding> m_days;
     const RecordPhrase& phrase(const QString& text);
     const RecordAge& age(const QString& text);
     QHash<QString, bool> m_ageStarters;
@@ -360,12 +361,25 @@ std::optional<std::pair<size_t, RecordAge>> Reader::ageAt(QStringView text,
 }
 
 void Reader::describe(Finding& finding, qint64 day) const {
-    const DayDescription description = describeDay(m_options.stil, day);
+    // A register names the same days again and again; each is described once (a description
+    // lays out the church year).
+    auto it = m_days.constFind(day);
+    if (it == m_days.constEnd()) {
+        if (m_days.size() > 100000)
+            m_days.clear();
+        const DayDescription description = describeDay(m_options.stil, day);
+        Finding described;
+        described.date = Calendars::isoText(description.own);
+        described.gregorian = Calendars::isoText(description.gregorian);
+        described.weekday = description.weekday;
+        described.liturgical = description.liturgical();
+        it = m_days.insert(day, described);
+    }
     finding.dayNumber = day;
-    finding.date = Calendars::isoText(description.own);
-    finding.gregorian = Calendars::isoText(description.gregorian);
-    finding.weekday = description.weekday;
-    finding.liturgical = description.liturgical();
+    finding.date = it->date;
+    finding.gregorian = it->gregorian;
+    finding.weekday = it->weekday;
+    finding.liturgical = it->liturgical;
 }
 
 Finding Reader::dateFinding(const DateHit& hit, QStringView written, Context& context) const {
@@ -611,6 +625,55 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
         finding.firstLine = term.firstLine;
         finding.match = hit.match;
         terms.push_back(finding);
+    }
+    // A term that stands in a run of names is a name there: "Hans Georg Kühn" (the saint's
+    // day "Georg"), "Johann Christoph Weber" (the weaver). It is read so when the capitalised
+    // words around it, with nothing but a blank between, are no terms: before and after it, or
+    // two before it. A term that opens such a run ("Meister Johann Pöhlmann") or follows a
+    // genitive ("Mstr. Gottfried Pöhlmanns Wittib") stays.
+    {
+        const auto words = textWords(text, start, end);
+        const auto termAt = [&](const TextWord& w) {
+            for (const Finding& f : terms)
+                if (w.position < f.position + f.length && f.position < w.end())
+                    return true;
+            return false;
+        };
+        const auto joined = [&](const TextWord& a, const TextWord& b) {
+            if (a.dot)
+                return false;
+            for (qsizetype k = a.end(); k < b.position; ++k)
+                if (text[k] != u' ' && text[k] != u'\t')
+                    return false;
+            return true;
+        };
+        const auto nameLike = [&](size_t i) {
+            return i < words.size() && text[words[i].position].isUpper() && !termAt(words[i]) &&
+                   isLetterWord(text.mid(words[i].position, words[i].length));
+        };
+        std::vector<qsizetype> names;
+        for (size_t i = 1; i < words.size(); ++i) {
+            const TextWord& w = words[i];
+            if (!text[w.position].isUpper() || !termAt(w) || !joined(words[i - 1], w) ||
+                !nameLike(i - 1))
+                continue;
+            const bool after = i + 1 < words.size() && joined(w, words[i + 1]) && nameLike(i + 1);
+            // After a name in the genitive the term is what the person was: "Pöhlmanns Wittib".
+            const QStringView before = text.mid(words[i - 1].position, words[i - 1].length);
+            const bool twoBefore = i >= 2 && !before.endsWith(u's') &&
+                                   joined(words[i - 2], words[i - 1]) && nameLike(i - 2);
+            if (after || twoBefore)
+                names.push_back(w.position);
+        }
+        std::erase_if(terms, [&](const Finding& f) {
+            return f.length == text.mid(f.position, f.length).size() &&
+                   std::find(names.begin(), names.end(), f.position) != names.end() &&
+                   !f.written.contains(u' ');
+        });
+        for (qsizetype p : names)
+            for (const TextWord& w : words)
+                if (w.position == p)
+                    result.names.append(text.mid(w.position, w.length).toString());
     }
     const auto insideTerm = [&](qsizetype p, qsizetype e) {
         for (const Finding& f : terms)

@@ -103,6 +103,44 @@ private slots:
         QVERIFY2(dictionary()->isAvailable(), "the German dictionary of hunspell-de-de is missing");
     }
 
+    // Edits anywhere, in random order (typing, deleting, line breaks, empty lines): after each
+    // the findings are those of reading the whole text anew.
+    void changesInRandomOrder() {
+        QString text = QStringLiteral(
+            "Anno 1750\n\nNr. 3. Den 5. Martii getauft, des Tagelöhners Söhnlein.\n"
+            "Gevattern: Mstr. Hans Pöhlmann.\n\neodem die begraben, alt 63 Jahr\n"
+            "d. 9. ejusdem copulirt\n\n1751\nDom. Laetare ex legitimo thoro natus, alhier");
+        const QStringList pieces{QStringLiteral("\n"), QStringLiteral("\n\n"),
+                                 QStringLiteral("x"), QStringLiteral("1752 "),
+                                 QStringLiteral("eodem "), QStringLiteral("den 7. Aprilis "),
+                                 QStringLiteral("Wittib "), QStringLiteral("alt 5 Jahr ")};
+        TextReading reading(recordLexicon(), dictionary(), ReadingOptions{});
+        reading.setText(text);
+        quint32 state = 7;
+        const auto next = [&](quint32 bound) {
+            state = state * 1664525u + 1013904223u;
+            return qsizetype((state >> 8) % bound);
+        };
+        for (int edit = 0; edit < 300; ++edit) {
+            const qsizetype at = next(quint32(text.size() + 1));
+            const qsizetype removed = std::min<qsizetype>(next(6), text.size() - at);
+            const QString inserted = next(3) == 0 ? QString() : pieces.at(next(quint32(pieces.size())));
+            QString changed = text;
+            changed.replace(at, removed, inserted);
+            reading.changeText(changed, at, removed, inserted.size());
+            const QStringList expected =
+                summaries(readText(changed, {}, *recordLexicon(), dictionary().get()));
+            const QStringList found = summaries(reading.findings());
+            QVERIFY2(found == expected,
+                     qPrintable(QStringLiteral("edit %1 at %2 (-%3 +\"%4\") of:\n%5\nfound:%6\nexpected:%7")
+                                    .arg(edit)
+                                    .arg(at)
+                                    .arg(removed)
+                                    .arg(inserted, changed, dump(found), dump(expected))));
+            text = changed;
+        }
+    }
+
     // Records as transcribers write them, with every finding expected.
     void fixtures_data() {
         QTest::addColumn<QString>("text");
@@ -255,6 +293,28 @@ private slots:
                               QStringLiteral("Begriff 1:43 a. D. = genau a. D.")}), qPrintable(dump(found)));
         QCOMPARE(read(QStringLiteral("den 12. März 1724 a. St. getauft")),
                  QStringList{QStringLiteral("Datum 1:1 den 12. März 1724 a. St. = 1724-03-23")});
+    }
+
+    // A term inside a run of names is a name; one that opens the run or follows a genitive is
+    // the term.
+    void namesAreNoTerms() {
+        const auto lexicon = readingLexiconOf({{"Georg", "Kalender", "23. April."},
+                                               {"Weber", "Beruf", "Webte Stoffe."},
+                                               {"Meister", "Beruf", "Handwerksmeister."},
+                                               {"Wittib", "Stand", "Witwe."}});
+        const auto terms = [&](const QString& text) {
+            QStringList found;
+            for (const Finding& f : readText(text, {}, *lexicon, dictionary().get()))
+                if (f.kind == FindingKind::Term)
+                    found.append(f.term);
+            return found;
+        };
+        QCOMPARE(terms(QStringLiteral("begraben Hans Georg Kühn, Johann Christoph Weber")),
+                 QStringList{});
+        QCOMPARE(terms(QStringLiteral("Meister Johann Pöhlmann, Weber zu Oberau")),
+                 (QStringList{QStringLiteral("Meister"), QStringLiteral("Weber")}));
+        QCOMPARE(terms(QStringLiteral("Mstr. Gottfried Pöhlmanns Wittib")),
+                 QStringList{QStringLiteral("Wittib")});
     }
 
     // What a register leaves out, the reading carries on.
