@@ -33,7 +33,8 @@ const QByteArray smallLexicon = lexiconFileHeader +
                                 "Kossät#Kleinbauer mit Haus und Garten#Beruf#\n";
 
 // A record as a transcriber types it: a term, an unknown word and a date.
-const QString record = QStringLiteral("Der Hüfner Quabbelich am 12.3.1724 begraben.");
+const QString record =
+    QStringLiteral("Der Hüfner starb an der Quabbelich und ist am 12.3.1724 begraben.");
 
 // The row of the table whose "Im Text" column shows the text.
 int rowOf(QTableView* table, const QString& written) {
