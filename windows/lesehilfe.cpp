@@ -74,6 +74,8 @@ constexpr QSize windowSize(900, 680);
 // The reading follows typing once it pauses, the lexicon once its changes pause.
 constexpr int typingPauseMs = 250;
 constexpr int lexiconPauseMs = 500;
+// A change longer than this (a page pasted, a large part deleted) is read on the worker.
+constexpr qsizetype largeChange = 4000;
 
 // How a term was found; for the other kinds their name, so that the colour of their mark is
 // never the only sign of what they are (their notes are part of the meaning).
@@ -435,7 +437,13 @@ void Lesehilfe::readChanges() {
         ++tail;
     if (head == text.size() && head == before.size())
         return;
-    m_reading->changeText(text, head, before.size() - head - tail, text.size() - head - tail);
+    const qsizetype removed = before.size() - head - tail;
+    const qsizetype added = text.size() - head - tail;
+    if (std::max(removed, added) > largeChange) {
+        startWholeReading(false); // a pasted register is read on the worker
+        return;
+    }
+    m_reading->changeText(text, head, removed, added);
     showFindings();
 }
 
@@ -459,11 +467,15 @@ const std::vector<Finding>& Lesehilfe::findings() {
 void Lesehilfe::finishReading() {
     if (m_lexiconPause->isActive())
         startWholeReading(true);
-    while (m_worker) {
-        m_worker->wait();
-        wholeReadingDone();
-    }
-    readChanges();
+    // A large change read by readChanges goes to the worker in turn.
+    do {
+        while (m_worker) {
+            m_worker->wait();
+            wholeReadingDone();
+        }
+        readChanges();
+    } while (m_worker);
+    m_marks->finishDrawing();
 }
 
 const Finding* Lesehilfe::findingOfRow(int row) const {

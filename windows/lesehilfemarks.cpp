@@ -2,9 +2,16 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+
+namespace {
+// Lines drawn in one go before events are handled again.
+constexpr int linesAtOnce = 400;
+} // namespace
 
 QColor FindingMarks::colour(FindingKind kind) {
     switch (kind) {
@@ -56,12 +63,17 @@ void FindingMarks::setMarks(const std::vector<Finding>& findings) {
     std::stable_sort(marks.begin(), marks.end(),
                      [](const Mark& a, const Mark& b) { return a.position < b.position; });
     // Only the lines between the first and the last mark that changed are drawn again.
+    // A mark looks the same whatever its finding's index: an edit that adds or removes a finding
+    // moves the indices of all behind it, not their marks.
+    const auto looksSame = [](const Mark& a, const Mark& b) {
+        return a.position == b.position && a.length == b.length && a.kind == b.kind;
+    };
     size_t head = 0;
-    while (head < marks.size() && head < m_marks.size() && marks[head] == m_marks[head])
+    while (head < marks.size() && head < m_marks.size() && looksSame(marks[head], m_marks[head]))
         ++head;
     size_t tail = 0;
     while (tail < marks.size() - head && tail < m_marks.size() - head &&
-           marks[marks.size() - 1 - tail] == m_marks[m_marks.size() - 1 - tail])
+           looksSame(marks[marks.size() - 1 - tail], m_marks[m_marks.size() - 1 - tail]))
         ++tail;
     qsizetype from = -1;
     qsizetype to = -1;
@@ -79,12 +91,40 @@ void FindingMarks::setMarks(const std::vector<Finding>& findings) {
         m_longest = std::max(m_longest, mark.length);
     if (!document() || from < 0)
         return;
-    for (QTextBlock block = document()->findBlock(int(from));
-         block.isValid() && block.position() <= to; block = block.next())
+    m_pendingFrom = m_pendingFrom < 0 ? from : std::min(m_pendingFrom, from);
+    m_pendingTo = std::max(m_pendingTo, to);
+    drawPending(linesAtOnce);
+}
+
+void FindingMarks::drawPending(int lines) {
+    if (m_pendingFrom < 0 || !document())
+        return;
+    QTextBlock block = document()->findBlock(int(m_pendingFrom));
+    for (; block.isValid() && block.position() <= m_pendingTo && lines > 0;
+         block = block.next(), --lines)
         rehighlightBlock(block);
+    if (!block.isValid() || block.position() > m_pendingTo) {
+        m_pendingFrom = m_pendingTo = -1;
+        return;
+    }
+    m_pendingFrom = block.position();
+    if (!std::exchange(m_drawingScheduled, true))
+        QTimer::singleShot(0, this, [this] {
+            m_drawingScheduled = false;
+            drawPending(linesAtOnce);
+        });
 }
 
 void FindingMarks::moveAlong(qsizetype at, qsizetype removed, qsizetype added) {
+    if (m_pendingFrom >= 0) {
+        const auto moved = [=](qsizetype position, qsizetype inside) {
+            return position >= at + removed ? position + added - removed
+                   : position > at          ? inside
+                                            : position;
+        };
+        m_pendingFrom = moved(m_pendingFrom, at);
+        m_pendingTo = moved(m_pendingTo, at + added);
+    }
     for (Mark& mark : m_marks) {
         if (mark.position >= at + removed)
             mark.position += added - removed;

@@ -6,6 +6,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -25,13 +26,14 @@ public:
         qsizetype length = 0;
         FindingKind kind = FindingKind::Term;
         int finding = -1; // the index in the findings given to setMarks
-        bool operator==(const Mark&) const = default;
     };
 
     // Marks every finding (an unknown word at each of its occurrences).
     void setMarks(const std::vector<Finding>& findings);
     // `removed` characters at `at` were replaced by `added` ones.
     void moveAlong(qsizetype at, qsizetype removed, qsizetype added);
+    // Draws at once the lines that setMarks left to be drawn a few at a time.
+    void finishDrawing() { drawPending(std::numeric_limits<int>::max()); }
     // The mark at a position of the text, if any.
     const Mark* markAt(qsizetype position) const;
     // The unmarked stretch around an unmarked position: from the end of the mark before it to
@@ -50,6 +52,14 @@ private:
     // The first mark that may reach into the text from position on.
     std::vector<Mark>::const_iterator firstReaching(qsizetype position) const;
 
+    // Draws up to `lines` of the lines still to be drawn; schedules the rest.
+    void drawPending(int lines);
+
     std::vector<Mark> m_marks; // by position
     qsizetype m_longest = 0;
+    // The text whose lines are still to be drawn (-1: none): many changed lines (a register
+    // read anew) are drawn a few at a time between events, so the window stays responsive.
+    qsizetype m_pendingFrom = -1;
+    qsizetype m_pendingTo = -1;
+    bool m_drawingScheduled = false;
 };

@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(underlineAt(text, hufner), QTextCharFormat::SingleUnderline);
     }
 
+    // A page pasted is read on the worker; its marks are there once the reading is done.
+    void largePasteIsReadWhole() {
+        Lesehilfe* window = openWindow();
+        auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("LesehilfeText"));
+        QString page;
+        while (page.size() < 20000)
+            page += record + QStringLiteral("\n\n");
+        window->finishReading(); // of the empty text
+        QTextCursor(text->document()).insertText(page);
+        QVERIFY(!window->findings().empty());
+        QCOMPARE(window->findings().back().line, int(page.count(u'\n')) - 1);
+        const int last = int(page.lastIndexOf(QStringLiteral("Hüfner")));
+        QCOMPARE(underlineAt(text, last), QTextCharFormat::SingleUnderline);
+    }
+
     // "Nicht mehr zeigen" hides the word now and in every later window.
     void hiddenWordsAreKept() {
         Lesehilfe* window = openWindow();
