@@ -22,8 +22,9 @@ namespace {
 // post Trinitatis 1750", "alt 63 Jahr 4 Mon. 12 Tag") fit, and reading stays linear.
 constexpr size_t maxDateChunks = 12;
 constexpr size_t maxAgeChunks = 10;
-// A year that completes a phrase for a test: any year in which every named day exists.
-const QString probeYear = QStringLiteral("1750");
+// The year that completes a phrase without one, to see whether it names a day: a leap year in
+// both calendars, so that "den 29. Februarii" is a date too.
+const QString probeYear = QStringLiteral("1752");
 
 const QString yearMissingNote = QStringLiteral("Jahr fehlt");
 const QString sameDayNote = QStringLiteral("derselbe Tag wie zuvor");
@@ -33,6 +34,11 @@ const QString noPreviousDateNote = QStringLiteral("kein Datum zuvor");
 // Words after which a name of a place follows.
 bool isPlaceWord(const QString& folded) {
     return folded == u"zu" || folded == u"von" || folded == u"aus" || folded == u"in";
+}
+
+bool isArticle(const QString& folded) {
+    return folded == u"des" || folded == u"der" || folded == u"dem" || folded == u"den" ||
+           folded == u"die" || folded == u"das";
 }
 
 // The context a register carries from entry to entry.
@@ -80,6 +86,24 @@ bool isFillerBeforeAge(const QString& folded) {
     return folded == u"und" || folded == u"u." || folded == u"ist" || folded == u"war" ||
            folded == u"et" || folded == u"so";
 }
+
+// Spans of the text (start, end), sorted and not overlapping: whether a range touches one, in
+// logarithmic time, so that a long entry is read in time in proportion to its length.
+class SpanSet {
+public:
+    void add(qsizetype start, qsizetype end) { m_spans.emplace_back(start, end); }
+    void sort() { std::sort(m_spans.begin(), m_spans.end()); }
+    bool overlaps(qsizetype start, qsizetype end) const {
+        auto it = std::upper_bound(m_spans.begin(), m_spans.end(), start,
+                                   [](qsizetype p, const std::pair<qsizetype, qsizetype>& span) {
+                                       return p < span.second;
+                                   });
+        return it != m_spans.end() && it->first < end;
+    }
+
+private:
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
+};
 
 class Reader {
 public:
@@ -488,16 +512,13 @@ std::vector<std::pair<qsizetype, qsizetype>> Reader::entries(QStringView text, q
 EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Context& context) {
     EntryResult result;
     const auto chunks = textChunks(text, start, end);
-    const auto isLineStart = [&](size_t i) {
-        const qsizetype p = chunks[i].position;
-        for (qsizetype j = p - 1; j >= start; --j) {
-            if (text[j] == u'\n')
-                return true;
-            if (!text[j].isSpace())
-                return false;
-        }
-        return true;
-    };
+    // Which chunks begin a line: a line break between them and the chunk before.
+    std::vector<bool> lineStarts(chunks.size(), false);
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const qsizetype from = i == 0 ? start : chunks[i - 1].position + chunks[i - 1].length;
+        lineStarts[i] = i == 0 || text.mid(from, chunks[i].position - from).contains(u'\n');
+    }
+    const auto isLineStart = [&](size_t i) { return bool(lineStarts[i]); };
 
     // Dates first, in text order, each taking the context; then ages in what is left.
     struct Found {
@@ -597,15 +618,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     }
 
     // Terms in the words outside dates and ages.
-    const auto insideFound = [&](qsizetype p, qsizetype e) {
-        for (const Found& f : found)
-            if (p < f.finding.position + f.finding.length && f.finding.position < e)
-                return true;
-        for (const auto& [a, b] : yearSpans)
-            if (p < b && a < e)
-                return true;
-        return false;
-    };
+    SpanSet foundSpans;
+    for (const Found& f : found)
+        foundSpans.add(f.finding.position, f.finding.position + f.finding.length);
+    for (const auto& [a, b] : yearSpans)
+        foundSpans.add(a, b);
+    foundSpans.sort();
+    const auto insideFound = [&](qsizetype p, qsizetype e) { return foundSpans.overlaps(p, e); };
     const auto ordinary = [this](QStringView word) {
         return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isDictionaryWord(word);
     };
@@ -633,11 +652,12 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     // genitive ("Mstr. Gottfried Pöhlmanns Wittib") stays.
     {
         const auto words = textWords(text, start, end);
+        SpanSet termSpans;
+        for (const Finding& f : terms)
+            termSpans.add(f.position, f.position + f.length);
+        termSpans.sort();
         const auto termAt = [&](const TextWord& w) {
-            for (const Finding& f : terms)
-                if (w.position < f.position + f.length && f.position < w.end())
-                    return true;
-            return false;
+            return termSpans.overlaps(w.position, w.end());
         };
         const auto joined = [&](const TextWord& a, const TextWord& b) {
             if (a.dot)
@@ -675,12 +695,11 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
                 if (w.position == p)
                     result.names.append(text.mid(w.position, w.length).toString());
     }
-    const auto insideTerm = [&](qsizetype p, qsizetype e) {
-        for (const Finding& f : terms)
-            if (p < f.position + f.length && f.position < e)
-                return true;
-        return false;
-    };
+    SpanSet termSpans;
+    for (const Finding& f : terms)
+        termSpans.add(f.position, f.position + f.length);
+    termSpans.sort();
+    const auto insideTerm = [&](qsizetype p, qsizetype e) { return termSpans.overlaps(p, e); };
 
     // The words left: candidates for unknown words, and names beside names.
     const auto words = textWords(text, start, end);
@@ -714,8 +733,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
             candidate.afterPlaceWord =
                 isPlaceWord(text.mid(before.position, before.length).toString().toCaseFolded());
         }
-        // Beside another capitalised word with nothing but a blank between: a name.
-        if (capitalised(w)) {
+        // Beside another capitalised word with nothing but a blank between: a name; but not
+        // after an article ("des Bortenwirkers Hans Georg Kühn": what the man was).
+        const bool afterArticle =
+            i > 0 && isArticle(text.mid(words[i - 1].position, words[i - 1].length)
+                                   .toString()
+                                   .toCaseFolded());
+        if (capitalised(w) && !afterArticle) {
             for (size_t j : {i - 1, i + 1}) {
                 if (j >= words.size() || !plain(j) || !capitalised(words[j]))
                     continue;

@@ -1,3 +1,4 @@
+#include "lexicon/lexiconfile.h"
 #include "reading/finding.h"
 #include "reading/ordinarywords.h"
 #include "reading/readinglexicon.h"
@@ -201,7 +202,7 @@ private slots:
                    QStringLiteral("Unbekannt 2:67 alhier = 1"),
                    QStringLiteral("Begriff 2:82 Wassersucht = genau Wassersucht"),
                    QStringLiteral("Datum 3:11 den 3. ejusdem = 1763-09-03 Monat und Jahr wie zuvor"),
-                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-11"),
+                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-14"),
                };
         QTest::newRow("marriages with eodem and ejusdem")
             << QStringLiteral(
@@ -283,6 +284,38 @@ private slots:
         QCOMPARE(found, expected);
     }
 
+    // A few forms against the starter lexicon as it is.
+    void starterLexicon_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Hüfner is Hufner, not Hafner") << QStringLiteral("Hüfner")
+                                                      << QStringLiteral("Schreibweise von Hufner");
+        QTest::newRow("Köthner") << QStringLiteral("Köthner") << QStringLiteral("Schreibweise von Kätner");
+        QTest::newRow("Tagelöhnerin") << QStringLiteral("Tagelöhnerin")
+                                      << QStringLiteral("Form von Tagelöhner");
+        QTest::newRow("coloni") << QStringLiteral("coloni") << QStringLiteral("Form von colonus");
+        QTest::newRow("uxoris") << QStringLiteral("uxoris") << QStringLiteral("Form von uxor");
+        QTest::newRow("baptizata") << QStringLiteral("baptizata")
+                                   << QStringLiteral("Form von baptizatus");
+        QTest::newRow("A. D.") << QStringLiteral("A. D.") << QStringLiteral("genau A. D.");
+        QTest::newRow("a. D. is no Anno Domini") << QStringLiteral("a. D.") << QStringLiteral("-");
+        QTest::newRow("a. St.") << QStringLiteral("a. St.") << QStringLiteral("genau a. St.");
+    }
+    void starterLexicon() {
+        QFETCH(QString, words);
+        QFETCH(QString, expected);
+        static const auto lexicon = [] {
+            LexiconTable table;
+            table.replaceAll(
+                readLexiconFile(QStringLiteral(VELTRA_STARTER_LEXICON), ReadMode::Open).block);
+            return std::make_shared<const ReadingLexicon>(table.snapshot());
+        }();
+        const auto hit = TermFinder(*lexicon).lookup(words);
+        const QString found =
+            hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
+        QCOMPARE(found, expected);
+    }
+
     // The longest run of words wins, and a term inside a date is the date's.
     void termsInText() {
         const QStringList found = read(QStringLiteral("natus ex legitimo thoro, p. t. Mstr. Hans a. D."));
@@ -338,6 +371,12 @@ private slots:
             << QStringLiteral("den 1. Martii 1750 getauft.\nbegraben den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:1 den 1. Martii 1750 = 1750-03-01"),
                            QStringLiteral("Datum 2:10 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a leap day without its year")
+            << QStringLiteral("1752\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = 1752-02-29")};
+        QTest::newRow("a leap day in a common year")
+            << QStringLiteral("1753\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = Den 29. Februar 1753 gibt es nicht.")};
         QTest::newRow("a number in the text is no year")
             << QStringLiteral("getauft 63 Kinder, den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:20 den 5. Martii = Jahr fehlt")};
@@ -368,6 +407,14 @@ private slots:
                            QStringLiteral("Alter 1:30 alt 63 Jahr = 1686-03-06..1687-03-05"),
                            QStringLiteral("Datum 3:1 den 6. Martii 1751 = 1751-03-06"),
                            QStringLiteral("Alter 3:30 alt 1 Jahr 2 Tage = 1750-03-04..1750-03-04")};
+        QTest::newRow("year of life and Latin age")
+            << QStringLiteral("begraben den 5. Martii 1750, im 78sten Jahr seines Alters\n\n"
+                              "die 9. Aprilis 1760 aetatis 45 annorum")
+            << 0
+            << QStringList{QStringLiteral("Datum 1:10 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Alter 1:30 im 78sten Jahr seines Alters = 1672-03-06..1673-03-05"),
+                           QStringLiteral("Datum 3:1 die 9. Aprilis 1760 = 1760-04-09"),
+                           QStringLiteral("Alter 3:21 aetatis 45 annorum = 1714-04-10..1715-04-09")};
         QTest::newRow("an age before the entry's date")
             << QStringLiteral("Ein Kind, 3 Wochen alt, begraben den 5. Martii 1750") << 0
             << QStringList{QStringLiteral("Alter 1:11 3 Wochen alt = 1750-02-06..1750-02-12"),
@@ -398,6 +445,9 @@ private slots:
         QTest::newRow("names beside names, and their forms")
             << QStringLiteral("Hans Georg Pöhlmann, Pate; Pöhlmanns Tochter")
             << QStringList{};
+        QTest::newRow("what a man was, before his name")
+            << QStringLiteral("des Bortenwirkers Hans Georg Pöhlmann Tochter")
+            << QStringList{QStringLiteral("Unbekannt 1:5 Bortenwirkers = 1")};
         QTest::newRow("a name alone is listed")
             << QStringLiteral("Pate: Pöhlmann") << QStringList{QStringLiteral("Unbekannt 1:7 Pöhlmann = 1")};
     }
