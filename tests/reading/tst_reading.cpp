@@ -46,6 +46,7 @@ std::shared_ptr<const ReadingLexicon> recordLexicon() {
         {"p.", "Abkürzung", "pro, per oder post."},
         {"Maier", "Stand", "Verwalter eines Hofes."},
         {"Mayer", "Stand", "Verwalter eines Hofes (andere Schreibung)."},
+        {"heri", "Latein", "gestern."},
     });
     return lexicon;
 }
@@ -271,6 +272,7 @@ private slots:
         row("spelling: the closer of two", "Hüffner", "Schreibweise von Hüfner");
         row("spelling: two equally close", "Meyer", "-");
         row("spelling: short word", "Mair", "-");
+        row("a Latin word is no spelling of a German one", "Herr", "-");
         row("no term", "Kirche", "-");
     }
     void terms() {
