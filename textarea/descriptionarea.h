@@ -69,6 +69,11 @@ public:
     // end included.
     std::pair<int, int> visualLineAt(int position) const;
 
+    // Shown in the area while its text is empty, in the placeholder colour (the reason why a
+    // disabled area takes no input, say).
+    void setPlaceholderText(const QString& text);
+    QString placeholderText() const { return m_placeholder; }
+
     // The editing commands the text area of the toolkit offers, with its texts.
     QMenu* createStandardContextMenu();
     // The area keeps no history: undo and redo are actions of its owner, which its menu offers
@@ -150,6 +155,7 @@ private:
     int m_caret = 0;
     int m_anchor = 0;
     qreal m_column = -1; // the x Up and Down keep
+    QString m_placeholder;
     QString m_preedit;
     int m_preeditCursor = 0;
     bool m_caretOn = false;
