@@ -17,6 +17,11 @@ namespace {
 constexpr int firstLinePointSize = 13;
 // The name of a typing step in the Edit menu's "Rückgängig: …".
 const QString descriptionStep = QStringLiteral("Beschreibung bearbeiten");
+// Why the area takes no input while no entry is chosen: shown in it, and its description for
+// screen readers.
+const QString noRowNotice = QStringLiteral("Bitte zuerst einen Begriff wählen.");
+// The area's description for screen readers while it shows an entry.
+const QString explanationOfTerm = QStringLiteral("Erklärung zu „%1“");
 
 // Sets a flag for the lifetime of the object.
 class FlagSetter {
@@ -60,6 +65,8 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
     m_connections.push_back(
         QObject::connect(&m_table, &QAbstractItemModel::layoutChanged, outOfStep));
     m_connections.push_back(QObject::connect(&m_table, &QAbstractItemModel::modelReset, outOfStep));
+    // No entry is chosen yet: typed text would belong to none and be lost.
+    showWhetherEditable();
 }
 
 DescriptionEditor::~DescriptionEditor() {
@@ -75,7 +82,16 @@ void DescriptionEditor::showRow(qint64 row) {
     } else {
         fillDescription(QString());
     }
-    m_controls.area->setEnabled(m_row >= 0 && m_row <= m_table.lastIndex());
+    showWhetherEditable();
+}
+
+void DescriptionEditor::showWhetherEditable() {
+    const bool hasRow = m_row >= 0 && m_row <= m_table.lastIndex();
+    DescriptionArea* area = m_controls.area;
+    area->setEnabled(hasRow);
+    area->setPlaceholderText(hasRow ? QString() : noRowNotice);
+    area->setAccessibleDescription(hasRow ? explanationOfTerm.arg(m_table.cell(m_row, 0))
+                                          : noRowNotice);
 }
 
 void DescriptionEditor::showTextPlace(const LexiconStep::TextPlace& place) {

@@ -38,7 +38,7 @@ public:
     qint64 row() const { return m_row; }
     void setRow(qint64 row) { m_row = row; }
     // Belongs to the row from now on and shows its term and explanation (nothing for -1); the
-    // area takes input only for an existing row.
+    // area takes input only for an existing row, and says so while there is none.
     void showRow(qint64 row);
     // Whether the row's term and explanation are what the editor shows.
     bool shows(qint64 row) const;
@@ -56,6 +56,9 @@ public:
     void ErsteZeileHervorheben();
 
 private:
+    // The area takes input for an existing row only; without one it shows why, and its
+    // description for screen readers names the row's term.
+    void showWhetherEditable();
     // Fills the area with a row's explanation; that is no change by the user.
     void fillDescription(const QString& text);
     void removeSeparatorsFromDescription();
