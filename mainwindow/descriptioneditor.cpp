@@ -41,9 +41,11 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
                                      Controls controls, std::function<void()> changedByUser)
     : m_reporter(reporter), m_history(history), m_table(history.table()), m_controls(controls),
       m_changedByUser(std::move(changedByUser)) {
-    m_connections.push_back(QObject::connect(
-        m_controls.area, &DescriptionArea::contentsChange,
-        [this](int position, int removed, int added) { m_pending.add(position, removed, added); }));
+    m_connections.push_back(QObject::connect(m_controls.area, &DescriptionArea::contentsChange,
+                                             [this](int position, int removed, int added) {
+                                                 m_pending.add(position, removed, added);
+                                                 followShownFirstLine(position, removed, added);
+                                             }));
     // A run of typing ends: the next change of the row is a step of its own.
     m_connections.push_back(QObject::connect(m_controls.area, &DescriptionArea::undoStepBoundary,
                                              [this] { m_history.sealTyping(); }));
@@ -119,6 +121,30 @@ void DescriptionEditor::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
     // The new entry starts plain, and only its first line turns bold.
     m_controls.area->setPlainText(text);
+    m_shownLineStart = 0;
+    m_shownLineEnd = m_controls.area->styledText().firstLineLength();
+}
+
+void DescriptionEditor::followShownFirstLine(int position, int removed, int added) {
+    if (m_fillingDescription)
+        return; // the filling sets the line anew
+    const QString& text = m_controls.area->styledText().text();
+    const qsizetype feed = QStringView(text).mid(position, added).indexOf(u'\n');
+    if (removed == 0 && feed >= 0 && position > m_shownLineStart && position <= m_shownLineEnd) {
+        // Split (or ended): the text behind the break is no longer the first line.
+        const FlagSetter quiet(m_highlighting);
+        m_controls.area->setPlain(static_cast<int>(position + feed),
+                                  static_cast<int>(m_shownLineEnd + added));
+        m_shownLineEnd = position + feed;
+        return;
+    }
+    const auto moved = [&](qsizetype at) {
+        if (at < position)
+            return at;
+        return at >= position + removed ? at - removed + added : qsizetype(position);
+    };
+    m_shownLineStart = moved(m_shownLineStart);
+    m_shownLineEnd = moved(m_shownLineEnd);
 }
 
 void DescriptionEditor::removeSeparatorsFromDescription() {

@@ -328,6 +328,15 @@ void DescriptionArea::setBold(int from, int to) {
     viewport()->update();
 }
 
+void DescriptionArea::setPlain(int from, int to) {
+    if (m_text.boldRuns(from, to).empty())
+        return;
+    m_text.setPlain(from, to);
+    m_pieces.formatChanged(from, to);
+    layoutVisible();
+    viewport()->update();
+}
+
 void DescriptionArea::cut() {
     if (!hasSelection())
         return;

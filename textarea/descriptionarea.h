@@ -56,8 +56,9 @@ public:
                      StyledText::Format format = StyledText::Format::Plain);
     // The same as an edit of its own (a step of undo by itself), as assistive technology makes it.
     void editText(int position, int length, const QString& text);
-    // Makes [from, to) bold: a change of the format only, no change of the text.
+    // Makes [from, to) bold, or plain: a change of the format only, no change of the text.
     void setBold(int from, int to);
+    void setPlain(int from, int to);
 
     // The caret's rectangle at position, in the viewport's coordinates.
     QRect cursorRect(int position) const;

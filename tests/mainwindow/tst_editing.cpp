@@ -91,6 +91,7 @@ private slots:
     void firstLineIsBold_data();
     void firstLineIsBold();
     void highlightingKeepsSelectionAndNeverRemovesBold();
+    void splitFirstLineKeepsItsBoldOnTheFirstPart();
     void pastedTextAfterTheFirstLineIsNotBold_data();
     void pastedTextAfterTheFirstLineIsNotBold();
     void descriptionHidesItsSelectionWithoutFocus();
@@ -181,6 +182,27 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf\nRumpf"));
     QVERIFY(boldAt(document, 0));
     QVERIFY(!boldAt(document, 6));
+}
+
+// Return inside the bold first line makes the text behind it a line of its own: only the new
+// first line is bold.
+void TestEditing::splitFirstLineKeepsItsBoldOnTheFirstPart() {
+    Fixture f({{"a", "Kopf Zeile\nRumpf", "", ""}});
+    f.click(0);
+    const DescriptionArea* document = f.description();
+    f.description()->setFocus();
+    f.description()->setCaretPosition(4);
+    QTest::keyClick(f.description(), Qt::Key_Return);
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf\n Zeile\nRumpf"));
+    for (int i = 0; i < 17; ++i)
+        QVERIFY2(boldAt(document, i) == (i < 4), qPrintable(QString::number(i)));
+    // Typing on: plain at the start of the second line, bold in the first.
+    QTest::keyClicks(f.description(), QStringLiteral("x"));
+    f.description()->setCaretPosition(2);
+    QTest::keyClicks(f.description(), QStringLiteral("y"));
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("Koypf\nx Zeile\nRumpf"));
+    for (int i = 0; i < 19; ++i)
+        QVERIFY2(boldAt(document, i) == (i < 5), qPrintable(QString::number(i)));
 }
 
 void TestEditing::pastedTextAfterTheFirstLineIsNotBold_data() {
