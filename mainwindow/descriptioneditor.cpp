@@ -96,6 +96,10 @@ void DescriptionEditor::showWhetherEditable() {
                                           : noRowNotice);
 }
 
+void DescriptionEditor::clearHeading() {
+    m_controls.term->clear();
+}
+
 void DescriptionEditor::showTextPlace(const LexiconStep::TextPlace& place) {
     if (place.row < 0 || place.row != m_row || place.column != 1)
         return;
