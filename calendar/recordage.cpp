@@ -20,6 +20,8 @@ const QString missingNumberBeforeMessage = QStringLiteral("Vor „%1“ fehlt di
 const QString missingNumberAfterMessage = QStringLiteral("Nach „%1“ fehlt die Zahl.");
 const QString twiceMessage = QStringLiteral("Die %1 sind zweimal angegeben.");
 const QString yearOfLifeTwiceMessage = QStringLiteral("Das Lebensjahr ist zweimal angegeben.");
+const QString negativeAgeMessage =
+    QStringLiteral("Ein Alter kann nicht negativ sein: „%1“.");
 const QString noUnitMessage =
     QStringLiteral("Das Alter nennt keine Jahre, Monate, Wochen oder Tage.");
 const QString tooManyYearsMessage =
@@ -212,7 +214,14 @@ struct Token {
     QString key;  // normalized, without the full stop
     bool dotted = false;
     bool digits = false;
+    // Right after a minus sign or dash that starts the text or follows a blank ("-5 Jahre"; not
+    // a range such as "63-64").
+    bool negative = false;
 };
+
+bool isDash(QChar c) {
+    return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
+}
 
 QList<Token> tokens(QString text) {
     // "1/2 Jahr", "63 1/2 Jahre", "3/4 Jahr" as the signs.
@@ -226,10 +235,14 @@ QList<Token> tokens(QString text) {
                                          QRegularExpression::UseUnicodePropertiesOption);
     QList<Token> list;
     for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString matched = it.next().captured();
+        const QRegularExpressionMatch match = it.next();
+        const QString matched = match.captured();
         const bool dotted = matched.endsWith(QLatin1Char('.'));
         const QString bare = dotted ? matched.chopped(1) : matched;
-        list.append({matched, normalized(bare), dotted, bare.front().isDigit()});
+        const qsizetype start = match.capturedStart();
+        const bool negative = start > 0 && isDash(text.at(start - 1)) &&
+                              (start == 1 || text.at(start - 2).isSpace());
+        list.append({matched, normalized(bare), dotted, bare.front().isDigit(), negative});
     }
     return list;
 }
@@ -279,6 +292,9 @@ private:
     }
 
     void take(const Token& t) {
+        // "-5 Jahre" is no age at all, as "-1750" is no year: refused, not read as 5 years.
+        if (t.negative && readsAsNumber(t))
+            return fail(negativeAgeMessage.arg(QLatin1Char('-') + t.text));
         if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
             unitWord(t, *unit);
         } else if (t.digits) {
@@ -308,6 +324,13 @@ private:
             fail(unknownWordMessage.arg(t.text));
         }
         m_lastWasDigits = t.digits && !t.dotted;
+    }
+
+    static bool readsAsNumber(const Token& t) {
+        return t.digits || fractionSigns.contains(t.key) ||
+               t.key == QLatin1String("anderthalb") || fractionWords.contains(t.key) ||
+               numberWords().contains(t.key) ||
+               (!unitWords().contains(t.key) && romanValue(t.key).has_value());
     }
 
     void number(const Number& n) {

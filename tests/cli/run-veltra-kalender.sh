@@ -134,6 +134,7 @@ expect_message "Aufruf: veltra-kalender" --zwischen 15.3.1750
 expect_message "Aufruf: veltra-kalender" --alter --zwischen 15.3.1750 "63 Jahre"
 expect_message "Ein Alter von 200 Jahren ist nicht glaubhaft; höchstens 150 Jahre." --alter 15.3.1750 "200 Jahre"
 expect_message "Neben Jahren sind höchstens 11 Monate möglich, nicht 40." --alter 15.3.1750 "63 Jahre 40 Monate"
+expect_message "Ein Alter kann nicht negativ sein: „-5“." --alter 15.3.1750 "-5 Jahre"
 expect_message "Den 31. Februar 1750 gibt es nicht." --stil julianisch --alter 31.2.1750 "63 Jahre"
 expect_message "Für ein Alter ist ein Tag nötig, nicht nur das Jahr 1686." --zwischen 1686 1750
 expect_message "Der erste Tag (15. März 1750) liegt nach dem zweiten (3. November 1686)" \
