@@ -69,6 +69,21 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/175
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/1700.pdf" 1700 ||
   fail "--pdf 1700 ended with $?"
 expect 2 "" --pdf "$work/phrase.pdf" "Oculi 1750"
+# A disk that is full just before the end (a file-size limit a little below the PDF's size, with
+# the signal ignored as a full disk sends none): refused, and the older file stays whole.
+size=$(stat -c %s "$work/1700.pdf")
+cp "$work/1700.pdf" "$work/older.pdf"
+echo "ältere Datei" >"$work/nearly-full.pdf"
+(
+  trap '' XFSZ
+  ulimit -f $((size / 1024 - 1))
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/nearly-full.pdf" \
+    1700 2>/dev/null
+)
+status=$?
+[ "$status" -eq 2 ] || fail "--pdf on a nearly full disk ended with $status"
+[ "$(cat "$work/nearly-full.pdf")" = "ältere Datei" ] || fail "--pdf on a nearly full disk replaced the older file"
+[ "$(find "$work" -name '*nearly-full*' | wc -l)" -eq 1 ] || fail "--pdf on a nearly full disk left a file behind"
 [ ! -e "$work/phrase.pdf" ] || fail "--pdf with a phrase wrote a file"
 if command -v pdftotext >/dev/null; then
   text=$(pdftotext -enc UTF-8 "$work/1750.pdf" -)
