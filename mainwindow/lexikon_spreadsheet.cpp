@@ -158,6 +158,7 @@ void Lexikon::importSpreadsheet() {
                                                  {importFilter, allFilesFilter}, importFilter);
         if (path.isEmpty())
             return;
+        secureUnsavedWork();
         CsvDocument document = readCsvDocument(path);
         if (!document.notText.isEmpty()) {
             hinweis(notTextNotice.arg(QFileInfo(path).fileName(), document.notText));

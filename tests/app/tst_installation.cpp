@@ -1,3 +1,4 @@
+#include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
 #include "lexicon/startlexicon.h"
 #include "mainwindow/lexikon.h"
@@ -7,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 // The starter lexicon, and the file type as the desktop sees it once the program is installed.
 // With VELTRA_INSTALL_PREFIX set (tools/check-install.sh does), the installed files are checked;
@@ -34,6 +38,7 @@ private slots:
     void initTestCase();
     void starterLexiconOpensWithoutANotice();
     void starterLexiconSavesBackUnchanged();
+    void starterLexiconReferencesNameItsEntries();
     void lexiconIsRecognised_data();
     void lexiconIsRecognised();
 };
@@ -98,6 +103,46 @@ void TestInstallation::starterLexiconSavesBackUnchanged() {
                                     .arg(QString::fromUtf8(a.at(i)), QString::fromUtf8(b.at(i)))));
     }
     QCOMPARE(saved, original);
+}
+
+// A short entry for a spelling points to its main entry ("Wittib: Witwe; … siehe Witwe."): the
+// term named after "siehe" is a headword, so that the reader finds what is pointed to.
+void TestInstallation::starterLexiconReferencesNameItsEntries() {
+    ReadResult read = readLexiconFile(starterLexicon(), ReadMode::Open);
+    QVERIFY(read.headerAccepted);
+    LexiconTable table;
+    table.replaceAll(std::move(read.block));
+    QStringList terms;
+    for (qint64 row = 0; row < table.count(); ++row)
+        terms.append(table.cell(row, 0));
+
+    static const QRegularExpression reference(QStringLiteral("\\b[Ss]iehe "));
+    const auto namesATerm = [&](QStringView rest) {
+        return std::any_of(terms.cbegin(), terms.cend(), [&](const QString& term) {
+            if (!rest.startsWith(term))
+                return false;
+            // The name ends there, so that "Winzer" is not taken for "Winzerei".
+            return rest.size() == term.size() ||
+                   QStringLiteral(".;,) ").contains(rest.at(term.size()));
+        });
+    };
+    QStringList dangling;
+    int checked = 0;
+    for (qint64 row = 0; row < table.count(); ++row) {
+        const QString explanation = table.cell(row, 1);
+        auto it = reference.globalMatch(explanation);
+        while (it.hasNext()) {
+            const QStringView rest = QStringView(explanation).mid(it.next().capturedEnd());
+            if (rest.startsWith(u"dort"))
+                continue; // the term named just before
+            ++checked;
+            if (!namesATerm(rest))
+                dangling.append(table.cell(row, 0) + QStringLiteral(" → ") +
+                                rest.left(30).toString());
+        }
+    }
+    QVERIFY(checked > 20); // the pattern still finds the references
+    QVERIFY2(dangling.isEmpty(), qPrintable(dangling.join(QStringLiteral(", "))));
 }
 
 void TestInstallation::lexiconIsRecognised_data() {
