@@ -20,6 +20,8 @@ const QString missingNumberBeforeMessage = QStringLiteral("Vor „%1“ fehlt di
 const QString missingNumberAfterMessage = QStringLiteral("Nach „%1“ fehlt die Zahl.");
 const QString twiceMessage = QStringLiteral("Die %1 sind zweimal angegeben.");
 const QString yearOfLifeTwiceMessage = QStringLiteral("Das Lebensjahr ist zweimal angegeben.");
+const QString negativeAgeMessage =
+    QStringLiteral("Ein Alter kann nicht negativ sein: „%1“.");
 const QString noUnitMessage =
     QStringLiteral("Das Alter nennt keine Jahre, Monate, Wochen oder Tage.");
 const QString tooManyYearsMessage =
@@ -240,6 +242,11 @@ private:
     qsizetype take(const QList<Token>& list, qsizetype i) {
         const Token& t = list.at(i);
         qsizetype next = i + 1;
+        // "-5 Jahre" is no age at all, as "-1750" is no year: refused, not read as 5 years.
+        if (followsMinusSign(t) && readsAsNumber(t)) {
+            fail(negativeAgeMessage.arg(QLatin1Char('-') + t.text));
+            return next;
+        }
         if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
             unitWord(t, *unit);
         } else if (t.digits) {
@@ -277,6 +284,23 @@ private:
         }
         m_lastWasDigits = t.digits && !t.dotted;
         return next;
+    }
+
+    // Right after a minus sign or dash that starts the text or follows a blank ("-5 Jahre"; not
+    // a range such as "63-64").
+    bool followsMinusSign(const Token& t) const {
+        const qsizetype at = t.start;
+        const auto isDash = [](QChar c) {
+            return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
+        };
+        return at > 0 && isDash(m_text.at(at - 1)) && (at == 1 || m_text.at(at - 2).isSpace());
+    }
+
+    bool readsAsNumber(const Token& t) const {
+        return t.digits || fractionSigns.contains(t.key) ||
+               t.key == QLatin1String("anderthalb") || fractionWords.contains(t.key) ||
+               numberInWords(QStringView(m_text).mid(t.start)).has_value() ||
+               (!unitWords().contains(t.key) && romanValue(t.key).has_value());
     }
 
     // "weniger", "minus": the parts after it are taken off those before.

@@ -258,7 +258,8 @@ inline bool startsLikeTitleLine(const QString& text) {
 
 // What saving keeps of a row: every cell trimmed of blanks, tabs and line breaks; a row with
 // nothing left is not written. A term that starts like a title line gets one leading blank, so
-// that its line is not taken for a title line when the file is opened.
+// that its line is not taken for a title line when the file is opened. An explanation's "<br>"
+// (in any letter case) is what the file writes for a line break, and is read back as one.
 inline Rows savedForm(const Rows& rows) {
     auto trim = [](const QString& cell) {
         auto blank = [](QChar ch) {
@@ -283,6 +284,8 @@ inline Rows savedForm(const Rows& rows) {
         }
         if (startsLikeTitleLine(trimmed[0]))
             trimmed[0].prepend(QLatin1Char(' '));
+        trimmed[1].replace(QStringLiteral("<br>"), QString::fromLatin1(LexiconFormat::lineEnd),
+                           Qt::CaseInsensitive);
         if (!empty)
             saved.push_back(trimmed);
     }
@@ -296,14 +299,9 @@ inline QByteArray written(const LexiconTable& table, SaveProgress& progress) {
     return buffer.data();
 }
 
-// Whatever the reader accepts, saving and opening again gives the same rows (in their saved
-// form), and saving those again gives the same bytes.
-inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
-    ReadResult read = parseLexicon(bytes, mode);
-    if (!read.headerAccepted)
-        return {};
-    LexiconTable table;
-    table.replaceAll(std::move(read.block));
+// Saving the table and opening the file gives the same rows (in their saved form), and saving
+// those again gives the same bytes: no cell splits or ends its line.
+inline QString checkSavedRoundTrip(const LexiconTable& table) {
     const Rows expected = savedForm(rowsOf(table));
 
     SaveProgress progress;
@@ -331,6 +329,17 @@ inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
     if (written(again, secondProgress) != file)
         return QStringLiteral("saving the reopened table gives other bytes");
     return {};
+}
+
+// Whatever the reader accepts, saving and opening again gives the same rows (see
+// checkSavedRoundTrip).
+inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
+    ReadResult read = parseLexicon(bytes, mode);
+    if (!read.headerAccepted)
+        return {};
+    LexiconTable table;
+    table.replaceAll(std::move(read.block));
+    return checkSavedRoundTrip(table);
 }
 
 } // namespace LexiconChecks
