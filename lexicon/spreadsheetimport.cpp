@@ -135,7 +135,7 @@ CsvDocument CsvDocument::fromBytes(QByteArray bytes) {
     return document;
 }
 
-CsvDocument readCsvDocument(const QString& path) {
+QByteArray readImportFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw LexiconFileError("not a plain file");
     QFile file(path);
@@ -159,7 +159,11 @@ CsvDocument readCsvDocument(const QString& path) {
         if (got == 0)
             break;
     }
-    return CsvDocument::fromBytes(std::move(bytes));
+    return bytes;
+}
+
+CsvDocument readCsvDocument(const QString& path) {
+    return CsvDocument::fromBytes(readImportFile(path));
 }
 
 bool ImportSettings::takesAnyColumn() const {

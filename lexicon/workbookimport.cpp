@@ -555,6 +555,7 @@ CsvDocument Sheet::document(const Styles& styles, qint64 dayZero) {
 
     CsvDocument document;
     document.separator = Csv::defaultSeparator;
+    document.separatorFixed = true;
     QByteArray& out = document.utf8;
     row_t row = -1;
     col_t col = 0; // the next field of the row
