@@ -76,9 +76,7 @@ public:
                                             const ImportCheck&) override {
         return proposeImportSettings(document, headings);
     }
-    std::optional<int> askSheet(QWidget*, const QString&, const QStringList&) override {
-        return 0;
-    }
+    std::optional<int> askSheet(QWidget*, const QString&, const QStringList&) override { return 0; }
     void beep() override { ++beeps; }
     void openUrl(const QUrl&) override {}
     void bringToFront(QWidget*) override {}

@@ -180,6 +180,10 @@ private:
 // The number formats of the cell formats (xf): which show a date or a time.
 class Styles : public iface::import_styles {
 public:
+    // Whether the cell format is known and shows a number as a number.
+    bool showsPlainNumbers(size_t xf) const {
+        return xf < m_xfNumberFormats.size() && shownFor(xf) == Shown::Number;
+    }
     Shown shownFor(size_t xf) const {
         if (xf >= m_xfNumberFormats.size())
             return Shown::Number;
@@ -351,7 +355,8 @@ private:
 
 class Sheet : public iface::import_sheet, public iface::import_sheet_properties {
 public:
-    Sheet(QString name, Texts& texts) : m_name(std::move(name)), m_texts(texts) {}
+    Sheet(QString name, Texts& texts, const Styles& styles)
+        : m_name(std::move(name)), m_texts(texts), m_styles(styles) {}
 
     const QString& name() const { return m_name; }
 
@@ -403,7 +408,9 @@ public:
         add(numberCell(row, col, CellKind::DateTime, days));
     }
     void set_format(row_t row, col_t col, size_t xf) override {
-        if (xf != 0)
+        // A format known to show numbers plainly changes no text (a workbook's styles come
+        // before its sheets, and most cells have a format).
+        if (xf != 0 && !m_styles.showsPlainNumbers(xf))
             m_formats.push_back({{{row, col}, {row, col}}, xf});
     }
     void set_format(row_t rowStart, col_t colStart, row_t rowEnd, col_t colEnd,
@@ -441,6 +448,7 @@ private:
 
     QString m_name;
     Texts& m_texts;
+    const Styles& m_styles;
     std::vector<Cell> m_cells;
     static constexpr size_t npos = size_t(-1);
     size_t m_lateCellsFrom = npos;      // the cells from here on came after orcus's
@@ -566,7 +574,11 @@ CsvDocument Sheet::document(const Styles& styles, qint64 dayZero) {
             continue; // set again later
         if (coveredByMerge(cell))
             continue;
-        const QByteArray text = cellText(cell, styles, dayZero, formats);
+        QByteArray formatted;
+        const QByteArrayView text =
+            cell.kind == CellKind::Text
+                ? m_texts.at(cell.text)
+                : QByteArrayView(formatted = cellText(cell, styles, dayZero, formats));
         if (text.isEmpty())
             continue;
         if (cell.row != row) {
@@ -640,7 +652,8 @@ public:
 
     iface::import_sheet* append_sheet(orcus::spreadsheet::sheet_t, std::string_view name) override {
         m_sheets.push_back(std::make_unique<Sheet>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), m_texts));
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), m_texts,
+            m_styles));
         return m_sheets.back().get();
     }
     iface::import_sheet* get_sheet(std::string_view name) override {
@@ -738,11 +751,134 @@ std::vector<Relationship> relationships(const orcus::zip_archive& archive, const
     return result;
 }
 
+// The value of an attribute in a start tag's text ("<c r=\"B3\" t=\"inlineStr\">"); empty when
+// it has none.
+QByteArrayView attribute(QByteArrayView tag, QByteArrayView name) {
+    for (qsizetype at = tag.indexOf(name); at > 0; at = tag.indexOf(name, at + 1)) {
+        const char before = tag[at - 1];
+        const qsizetype quote = at + name.size() + 1;
+        if ((before == ' ' || before == '\t' || before == '\n' || before == '\r') &&
+            quote < tag.size() && tag[at + name.size()] == '=' &&
+            (tag[quote] == '"' || tag[quote] == '\'')) {
+            const qsizetype end = tag.indexOf(tag[quote], quote + 1);
+            if (end > quote)
+                return tag.sliced(quote + 1, end - quote - 1);
+        }
+    }
+    return {};
+}
+
+// XML character data with its entities replaced ("&amp;", "&#228;", …). Throws WorkbookError for
+// an entity XML does not know.
+void appendXmlText(QByteArray& out, QByteArrayView raw) {
+    qsizetype run = 0;
+    for (qsizetype amp = raw.indexOf('&'); amp >= 0; amp = raw.indexOf('&', run)) {
+        out.append(raw.sliced(run, amp - run));
+        const qsizetype semicolon = raw.indexOf(';', amp);
+        if (semicolon < 0)
+            throw WorkbookError("broken entity");
+        const QByteArrayView name = raw.sliced(amp + 1, semicolon - amp - 1);
+        if (name == "amp")
+            out.append('&');
+        else if (name == "lt")
+            out.append('<');
+        else if (name == "gt")
+            out.append('>');
+        else if (name == "quot")
+            out.append('"');
+        else if (name == "apos")
+            out.append('\'');
+        else if (name.startsWith('#')) {
+            bool ok = false;
+            const uint code = name.startsWith("#x") ? name.sliced(2).toUInt(&ok, 16)
+                                                    : name.sliced(1).toUInt(&ok, 10);
+            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                throw WorkbookError("broken character reference");
+            const char32_t character = code;
+            out.append(QString::fromUcs4(&character, 1).toUtf8());
+        } else {
+            throw WorkbookError("unknown entity");
+        }
+        run = semicolon + 1;
+    }
+    out.append(raw.sliced(run));
+}
+
+// Whether the text at `at` is the start tag of the element (not one whose name only begins so).
+bool isStartTag(QByteArrayView xml, qsizetype at, QByteArrayView name) {
+    const qsizetype after = at + 1 + name.size();
+    if (after >= xml.size() || xml.sliced(at + 1, name.size()) != name)
+        return false;
+    const char next = xml[after];
+    return next == ' ' || next == '>' || next == '/' || next == '\t' || next == '\n' ||
+           next == '\r';
+}
+
+// The inline strings of one sheet's XML. A plain scan of the bytes: orcus has read the same XML
+// and refused it when it was not well-formed, and a general XML reader would take most of the
+// import's time here.
+void addInlineStrings(QByteArrayView xml, Sheet& sheet, References& references) {
+    row_t row = -1;
+    col_t col = -1;
+    QByteArray text;
+    for (qsizetype at = xml.indexOf('<'); at >= 0; at = xml.indexOf('<', at + 1)) {
+        if (isStartTag(xml, at, "row")) {
+            const qsizetype end = xml.indexOf('>', at);
+            if (end < 0)
+                break;
+            const QByteArrayView r = attribute(xml.sliced(at, end - at), "r");
+            row = r.isEmpty() ? row + 1 : static_cast<row_t>(r.toInt() - 1);
+            col = -1;
+            at = end;
+            continue;
+        }
+        if (!isStartTag(xml, at, "c"))
+            continue;
+        const qsizetype tagEnd = xml.indexOf('>', at);
+        if (tagEnd < 0)
+            break;
+        const QByteArrayView tag = xml.sliced(at, tagEnd - at);
+        const QByteArrayView r = attribute(tag, "r");
+        col = r.isEmpty() ? col + 1
+                          : references.resolve_address(std::string_view(r.data(), r.size())).column;
+        at = tagEnd;
+        if (tag.endsWith('/') || attribute(tag, "t") != "inlineStr")
+            continue;
+        const qsizetype cellEnd = xml.indexOf("</c>", tagEnd);
+        if (cellEnd < 0)
+            throw WorkbookError("cell not closed");
+        const QByteArrayView cell = xml.sliced(tagEnd + 1, cellEnd - tagEnd - 1);
+        text.clear();
+        // The runs of text ("<t>"), leaving out the phonetic guides ("<rPh>…</rPh>").
+        for (qsizetype t = cell.indexOf('<'); t >= 0; t = cell.indexOf('<', t + 1)) {
+            if (isStartTag(cell, t, "rPh")) {
+                const qsizetype end = cell.indexOf("</rPh>", t);
+                if (end < 0)
+                    break;
+                t = end;
+            } else if (isStartTag(cell, t, "t")) {
+                const qsizetype open = cell.indexOf('>', t);
+                if (open < 0)
+                    break;
+                if (cell[open - 1] == '/')
+                    continue; // "<t/>"
+                const qsizetype close = cell.indexOf("</t>", open);
+                if (close < 0)
+                    throw WorkbookError("text not closed");
+                appendXmlText(text, cell.sliced(open + 1, close - open - 1));
+                t = close;
+            }
+        }
+        sheet.addInlineText(row, col, std::string_view(text.constData(), text.size()));
+        at = cellEnd;
+    }
+}
+
 // Cells of the type "inlineStr" hold their text in the sheet itself (programs writing large
 // workbooks row by row write them so, the program's own export among them). The orcus of Debian 12
 // passes them over; they are read here from the sheets' XML. A sheet whose part cannot be read
 // (orcus leaves it empty) makes the workbook damaged.
-void addInlineStrings(QByteArrayView bytes, Receiver& receiver) {
+void addInlineStringsOfSheets(QByteArrayView bytes, Receiver& receiver) {
     orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
                                           static_cast<size_t>(bytes.size()));
     orcus::zip_archive archive(&stream);
@@ -773,49 +909,7 @@ void addInlineStrings(QByteArrayView bytes, Receiver& receiver) {
             throw WorkbookError("a sheet cannot be read");
         if (!sheet || !part.contains("inlineStr"))
             continue;
-        QXmlStreamReader xml(part);
-        row_t row = -1;
-        col_t col = -1;
-        bool inlineCell = false;
-        bool inInline = false; // within <is>, outside phonetic runs
-        QByteArray text;
-        while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                const auto name = xml.name();
-                if (name == QLatin1String("row")) {
-                    const auto r = xml.attributes().value(QLatin1String("r"));
-                    row = r.isEmpty() ? row + 1 : r.toInt() - 1;
-                    col = -1;
-                } else if (name == QLatin1String("c")) {
-                    const auto r = xml.attributes().value(QLatin1String("r"));
-                    col = r.isEmpty() ? col + 1
-                                      : receiver.references()
-                                            .resolve_address(r.toUtf8().toStdString())
-                                            .column;
-                    inlineCell =
-                        xml.attributes().value(QLatin1String("t")) == QLatin1String("inlineStr");
-                    text.clear();
-                } else if (name == QLatin1String("is")) {
-                    inInline = inlineCell;
-                } else if (name == QLatin1String("rPh")) {
-                    inInline = false;
-                } else if (name == QLatin1String("t") && inInline) {
-                    text += xml.readElementText().toUtf8();
-                }
-            } else if (token == QXmlStreamReader::EndElement) {
-                if (xml.name() == QLatin1String("rPh"))
-                    inInline = inlineCell;
-                else if (xml.name() == QLatin1String("is"))
-                    inInline = false;
-                else if (xml.name() == QLatin1String("c") && inlineCell) {
-                    sheet->addInlineText(row, col, std::string_view(text.constData(), text.size()));
-                    inlineCell = false;
-                }
-            }
-        }
-        if (xml.hasError())
-            throw WorkbookError(xml.errorString().toStdString());
+        addInlineStrings(part, *sheet, receiver.references());
     }
 }
 
@@ -875,7 +969,7 @@ std::vector<WorkbookSheet> readWorkbook(QByteArrayView bytes, WorkbookFormat for
     try {
         filter->read_stream(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
         if (format == WorkbookFormat::Xlsx)
-            addInlineStrings(bytes, receiver);
+            addInlineStringsOfSheets(bytes, receiver);
     } catch (const std::exception& error) {
         throw WorkbookError(error.what());
     }
