@@ -445,6 +445,7 @@ void App::_extrasStammbaumBegriffe_Action() {
         if (path.isEmpty())
             return;
         const QString fileName = QFileInfo(path).fileName();
+        main.secureUnsavedWork();
         GedcomTree tree;
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,8 @@
 #include "calendar/recordage.h"
 #include "calendar/recordphrase.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString exactText = QStringLiteral("geboren am %1, %2");
 const QString rangeText = QStringLiteral("geboren zwischen dem %1 und dem %2");
@@ -25,6 +27,16 @@ const QString beforeYearOneMessage =
     QStringLiteral("Die Geburt fiele vor das Jahr %1: so weit reicht der Kalender nicht.");
 const QString yearOnlyMessage =
     QStringLiteral("Für ein Alter ist ein Tag nötig, nicht nur das Jahr %1.");
+const QString readAsText = QStringLiteral("„%1“ gelesen als %2, %3");
+const QString hoursNote =
+    QStringLiteral("ein Alter in Stunden: die Geburt kann auch auf den Tag davor fallen");
+const QString countedBackNote =
+    QStringLiteral("rückwärts vom Sterbe- oder Begräbnistag gezählt: %1");
+const QString countedForwardNote =
+    QStringLiteral("vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): %1");
+const QString spanBackText = QStringLiteral("rückwärts vom späteren Tag gezählt: %1");
+const QString spanForwardText =
+    QStringLiteral("vorwärts vom früheren Tag gezählt (Jahre, dann Monate, dann Tage): %1");
 const QString laterFirstMessage = QStringLiteral(
     "Der erste Tag (%1) liegt nach dem zweiten (%2): zuerst den früheren Tag, etwa die "
     "Geburt, dann den späteren.");
@@ -44,6 +56,100 @@ QString longDate(const CalendarDate& date) {
 
 QString weekday(qint64 day) {
     return Calendars::weekdayName(Calendars::dayOfWeek(day));
+}
+
+// "geboren am Sonntag, 3. November 1686" or "geboren zwischen dem … und dem …".
+QString birthText(Stil stil, qint64 first, qint64 last) {
+    if (first == last)
+        return exactText.arg(weekday(first), longDate(Calendars::ownDate(stil, first)));
+    return rangeText.arg(longDate(Calendars::ownDate(stil, first)),
+                         longDate(Calendars::ownDate(stil, last)));
+}
+
+// The day `months` months after the given one, as one counts forward from a birth: a day the
+// month lacks becomes its last day.
+std::optional<qint64> monthsForward(Stil stil, qint64 dayNumber, qint64 months) {
+    const auto step = monthsBack(stil, dayNumber, -months);
+    return step ? std::optional(step->dayNumber) : std::nullopt;
+}
+
+// Births counted forward: a month counted forward from the birth keeps the day of the month,
+// or the month's last day where it is shorter, so that from 30 and 31 July 1702 nine months both
+// end on 30 April 1703. Months differ by three days at most, the Protestant February 1700 by
+// eleven: the births sought lie this near the day counted back.
+constexpr qint64 forwardReach = 14;
+
+// Whether months counted forward from a birth end on `day` or later, or on `day` or earlier; a
+// count that runs before the year 1 does neither.
+bool endsAtLeast(Stil stil, qint64 birth, qint64 months, qint64 day) {
+    const auto end = monthsForward(stil, birth, months);
+    return end && *end >= day;
+}
+
+bool endsAtMost(Stil stil, qint64 birth, qint64 months, qint64 day) {
+    const auto end = monthsForward(stil, birth, months);
+    return end && *end <= day;
+}
+
+// The first birth from which `months` months counted forward reach `day` or later: from the day
+// counted back, a step at a time (the end moves with the birth, never back).
+std::optional<qint64> firstReaching(Stil stil, qint64 day, qint64 months) {
+    const auto anchor = monthsBack(stil, day, months);
+    if (!anchor)
+        return std::nullopt;
+    qint64 birth = anchor->dayNumber;
+    const qint64 lowest = birth - forwardReach;
+    const qint64 highest = birth + forwardReach;
+    while (birth < highest && !endsAtLeast(stil, birth, months, day))
+        ++birth;
+    while (birth > lowest && endsAtLeast(stil, birth - 1, months, day))
+        --birth;
+    return endsAtLeast(stil, birth, months, day) ? std::optional(birth) : std::nullopt;
+}
+
+// The last birth from which `months` months counted forward do not pass `day`.
+std::optional<qint64> lastWithin(Stil stil, qint64 day, qint64 months) {
+    const auto anchor = monthsBack(stil, day, months);
+    if (!anchor)
+        return std::nullopt;
+    qint64 birth = anchor->dayNumber;
+    const qint64 lowest = birth - forwardReach;
+    const qint64 highest = birth + forwardReach;
+    while (birth > lowest && !endsAtMost(stil, birth, months, day))
+        --birth;
+    while (birth < highest && endsAtMost(stil, birth + 1, months, day))
+        ++birth;
+    return endsAtMost(stil, birth, months, day) ? std::optional(birth) : std::nullopt;
+}
+
+// The births that give the age counted forward, or none: an age of months and days that no
+// birth reaches forward (a month and 2 days to 1 April: from 27 February it is 29 March, from
+// 28 February 30 March) was counted back.
+std::optional<DaySpan> birthsCountedForward(Stil stil, qint64 dayNumber, const RecordAge& age,
+                                            qint64 months, qint64 days) {
+    std::optional<qint64> first;
+    std::optional<qint64> last;
+    switch (age.smallestUnit()) {
+    case RecordAge::Unit::Day:
+    case RecordAge::Unit::Week: {
+        const qint64 moreDays = age.smallestUnit() == RecordAge::Unit::Week ? 6 : 0;
+        first = firstReaching(stil, dayNumber - days - moreDays, months);
+        last = lastWithin(stil, dayNumber - days, months);
+        break;
+    }
+    case RecordAge::Unit::Month:
+    case RecordAge::Unit::Year: {
+        const qint64 more = age.smallestUnit() == RecordAge::Unit::Month ? 1 : 12;
+        first = firstReaching(stil, dayNumber + 1, months + more);
+        last = lastWithin(stil, dayNumber, months);
+        break;
+    }
+    case RecordAge::Unit::Hour:
+        break;
+    }
+    if (!first || !last || *first > *last)
+        return std::nullopt;
+    return DaySpan{*first, *last};
 }
 
 QString monthEndText(Stil stil, const MonthsBack& step) {
@@ -87,12 +193,17 @@ std::optional<MonthsBack> monthsBack(Stil stil, qint64 dayNumber, qint64 months)
 BirthRange birthFromAge(Stil stil, qint64 dayNumber, const RecordAge& age) {
     BirthRange birth;
     birth.stil = stil;
+    birth.from = dayNumber;
     const qint64 months = qint64(age.years()) * 12 + age.months();
-    const qint64 days = qint64(age.weeks()) * 7 + age.days();
+    const qint64 days = qint64(age.weeks()) * 7 + age.days() + age.hours() / 24;
     const auto step = monthsBack(stil, dayNumber, months);
     // One unit more than the age names, and a day later: the first day it could have been.
     std::optional<qint64> before;
     switch (age.smallestUnit()) {
+    case RecordAge::Unit::Hour:
+        if (step)
+            before = step->dayNumber - days - 2;
+        break;
     case RecordAge::Unit::Day:
         break;
     case RecordAge::Unit::Week:
@@ -119,6 +230,23 @@ BirthRange birthFromAge(Stil stil, qint64 dayNumber, const RecordAge& age) {
     const qint64 firstDay = Calendars::firstDayOfYear(stil, Calendars::firstYear);
     const bool cut = birth.first < firstDay;
     birth.first = qMax(birth.first, firstDay);
+    // Counted forward from the birth, an age in months can end on other days.
+    if (months != 0 && !cut) {
+        const DaySpan back{birth.first, birth.last};
+        const auto forward = birthsCountedForward(stil, dayNumber, age, months, days);
+        if (forward && *forward != back) {
+            birth.countedBack = back;
+            birth.countedForward = forward;
+            birth.first = qMin(back.first, forward->first);
+            birth.last = qMax(back.last, forward->last);
+            birth.exact = false;
+            birth.notes.append(countedBackNote.arg(birthText(stil, back.first, back.last)));
+            birth.notes.append(
+                countedForwardNote.arg(birthText(stil, forward->first, forward->last)));
+        }
+    }
+    if (age.smallestUnit() == RecordAge::Unit::Hour)
+        birth.notes.append(hoursNote);
     if (age.yearOfLife() > 0)
         birth.notes.append(yearOfLifeNote.arg(age.yearOfLife()).arg(age.yearOfLife() - 1));
     if (step->clamped())
@@ -148,11 +276,17 @@ BirthRange birthFromAge(Stil stil, const RecordPhrase& day, const RecordAge& age
     return birthFromAge(stil, *dayNumber, age);
 }
 
+QString dayReadText(Stil stil, const QString& typed, qint64 dayNumber) {
+    static const QRegularExpression plainDate(QStringLiteral(
+        "^\\s*(\\d{1,2}\\s*\\.\\s*\\d{1,2}\\s*\\.\\s*\\d{1,4}|\\d{1,4}-\\d{1,2}-\\d{1,2})\\s*$"));
+    if (plainDate.match(typed).hasMatch())
+        return {};
+    return readAsText.arg(typed.simplified(), weekday(dayNumber),
+                          longDate(Calendars::ownDate(stil, dayNumber)));
+}
+
 QString BirthRange::text() const {
-    if (exact)
-        return exactText.arg(weekday(first), longDate(Calendars::ownDate(stil, first)));
-    return rangeText.arg(longDate(Calendars::ownDate(stil, first)),
-                         longDate(Calendars::ownDate(stil, last)));
+    return birthText(stil, first, last);
 }
 
 QString BirthRange::readable() const {
@@ -216,6 +350,18 @@ AgeSpan ageBetween(Stil stil, qint64 earlier, qint64 later) {
     span.days = int(step->dayNumber - earlier);
     if (step->clamped())
         span.monthEnd = step;
+    // Forward from the earlier day: the whole months that do not pass the later one, then days.
+    qint64 forwardMonths = months;
+    while (forwardMonths > 0 &&
+           monthsForward(stil, earlier, forwardMonths).value_or(later + 1) > later)
+        --forwardMonths;
+    while (monthsForward(stil, earlier, forwardMonths + 1).value_or(later + 1) <= later)
+        ++forwardMonths;
+    const int forwardDays =
+        int(later - monthsForward(stil, earlier, forwardMonths).value_or(earlier));
+    if (forwardMonths != months || forwardDays != span.days)
+        span.countedForward =
+            AgeSpan::Parts{int(forwardMonths / 12), int(forwardMonths % 12), forwardDays};
     return span;
 }
 
@@ -253,15 +399,24 @@ QString AgeSpan::readable() const {
                           weekday(later), longDate(Calendars::ownDate(stil, later))),
         otherSpanText.arg(otherJulian ? julianCalendar : gregorianCalendar, other(earlier),
                           other(later))};
+    if (countedForward) {
+        lines.append(QStringLiteral("  ") + spanBackText.arg(text()));
+        lines.append(QStringLiteral("  ") +
+                     spanForwardText.arg(ageText(countedForward->years, countedForward->months, 0,
+                                                 countedForward->days)));
+    }
     if (monthEnd)
         lines.append(QStringLiteral("  ") + monthEndText(stil, *monthEnd));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString AgeSpan::tsvLine() const {
-    return QStringList{stilName(stil), QString::number(years), QString::number(months),
-                       QString::number(days), QString::number(totalDays)}
-        .join(QLatin1Char('\t'));
+    QStringList fields{stilName(stil), QString::number(years), QString::number(months),
+                       QString::number(days), QString::number(totalDays)};
+    if (countedForward)
+        fields << QString::number(countedForward->years) << QString::number(countedForward->months)
+               << QString::number(countedForward->days);
+    return fields.join(QLatin1Char('\t'));
 }
 
 bool touchesProtestantYears(qint64 first, qint64 last) {

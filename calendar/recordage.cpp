@@ -1,5 +1,6 @@
 #include "calendar/recordage.h"
 
+#include "calendar/numberwords.h"
 #include "calendar/romannumerals.h"
 
 #include <QHash>
@@ -7,7 +8,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -41,6 +41,20 @@ const QString ordinalYearMessage =
                    "Jahre“.");
 const QString ordinalElsewhereMessage =
     QStringLiteral("Eine Ordnungszahl wie „%1“ passt nur zum Lebensjahr, nicht zu „%2“.");
+const QString nothingBeforeLessMessage =
+    QStringLiteral("Vor „%1“ fehlt das Alter, von dem abgezogen wird.");
+const QString nothingAfterLessMessage = QStringLiteral("Nach „%1“ fehlt, was abgezogen wird.");
+const QString lessTwiceMessage = QStringLiteral("„%1“ steht zweimal.");
+const QString lessOrderMessage =
+    QStringLiteral("Nach „%1“ steht nur ein kleinerer Teil als davor, nicht „%2“.");
+const QString fractionLessMessage = QStringLiteral(
+    "Ein Bruchteil eines Jahres lässt sich nicht abziehen: bitte die Monate angeben, etwa "
+    "„weniger 3 Monate“.");
+const QString lessTooMuchMessage =
+    QStringLiteral("Es wird mehr abgezogen, als das Alter vor „%1“ hat.");
+const QString hoursWithMessage = QStringLiteral(
+    "Stunden lassen sich nur mit Wochen und Tagen verbinden, nicht mit Jahren oder Monaten.");
+const QString hoursLessMessage = QStringLiteral("Stunden lassen sich nicht abziehen.");
 
 // A larger number of years is taken for a slip of the pen, not for an age.
 constexpr int maximumYears = 150;
@@ -54,7 +68,8 @@ QString normalized(const QString& word) {
     return key;
 }
 
-enum class Unit { Years, YearOfLife, QuarterYears, Months, Weeks, Days };
+// From the largest to the smallest: parts after "weniger" must be smaller than those before.
+enum class Unit { Years, YearOfLife, QuarterYears, Months, Weeks, Days, Hours };
 
 struct UnitWord {
     Unit unit;
@@ -79,7 +94,8 @@ const QHash<QString, UnitWord>& unitWords() {
         add(Unit::QuarterYears, true,
             {"vierteljahr", "vierteljahre", "vierteljahren", "vierteljahres"});
         add(Unit::Months, true,
-            {"monat", "monate", "monaten", "monats", "mon", "mo", "mt", "mte", "m"});
+            {"monat", "monate", "monaten", "monats", "monath", "monathe", "monathen", "monaths",
+             "mon", "mo", "mt", "mte", "m"});
         add(Unit::Months, false, {"mensium", "menses", "mensis", "mensibus", "mensem", "mens"});
         add(Unit::Weeks, true, {"woche", "wochen", "wo", "w", "wch"});
         add(Unit::Weeks, false,
@@ -87,6 +103,8 @@ const QHash<QString, UnitWord>& unitWords() {
              "hebd", "hebdom", "septimanarum", "septimanas", "septimanis", "septimana"});
         add(Unit::Days, true, {"tag", "tage", "tagen", "tages", "t", "tg", "tge"});
         add(Unit::Days, false, {"dierum", "dies", "diebus", "diem", "d"});
+        add(Unit::Hours, true, {"stunde", "stunden", "stund", "std"});
+        add(Unit::Hours, false, {"horarum", "horas", "horis", "hora", "horae", "hor"});
         return t;
     }();
     return table;
@@ -107,114 +125,36 @@ const QSet<QString> yearOfLifeWords = {QStringLiteral("im"), QStringLiteral("in"
 // The singular forms that follow an ordinal: "im 63. Jahr", "im 63. Jahre".
 const QSet<QString> yearOfLifeForms = {QStringLiteral("jahr"), QStringLiteral("jahre"),
                                        QStringLiteral("jahres"), QStringLiteral("j")};
-const QSet<QString> approximateWords = {QStringLiteral("ungefaehr"), QStringLiteral("ungef"),
-                                        QStringLiteral("etwa"),      QStringLiteral("ca"),
-                                        QStringLiteral("circa"),     QStringLiteral("zirka"),
-                                        QStringLiteral("circiter"),  QStringLiteral("fere")};
+const QSet<QString> approximateWords = {
+    QStringLiteral("ungefaehr"),  QStringLiteral("ungef"),     QStringLiteral("ungefehr"),
+    QStringLiteral("ohngefaehr"), QStringLiteral("ohngefehr"), QStringLiteral("ohngef"),
+    QStringLiteral("etwa"),       QStringLiteral("ca"),        QStringLiteral("circa"),
+    QStringLiteral("zirka"),      QStringLiteral("circiter"),  QStringLiteral("fere")};
+// "54 Jahr weniger 8 Tage": the parts after it are taken off.
+const QSet<QString> lessWords = {QStringLiteral("weniger"), QStringLiteral("minus")};
 // Parts of a year in quarters: "½ Jahr", "¾ Jahr", "ein halbes Jahr", "ein viertel Jahr",
 // "dreiviertel Jahr".
 const QHash<QString, int> fractionSigns = {
     {QStringLiteral("¼"), 1}, {QStringLiteral("½"), 2}, {QStringLiteral("¾"), 3}};
 const QHash<QString, int> fractionWords = {
-    {QStringLiteral("halb"), 2},       {QStringLiteral("halbe"), 2},
-    {QStringLiteral("halbes"), 2},     {QStringLiteral("halben"), 2},
-    {QStringLiteral("halber"), 2},     {QStringLiteral("viertel"), 1},
-    {QStringLiteral("dreiviertel"), 3}};
+    {QStringLiteral("halb"), 2},        {QStringLiteral("halbe"), 2},
+    {QStringLiteral("halbes"), 2},      {QStringLiteral("halben"), 2},
+    {QStringLiteral("halber"), 2},      {QStringLiteral("viertel"), 1},
+    {QStringLiteral("dreiviertel"), 3}, {QStringLiteral("dreyviertel"), 3}};
 const QSet<QString> ordinalEndings = {QStringLiteral("ten"), QStringLiteral("sten"),
                                       QStringLiteral("te"),  QStringLiteral("ste"),
                                       QStringLiteral("tem"), QStringLiteral("stem")};
-
-// German number words from 1 to the highest age, cardinal ("dreiundsechzig", "eins", "einem")
-// and ordinal with their endings ("dreiundsechzigsten", "dritten"), normalized as the tokens are.
-struct NumberWord {
-    int value;
-    bool ordinal;
-    // "ein", "eine", …: also the article of "ein halbes Jahr".
-    bool article;
-};
-
-const QHash<QString, NumberWord>& numberWords() {
-    static const QHash<QString, NumberWord> table = [] {
-        const std::array<const char*, 10> units = {"",      "ein",   "zwei",   "drei", "vier",
-                                                   "fuenf", "sechs", "sieben", "acht", "neun"};
-        const std::array<const char*, 10> teens = {"zehn",     "elf",       "zwoelf",   "dreizehn",
-                                                   "vierzehn", "fuenfzehn", "sechzehn", "siebzehn",
-                                                   "achtzehn", "neunzehn"};
-        const std::array<const char*, 10> tens = {"",        "",         "zwanzig", "dreissig",
-                                                  "vierzig", "fuenfzig", "sechzig", "siebzig",
-                                                  "achtzig", "neunzig"};
-        const auto below100 = [&](int n) {
-            if (n < 10)
-                return QString::fromLatin1(units.at(n));
-            if (n < 20)
-                return QString::fromLatin1(teens.at(n - 10));
-            const QString ten = QString::fromLatin1(tens.at(n / 10));
-            return n % 10 == 0
-                       ? ten
-                       : QString::fromLatin1(units.at(n % 10)) + QStringLiteral("und") + ten;
-        };
-        const auto ordinalStem = [&](int n) {
-            switch (n) {
-            case 1:
-                return QStringList{QStringLiteral("erst")};
-            case 3:
-                return QStringList{QStringLiteral("dritt")};
-            case 7:
-                return QStringList{QStringLiteral("siebt"), QStringLiteral("siebent")};
-            case 8:
-                return QStringList{QStringLiteral("acht")};
-            default:
-                return QStringList{below100(n) +
-                                   (n < 20 ? QStringLiteral("t") : QStringLiteral("st"))};
-            }
-        };
-        const QStringList endings = {QStringLiteral("e"), QStringLiteral("en"),
-                                     QStringLiteral("em"), QStringLiteral("er"),
-                                     QStringLiteral("es")};
-        const QStringList hundreds = {QStringLiteral("hundert"), QStringLiteral("einhundert"),
-                                      QStringLiteral("hundertund"),
-                                      QStringLiteral("einhundertund")};
-        QHash<QString, NumberWord> t;
-        for (int n = 1; n <= maximumYears; ++n) {
-            QStringList cardinals;
-            QStringList stems;
-            if (n < 100) {
-                cardinals = {below100(n)};
-                stems = ordinalStem(n);
-            } else {
-                for (const QString& hundred : hundreds) {
-                    if (n == 100 && hundred.endsWith(QLatin1String("und")))
-                        continue;
-                    cardinals.append(hundred + (n == 100       ? QString()
-                                                : n - 100 == 1 ? QStringLiteral("eins")
-                                                               : below100(n - 100)));
-                    for (const QString& stem :
-                         n == 100 ? QStringList{QStringLiteral("st")} : ordinalStem(n - 100))
-                        stems.append(hundred + stem);
-                }
-            }
-            for (const QString& cardinal : cardinals)
-                t.insert(cardinal, {n, false, false});
-            for (const QString& stem : stems)
-                for (const QString& ending : endings)
-                    t.insert(stem + ending, {n, true, false});
-        }
-        t.insert(QStringLiteral("eins"), {1, false, false});
-        for (const char* article : {"ein", "eine", "einem", "einen", "einer", "eines"})
-            t.insert(QString::fromLatin1(article), {1, false, true});
-        return t;
-    }();
-    return table;
-}
 
 struct Token {
     QString text; // as typed, with its full stop
     QString key;  // normalized, without the full stop
     bool dotted = false;
     bool digits = false;
+    qsizetype start = 0; // where it starts in the text read
 };
 
-QList<Token> tokens(QString text) {
+// The words of the text; the fractions written with a slash become their signs in `text`.
+QList<Token> tokens(QString& text) {
     // "1/2 Jahr", "63 1/2 Jahre", "3/4 Jahr" as the signs.
     static const QRegularExpression half(QStringLiteral("(?<![0-9])1\\s*/\\s*2(?![0-9])"));
     static const QRegularExpression quarter(QStringLiteral("(?<![0-9])1\\s*/\\s*4(?![0-9])"));
@@ -226,10 +166,12 @@ QList<Token> tokens(QString text) {
                                          QRegularExpression::UseUnicodePropertiesOption);
     QList<Token> list;
     for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString matched = it.next().captured();
+        const QRegularExpressionMatch match = it.next();
+        const QString matched = match.captured();
         const bool dotted = matched.endsWith(QLatin1Char('.'));
         const QString bare = dotted ? matched.chopped(1) : matched;
-        list.append({matched, normalized(bare), dotted, bare.front().isDigit()});
+        list.append(
+            {matched, normalized(bare), dotted, bare.front().isDigit(), match.capturedStart()});
     }
     return list;
 }
@@ -240,8 +182,21 @@ struct Number {
     int quarters = 0;
     bool ordinal = false;
     bool article = false;
+    // A Latin ordinal in words ("vigesimo"): only the year of life takes it.
+    bool latinOrdinalWord = false;
     QString text;
 };
+
+// The number in German or Latin words at the start of text, whichever reads more of it.
+std::optional<std::pair<NumberWords, bool>> numberInWords(QStringView text) {
+    const std::optional<NumberWords> german = readGermanNumber(text);
+    const std::optional<NumberWords> latin = readLatinNumber(text);
+    if (german && (!latin || german->length >= latin->length))
+        return std::pair{*german, false};
+    if (latin)
+        return std::pair{*latin, true};
+    return std::nullopt;
+}
 } // namespace
 
 // Reads the tokens in one pass. The number may stand before its unit ("63 Jahre", "63
@@ -252,12 +207,12 @@ public:
     explicit AgeReader(RecordAge& age) : m_age(age) {}
 
     void read(const QString& text) {
-        const QList<Token> list = tokens(text);
+        m_text = text;
+        const QList<Token> list = tokens(m_text);
         if (list.isEmpty())
             return fail(emptyMessage);
-        for (const Token& token : list)
-            if (!m_failed)
-                take(token);
+        for (qsizetype i = 0; i < list.size() && !m_failed;)
+            i = take(list, i);
         if (m_failed)
             return;
         if (m_unitFirst && m_unitWaiting) {
@@ -267,6 +222,8 @@ public:
         } else if (m_number) {
             return fail(missingUnitMessage.arg(m_number->text));
         }
+        if (m_lessToken && !m_takenOff)
+            return fail(nothingAfterLessMessage.arg(m_lessToken->text));
         if (!m_failed)
             check();
     }
@@ -278,15 +235,19 @@ private:
         m_failed = true;
     }
 
-    void take(const Token& t) {
+    // Takes the token at index i and returns the index of the next one: a number in words may
+    // take several ("septuaginta duorum", "drey und siebenzig").
+    qsizetype take(const QList<Token>& list, qsizetype i) {
+        const Token& t = list.at(i);
+        qsizetype next = i + 1;
         if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
             unitWord(t, *unit);
         } else if (t.digits) {
-            number({t.key.size() > 6 ? 999999 : t.key.toInt(), 0, t.dotted, false, t.text});
+            number({t.key.size() > 6 ? 999999 : t.key.toInt(), 0, t.dotted, false, false, t.text});
         } else if (fractionSigns.contains(t.key)) {
             fraction(t, fractionSigns.value(t.key));
         } else if (t.key == QLatin1String("anderthalb")) {
-            number({1, 2, false, false, t.text});
+            number({1, 2, false, false, false, t.text});
         } else if (fractionWords.contains(t.key)) {
             fractionWord(t, fractionWords.value(t.key));
         } else if (ordinalEndings.contains(t.key) && m_lastWasDigits && m_number &&
@@ -300,14 +261,38 @@ private:
             m_yearOfLifeWords = true;
         } else if (approximateWords.contains(t.key)) {
             m_age.m_approximate = true;
-        } else if (const auto word = numberWords().constFind(t.key); word != numberWords().cend()) {
-            number({word->value, 0, word->ordinal, word->article, t.text});
+        } else if (lessWords.contains(t.key)) {
+            less(t);
+        } else if (const auto words = numberInWords(QStringView(m_text).mid(t.start))) {
+            const auto& [n, latin] = *words;
+            const qsizetype end = t.start + n.length;
+            while (next < list.size() && list.at(next).start < end)
+                ++next;
+            number({n.value, 0, n.ordinal, n.article, latin && n.ordinal,
+                    m_text.mid(t.start, n.length)});
         } else if (const auto roman = romanValue(t.key)) {
-            number({*roman, 0, t.dotted, false, t.text});
+            number({*roman, 0, t.dotted, false, false, t.text});
         } else {
             fail(unknownWordMessage.arg(t.text));
         }
         m_lastWasDigits = t.digits && !t.dotted;
+        return next;
+    }
+
+    // "weniger", "minus": the parts after it are taken off those before.
+    void less(const Token& t) {
+        if (m_lessToken)
+            return fail(lessTwiceMessage.arg(t.text));
+        if (m_unitFirst && m_unitWaiting) {
+            if (!m_number)
+                return fail(missingNumberAfterMessage.arg(m_unitToken.text));
+            assign();
+        }
+        if (m_number)
+            return fail(missingUnitMessage.arg(m_number->text));
+        if (!m_smallestGiven)
+            return fail(nothingBeforeLessMessage.arg(t.text));
+        m_lessToken = t;
     }
 
     void number(const Number& n) {
@@ -328,7 +313,7 @@ private:
             m_number->quarters = quarters;
             m_number->text += t.text;
         } else if (!m_number) {
-            number({0, quarters, false, false, t.text});
+            number({0, quarters, false, false, false, t.text});
         } else {
             fail(unknownWordMessage.arg(t.text));
         }
@@ -338,14 +323,15 @@ private:
     // Jahr".
     void fractionWord(const Token& t, int quarters) {
         const bool article = m_number && m_number->article && m_number->quarters == 0;
+        // "drei viertel Jahr", "5 Viertel Jahr".
         const bool quartersCounted = quarters == 1 && m_number && !m_number->ordinal &&
-                                     m_number->quarters == 0 && m_number->value >= 1 &&
-                                     m_number->value <= 3;
+                                     m_number->quarters == 0 && m_number->value >= 1;
         if (article || quartersCounted)
-            m_number = Number{0, quarters * m_number->value, false, false,
-                              m_number->text + QLatin1Char(' ') + t.text};
+            m_number = Number{0,     quarters * m_number->value,
+                              false, false,
+                              false, m_number->text + QLatin1Char(' ') + t.text};
         else if (!m_number)
-            number({0, quarters, false, false, t.text});
+            number({0, quarters, false, false, false, t.text});
         else
             fail(unknownWordMessage.arg(t.text));
     }
@@ -389,8 +375,21 @@ private:
             if (!m_yearOfLifeWords || !yearOfLifeForms.contains(m_unitToken.key))
                 return fail(ordinalYearMessage.arg(n.text, QString::number(n.value)));
             unit = Unit::YearOfLife;
-        } else if (ordinal && unit != Unit::YearOfLife) {
+        } else if ((ordinal || n.latinOrdinalWord) && unit != Unit::YearOfLife) {
             return fail(ordinalElsewhereMessage.arg(n.text, unitText));
+        }
+        int sign = 1;
+        if (m_lessToken) {
+            if (unit == Unit::Hours)
+                return fail(hoursLessMessage);
+            if (n.quarters > 0 || unit == Unit::QuarterYears)
+                return fail(fractionLessMessage);
+            if (unit <= *m_smallestGiven)
+                return fail(lessOrderMessage.arg(m_lessToken->text, unitText));
+            sign = -1;
+            m_takenOff = true;
+        } else if (!m_smallestGiven || unit > *m_smallestGiven) {
+            m_smallestGiven = unit;
         }
         const auto once = [this](bool& given, const QString& plural) {
             if (given)
@@ -400,8 +399,9 @@ private:
         switch (unit) {
         case Unit::Years:
             once(m_years, QStringLiteral("Jahre"));
-            m_age.m_years = n.value;
-            m_quarters = n.quarters;
+            // "5 Viertel Jahr" is a year and a quarter.
+            m_age.m_years = sign * (n.value + n.quarters / 4);
+            m_quarters = n.quarters % 4;
             break;
         case Unit::YearOfLife:
             if (m_yearOfLife)
@@ -415,15 +415,19 @@ private:
             break;
         case Unit::Months:
             once(m_months, QStringLiteral("Monate"));
-            m_age.m_months = n.value;
+            m_age.m_months = sign * n.value;
             break;
         case Unit::Weeks:
             once(m_weeks, QStringLiteral("Wochen"));
-            m_age.m_weeks = n.value;
+            m_age.m_weeks = sign * n.value;
             break;
         case Unit::Days:
             once(m_days, QStringLiteral("Tage"));
-            m_age.m_days = n.value;
+            m_age.m_days = sign * n.value;
+            break;
+        case Unit::Hours:
+            once(m_hours, QStringLiteral("Stunden"));
+            m_age.m_hours = n.value;
             break;
         }
     }
@@ -431,10 +435,11 @@ private:
     // What the parts say together.
     void check() {
         RecordAge& a = m_age;
-        if (!m_years && !m_quarterYears && !m_yearOfLife && !m_months && !m_weeks && !m_days)
+        if (!m_years && !m_quarterYears && !m_yearOfLife && !m_months && !m_weeks && !m_days &&
+            !m_hours)
             return fail(noUnitMessage);
         if (m_yearOfLife) {
-            if (m_years || m_quarterYears || m_months || m_weeks || m_days)
+            if (m_years || m_quarterYears || m_months || m_weeks || m_days || m_hours)
                 return fail(yearOfLifeAloneMessage.arg(a.m_yearOfLife));
             if (a.m_yearOfLife == 0)
                 return fail(yearOfLifeZeroMessage);
@@ -446,10 +451,13 @@ private:
         }
         if (a.m_years > maximumYears)
             return fail(tooManyYearsMessage.arg(a.m_years).arg(maximumYears));
+        if (m_hours && (m_years || m_quarterYears || m_months))
+            return fail(hoursWithMessage);
+        // A part taken off counts by its size.
         const auto atMost = [this](int value, int limit, const QString& beside,
                                    const QString& plural) {
-            if (value > limit)
-                fail(tooManyPartsMessage.arg(beside).arg(limit).arg(plural).arg(value));
+            if (qAbs(value) > limit)
+                fail(tooManyPartsMessage.arg(beside).arg(limit).arg(plural).arg(qAbs(value)));
         };
         const bool fractionGiven = m_quarters > 0 || m_quarterYears;
         if (fractionGiven) {
@@ -473,14 +481,28 @@ private:
             atMost(a.m_days, 30, monaten, tage);
         else if (m_years)
             atMost(a.m_days, 365, jahren, tage);
+        if (m_days)
+            atMost(a.m_hours, 23, QStringLiteral("Tagen"), QStringLiteral("Stunden"));
         if (m_failed)
             return;
+        if (m_lessToken) {
+            // What is taken off must be less than the shortest the rest can be.
+            const auto positive = [](qint64 n) { return qMax<qint64>(n, 0); };
+            const auto negative = [](qint64 n) { return qMax<qint64>(-n, 0); };
+            const qint64 shortest = positive(a.m_years) * 365 + positive(a.m_months) * 28 +
+                                    positive(a.m_weeks) * 7 + positive(a.m_days);
+            const qint64 longestOff =
+                negative(a.m_months) * 31 + negative(a.m_weeks) * 7 + negative(a.m_days);
+            if (longestOff >= shortest)
+                return fail(lessTooMuchMessage.arg(m_lessToken->text));
+        }
         // Whole years first, so that the sum cannot overflow.
-        const qint64 roughDays =
-            qint64(a.m_years) * 365 + qint64(a.m_months) * 30 + qint64(a.m_weeks) * 7 + a.m_days;
+        const qint64 roughDays = qint64(a.m_years) * 365 + qint64(a.m_months) * 30 +
+                                 qint64(a.m_weeks) * 7 + a.m_days + a.m_hours / 24;
         if (roughDays > qint64(maximumYears) * 366)
             return fail(tooOldMessage.arg(maximumYears));
-        a.m_unit = m_days                        ? RecordAge::Unit::Day
+        a.m_unit = m_hours                       ? RecordAge::Unit::Hour
+                   : m_days                      ? RecordAge::Unit::Day
                    : m_weeks                     ? RecordAge::Unit::Week
                    : (m_months || fractionGiven) ? RecordAge::Unit::Month
                                                  : RecordAge::Unit::Year;
@@ -503,6 +525,14 @@ private:
     bool m_months = false;
     bool m_weeks = false;
     bool m_days = false;
+    bool m_hours = false;
+    // The text read, with the fractions written with a slash as their signs.
+    QString m_text;
+    // The smallest unit given before "weniger".
+    std::optional<Unit> m_smallestGiven;
+    std::optional<Token> m_lessToken;
+    // A part given after "weniger".
+    bool m_takenOff = false;
 };
 
 RecordAge RecordAge::read(const QString& text) {
@@ -519,19 +549,25 @@ RecordAge RecordAge::read(const QString& text) {
 QString RecordAge::text() const {
     if (m_yearOfLife > 0)
         return QStringLiteral("im %1. Lebensjahr").arg(m_yearOfLife);
-    return ageText(m_years, m_months, m_weeks, m_days);
+    return ageText(m_years, m_months, m_weeks, m_days, m_hours);
 }
 
-QString ageText(int years, int months, int weeks, int days) {
+QString ageText(int years, int months, int weeks, int days, int hours) {
     QStringList parts;
-    const auto part = [&parts](int n, const char* one, const char* many) {
+    QStringList takenOff;
+    const auto part = [&](int n, const char* one, const char* many) {
         if (n != 0)
-            parts.append(QString::number(n) + QLatin1Char(' ') +
-                         QString::fromLatin1(n == 1 ? one : many));
+            (n > 0 ? parts : takenOff)
+                .append(QString::number(qAbs(n)) + QLatin1Char(' ') +
+                        QString::fromLatin1(qAbs(n) == 1 ? one : many));
     };
     part(years, "Jahr", "Jahre");
     part(months, "Monat", "Monate");
     part(weeks, "Woche", "Wochen");
     part(days, "Tag", "Tage");
-    return parts.isEmpty() ? QStringLiteral("0 Tage") : parts.join(QStringLiteral(", "));
+    part(hours, "Stunde", "Stunden");
+    QString text = parts.isEmpty() ? QStringLiteral("0 Tage") : parts.join(QStringLiteral(", "));
+    if (!takenOff.isEmpty())
+        text += QStringLiteral(" weniger ") + takenOff.join(QStringLiteral(", "));
+    return text;
 }

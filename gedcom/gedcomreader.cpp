@@ -363,6 +363,9 @@ private:
         const QString text =
             m_pendingJoined ? decode(m_pendingRaw) + m_pendingText : decode(m_pendingRaw);
         const QStringList parts = splitTerms(text);
+        // Simplified once: every term cut out of the value shares this one text, so that a value
+        // of thousands of terms costs its size once, not once per term.
+        const QString splitFrom = parts.size() > 1 ? text.simplified() : QString();
         std::vector<int> terms;
         terms.reserve(parts.size());
         for (const QString& part : parts) {
@@ -376,8 +379,8 @@ private:
             } else {
                 index = it.value();
             }
-            if (parts.size() > 1 && m_builders[index].splitFrom.isEmpty())
-                m_builders[index].splitFrom = text.simplified();
+            if (!splitFrom.isEmpty() && m_builders[index].splitFrom.isEmpty())
+                m_builders[index].splitFrom = splitFrom;
             terms.push_back(index);
             note(index, m_pendingSource);
         }

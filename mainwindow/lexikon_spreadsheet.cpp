@@ -216,6 +216,7 @@ void Lexikon::importSpreadsheet() {
                                                  {importFilter, allFilesFilter}, importFilter);
         if (path.isEmpty())
             return;
+        secureUnsavedWork();
         std::optional<CsvDocument> document = readImportDocument(path);
         if (!document)
             return;

@@ -3,6 +3,7 @@
 #include "calendar/agecount.h"
 #include "calendar/recordage.h"
 #include "calendar/recordphrase.h"
+#include "windows/stilchoice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,9 +17,6 @@
 
 namespace {
 const QString stilCaption = QStringLiteral("Stil:");
-// In the order of Stil, as on the page "Tag und Jahr".
-const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
-                                  QStringLiteral("evangelisch (1700–1775)")};
 const QString birthTitle = QStringLiteral("Geburt aus dem Alter");
 const QString dayCaption = QStringLiteral("Tag (Tod, Begräbnis):");
 const QString dayPlaceholder = QStringLiteral("z. B. 15.3.1750 oder Dominica Oculi 1750");
@@ -73,7 +71,7 @@ AgePage::AgePage(QWidget* parent) : QWidget(parent) {
 
     m_stil = new QComboBox(this);
     m_stil->setObjectName(QStringLiteral("AlterStil"));
-    m_stil->addItems(stilCaptions);
+    addStilChoices(m_stil);
     m_stil->setAccessibleName(stilCaption.chopped(1));
 
     auto* birthBox = new QGroupBox(birthTitle, this);
@@ -120,6 +118,10 @@ AgePage::AgePage(QWidget* parent) : QWidget(parent) {
     });
 }
 
+void AgePage::setStil(Stil stil) {
+    m_stil->setCurrentIndex(int(stil));
+}
+
 QString AgePage::birthText() const {
     return m_birth->text();
 }
@@ -138,7 +140,14 @@ void AgePage::answerBirth() {
     const RecordPhrase day = RecordPhrase::read(m_day->text());
     const RecordAge age = RecordAge::read(m_age->text());
     const BirthRange birth = birthFromAge(stil, day, age);
-    m_birth->setText(birth.isValid() ? birth.readable() : birth.message);
+    if (!birth.isValid()) {
+        m_birth->setText(birth.message);
+        return;
+    }
+    // A day given by its name first says which day it was read as.
+    const QString readAs = dayReadText(stil, m_day->text(), birth.from);
+    m_birth->setText(readAs.isEmpty() ? birth.readable()
+                                      : readAs + QLatin1Char('\n') + birth.readable());
 }
 
 void AgePage::answerSpan() {

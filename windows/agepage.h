@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/reckoning.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -15,6 +17,9 @@ class AgePage : public QWidget {
     Q_OBJECT
 public:
     explicit AgePage(QWidget* parent = nullptr);
+
+    // Chooses the reckoning, as the day page's choice when the page is first opened.
+    void setStil(Stil stil);
 
     QString birthText() const;
     QString spanText() const;

@@ -40,6 +40,10 @@ const QStringList columnCaptions = {QStringLiteral("Begriff"), QStringLiteral("H
                                     QStringLiteral("Anzahl"), QStringLiteral("Status"),
                                     QStringLiteral("Erklärung im Lexikon")};
 const QString splitFromText = QStringLiteral("%1 (aus „%2“)");
+// Of a long value only its start is shown: each of its terms shows it, and a value of thousands
+// of terms would cost its size once per term.
+constexpr qsizetype shownValueCharacters = 80;
+const QString cutValueText = QStringLiteral("%1 …");
 const QString takeOverCaption = QStringLiteral("Fehlende Begriffe übernehmen");
 const QString takeOverStep = QStringLiteral("Begriffe aus Stammbaum übernehmen");
 const QString nothingMissingText = QStringLiteral("Es fehlen keine Begriffe.");
@@ -59,6 +63,15 @@ constexpr int refreshDelayMs = 300;
 
 QString counted(qint64 n, const QString& one, const QString& many) {
     return n == 1 ? one : many.arg(QLocale(QLocale::German).toString(n));
+}
+
+QString shownValue(const QString& value) {
+    if (value.size() <= shownValueCharacters)
+        return value;
+    qsizetype end = shownValueCharacters;
+    if (value[end - 1].isHighSurrogate())
+        --end;
+    return cutValueText.arg(QStringView(value).left(end).trimmed());
 }
 
 QStandardItem* cell(const QVariant& value) {
@@ -183,7 +196,8 @@ void FamilyTreeTerms::fillTable() {
         const QString sources = term.sources.join(QStringLiteral(", "));
         QList<QStandardItem*> row = {
             cell(term.term),
-            cell(term.splitFrom.isEmpty() ? sources : splitFromText.arg(sources, term.splitFrom)),
+            cell(term.splitFrom.isEmpty() ? sources
+                                          : splitFromText.arg(sources, shownValue(term.splitFrom))),
             cell(term.records),
             cell(QString()),
             cell(QString()),
@@ -256,9 +270,11 @@ void FamilyTreeTerms::takeOverTerms() {
                 chosen.push_back(i);
         }
         // The missing terms the filter hides are missing too.
+        std::vector<bool> taken(m_terms.size());
+        for (const int i : chosen)
+            taken[size_t(i)] = true;
         for (size_t i = 0; i < m_terms.size(); ++i)
-            if (m_status[i].state == TermStatus::State::Missing &&
-                std::find(chosen.begin(), chosen.end(), int(i)) == chosen.end())
+            if (m_status[i].state == TermStatus::State::Missing && !taken[i])
                 chosen.push_back(int(i));
     }
     if (chosen.empty()) {

@@ -9,6 +9,7 @@
 #include "mainwindow/prompts.h"
 #include "windows/agepage.h"
 #include "windows/copykey.h"
+#include "windows/stilchoice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,9 +38,6 @@ const QString inputCaption = QStringLiteral("Tag, Datum oder Jahr:");
 const QString inputPlaceholder =
     QStringLiteral("z. B. Mittwoch nach Oculi 1750, 3. p. Trin. 1724, 12.3.1724 oder 1750");
 const QString stilCaption = QStringLiteral("Stil:");
-// In the order of Stil.
-const QStringList stilCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
-                                  QStringLiteral("evangelisch (1700–1775)")};
 const QStringList columnCaptions = {QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
                                     QStringLiteral("Wochentag"), QStringLiteral("Bezeichnung")};
 const QString printCaption = QStringLiteral("Drucken...");
@@ -93,7 +91,7 @@ Kirchenkalender::Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> pro
 
     m_stil = new QComboBox(this);
     m_stil->setObjectName(QStringLiteral("KalenderStil"));
-    m_stil->addItems(stilCaptions);
+    addStilChoices(m_stil);
 
     auto* answerLabel = new AnswerLabel(this);
     answerLabel->wordDoubleClicked = [this](qsizetype position) { showTermInAnswer(position); };
@@ -172,7 +170,17 @@ Kirchenkalender::Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> pro
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("KalenderSeiten"));
     pages->addTab(dayPage, dayPageCaption);
-    pages->addTab(new AgePage(pages), agePageCaption);
+    auto* agePage = new AgePage(pages);
+    pages->addTab(agePage, agePageCaption);
+    // Opened for the first time, the age page reckons as the day page does; after that each
+    // keeps its own choice.
+    connect(pages, &QTabWidget::currentChanged, this,
+            [this, pages, agePage, opened = false](int index) mutable {
+                if (opened || pages->widget(index) != agePage)
+                    return;
+                opened = true;
+                agePage->setStil(Stil(qMax(0, m_stil->currentIndex())));
+            });
     auto* windowLayout = new QVBoxLayout(this);
     windowLayout->addWidget(pages);
     // Typing goes to the phrase field when the window opens, not to the tab bar.

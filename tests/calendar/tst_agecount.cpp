@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestAgeCount : public QObject {
     Q_OBJECT
 private slots:
@@ -40,18 +42,28 @@ private slots:
         row("31 March less a month", "31.3.1750", "1 Monat", greg, "1750-02-01", "1750-02-28",
             "Den 31. Februar 1750 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem "
             "28. Februar 1750.");
+        // Counted forward from 28 February, a month and 3 days end on 31 March too.
         row("31 March less a month and 3 days", "31.3.1750", "1 Monat 3 Tage", greg, "1750-02-25",
-            "1750-02-25",
-            "Den 31. Februar 1750 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem "
-            "28. Februar 1750.");
+            "1750-02-28",
+            "rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren am Mittwoch, 25. Februar "
+            "1750|vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): geboren am "
+            "Samstag, 28. Februar 1750|Den 31. Februar 1750 gibt es nicht: gerechnet mit dem "
+            "letzten Tag des Monats, dem 28. Februar 1750.");
         row("31 May less a month", "31.5.1750", "1 Monat", greg, "1750-04-01", "1750-04-30",
             "Den 31. April 1750 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem "
             "30. April 1750.");
-        row("30 April less a month: no month end", "30.4.1750", "1 Monat", greg, "1750-03-01",
-            "1750-03-30");
+        // Counted forward, a month from 31 March ends on 30 April too.
+        row("30 April less a month", "30.4.1750", "1 Monat", greg, "1750-03-01", "1750-03-31",
+            "rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren zwischen dem 1. März 1750 "
+            "und dem 30. März 1750|vorwärts von der Geburt gezählt (Jahre, dann Monate, dann "
+            "Tage): geboren zwischen dem 1. März 1750 und dem 31. März 1750");
         // 29 February.
+        // Counted forward, two years from 28 and from 29 February 1748 end on 28 February 1750.
         row("born on 29 February, dying a day after in a common year", "1.3.1750", "2 Jahre 1 Tag",
-            greg, "1748-02-29", "1748-02-29");
+            greg, "1748-02-28", "1748-02-29",
+            "rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren am Donnerstag, 29. Februar "
+            "1748|vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): geboren "
+            "zwischen dem 28. Februar 1748 und dem 29. Februar 1748");
         row("born on 29 February, dying 28 February of a common year", "28.2.1750",
             "1 J. 11 M. 28 T.", greg, "1748-02-29", "1748-02-29");
         row("29 February less a year", "29.2.1752", "1 Jahr", greg, "1750-03-01", "1751-02-28",
@@ -92,6 +104,35 @@ private slots:
             "1750-02-09", "1750-02-09");
         row("a range cut at the year 1", "1.6.0064", "63 Jahre", greg, "0001-01-01", "0001-06-01",
             "Der Kalender beginnt mit dem 1. Januar 1; früher ist nicht gerechnet.");
+        // Counted back from the burial and forward from the birth (14 February 1701 to
+        // 3 September 1763 is 62 years, 6 months and 17 days back, 20 days forward).
+        const char* back = "rückwärts vom Sterbe- oder Begräbnistag gezählt: ";
+        const char* forward = "vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): ";
+        QTest::newRow("the two counts, forward's days")
+            << u"3.9.1763"_s << u"62 Jahre 6 Monate 20 Tage"_s << greg << u"1701-02-11"_s
+            << u"1701-02-14"_s
+            << QString::fromUtf8(back) + u"geboren am Freitag, 11. Februar 1701|"_s +
+                   QString::fromUtf8(forward) + u"geboren am Montag, 14. Februar 1701"_s;
+        QTest::newRow("the two counts, back's days")
+            << u"3.9.1763"_s << u"62 Jahre 6 Monate 17 Tage"_s << jul << u"1701-02-14"_s
+            << u"1701-02-17"_s
+            << QString::fromUtf8(back) + u"geboren am Freitag, 14. Februar 1701|"_s +
+                   QString::fromUtf8(forward) + u"geboren am Montag, 17. Februar 1701"_s;
+        QTest::newRow("the two counts, weeks")
+            << u"3.9.1763"_s << u"62 Jahre 6 Monate 2 Wochen"_s << greg << u"1701-02-11"_s
+            << u"1701-02-20"_s
+            << QString::fromUtf8(back) +
+                   u"geboren zwischen dem 11. Februar 1701 und dem 17. Februar 1701|"_s +
+                   QString::fromUtf8(forward) +
+                   u"geboren zwischen dem 14. Februar 1701 und dem 20. Februar 1701"_s;
+        row("the two counts agree within a month", "20.3.1750", "1 Monat 5 Tage", greg,
+            "1750-02-15", "1750-02-15");
+        row("taken off", "15.3.1750", "54 Jahr weniger 8 Tage", greg, "1696-03-23", "1696-03-23");
+        row("hours: that day or the day before", "15.3.1750", "2 Stunden alt", greg, "1750-03-14",
+            "1750-03-15", "ein Alter in Stunden: die Geburt kann auch auf den Tag davor fallen");
+        row("Latin genitive", "15.3.1750", "septuaginta duorum annorum", greg, "1677-03-16",
+            "1678-03-15");
+        row("quarters counted", "15.3.1750", "5 Viertel Jahr", greg, "1748-11-16", "1748-12-15");
     }
     void birthFromAge() {
         QFETCH(QString, day);
@@ -197,13 +238,26 @@ private slots:
         QCOMPARE(span.tsvLine(), QStringLiteral("evangelisch\t63\t4\t12\t23132"));
         const AgeSpan clamped = ::ageBetween(greg, RecordPhrase::read(QStringLiteral("28.2.1750")),
                                              RecordPhrase::read(QStringLiteral("31.3.1750")));
+        // Counted forward from 28 February, 31 March is a month and 3 days.
         QCOMPARE(clamped.readable(),
                  QStringLiteral("gregorianisch: 1 Monat; insgesamt 31 Tage\n"
                                 "  vom Samstag, 28. Februar 1750 bis Dienstag, 31. März 1750\n"
                                 "  im julianischen Kalender: vom 17. Februar 1750 bis 20. März "
                                 "1750\n"
+                                "  rückwärts vom späteren Tag gezählt: 1 Monat\n"
+                                "  vorwärts vom früheren Tag gezählt (Jahre, dann Monate, dann "
+                                "Tage): 1 Monat, 3 Tage\n"
                                 "  Den 31. Februar 1750 gibt es nicht: gerechnet mit dem letzten "
                                 "Tag des Monats, dem 28. Februar 1750."));
+        QCOMPARE(clamped.tsvLine(), QStringLiteral("gregorianisch\t0\t1\t0\t31\t0\t1\t3"));
+        // The example of the two counts.
+        const AgeSpan counts = ::ageBetween(greg, RecordPhrase::read(QStringLiteral("14.2.1701")),
+                                            RecordPhrase::read(QStringLiteral("3.9.1763")));
+        QCOMPARE(counts.text(), QStringLiteral("62 Jahre, 6 Monate, 17 Tage"));
+        QVERIFY(counts.countedForward);
+        QCOMPARE(ageText(counts.countedForward->years, counts.countedForward->months, 0,
+                         counts.countedForward->days),
+                 QStringLiteral("62 Jahre, 6 Monate, 20 Tage"));
     }
 
     // The age between two days, taken back from the later one, gives the earlier one; where
@@ -221,6 +275,7 @@ private slots:
         const qint64 start = Calendars::gregorianDay(1600, 1, 1);
         const qint64 end = Calendars::gregorianDay(1850, 12, 31);
         int clamped = 0;
+        int counted = 0;
         for (int i = 0; i < 20000; ++i) {
             const qint64 later = start + qint64(random.bounded(int(end - start + 1)));
             // Mostly short spans, so that the month ends and February 1700 come up often.
@@ -236,13 +291,31 @@ private slots:
             QVERIFY2(age.isValid(), qPrintable(age.error()));
             const BirthRange birth = ::birthFromAge(stil, later, age);
             QVERIFY(birth.isValid());
-            QVERIFY(birth.exact);
-            if (birth.first != earlier)
+            const DaySpan back = birth.countedBack.value_or(DaySpan{birth.first, birth.last});
+            QCOMPARE(back.first, back.last);
+            if (back.first != earlier)
                 QFAIL(qPrintable(QStringLiteral("%1 to %2: %3 gives %4")
                                      .arg(ownIso(stil, earlier), ownIso(stil, later), span.text(),
-                                          ownIso(stil, birth.first))));
-            const bool birthSaysMonthEnd = birth.notes.size() == 1;
+                                          ownIso(stil, back.first))));
+            const bool birthSaysMonthEnd = !birth.notes.filter(QStringLiteral("gibt es")).isEmpty();
             QCOMPARE(birthSaysMonthEnd, span.monthEnd.has_value());
+            // The age counted forward, taken forward from the birth, ends on the later day.
+            const AgeSpan::Parts forwardAge =
+                span.countedForward.value_or(AgeSpan::Parts{span.years, span.months, span.days});
+            const RecordAge forwardRead =
+                RecordAge::read(QStringLiteral("%1 Jahre %2 Monate %3 Tage")
+                                    .arg(forwardAge.years)
+                                    .arg(forwardAge.months)
+                                    .arg(forwardAge.days));
+            const BirthRange forwardBirth = ::birthFromAge(stil, later, forwardRead);
+            const DaySpan forward = forwardBirth.countedForward.value_or(
+                DaySpan{forwardBirth.first, forwardBirth.last});
+            if (earlier < forward.first || earlier > forward.last)
+                QFAIL(qPrintable(QStringLiteral("%1 to %2: forward %3 gives %4 to %5")
+                                     .arg(ownIso(stil, earlier), ownIso(stil, later),
+                                          forwardRead.text(), ownIso(stil, forward.first),
+                                          ownIso(stil, forward.last))));
+            counted += span.countedForward.has_value();
             clamped += span.monthEnd.has_value();
             // Every birth day in the range of the age in whole months gives those months again.
             if (span.days == 0 && !span.monthEnd) {
@@ -259,6 +332,7 @@ private slots:
             }
         }
         QVERIFY(clamped > 0);
+        QVERIFY(counted > 0);
     }
 
     // A day or an age it cannot use is named, never guessed.

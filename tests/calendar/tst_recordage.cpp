@@ -19,11 +19,12 @@ private slots:
         QTest::addColumn<RecordAge::Unit>("unit");
         QTest::addColumn<int>("yearOfLife");
         QTest::addColumn<bool>("approximate");
+        QTest::addColumn<int>("hours");
         using U = RecordAge::Unit;
         const auto row = [](const char* text, int y, int m, int w, int d, U unit, int life = 0,
-                            bool approximate = false) {
+                            bool approximate = false, int hours = 0) {
             QTest::newRow(text) << QString::fromUtf8(text) << y << m << w << d << unit << life
-                                << approximate;
+                                << approximate << hours;
         };
         row("63 Jahre 4 Monate 12 Tage", 63, 4, 0, 12, U::Day);
         row("63 J. 4 M. 12 T.", 63, 4, 0, 12, U::Day);
@@ -82,6 +83,30 @@ private slots:
         row("ca. 63 J.", 63, 0, 0, 0, U::Year, 0, true);
         row("etwa drei Wochen", 0, 0, 3, 0, U::Week, 0, true);
         row("annorum circiter 63", 63, 0, 0, 0, U::Year, 0, true);
+        row("ohngefehr 60 Jahr", 60, 0, 0, 0, U::Year, 0, true);
+        // Latin number words in their cases.
+        row("septuaginta duorum annorum", 72, 0, 0, 0, U::Year);
+        row("trium hebdomadarum", 0, 0, 3, 0, U::Week);
+        row("sex mensium", 0, 6, 0, 0, U::Month);
+        row("undecim dierum", 0, 0, 0, 11, U::Day);
+        row("annorum septuaginta et duorum mensium trium", 72, 3, 0, 0, U::Month);
+        row("anno aetatis septuagesimo secundo", 71, 0, 0, 0, U::Year, 72);
+        // Old spellings; "Monat" and "Jahr" as plurals.
+        row("zwey Jahr drey Monat", 2, 3, 0, 0, U::Month);
+        row("dreyundsiebenzig Jahr", 73, 0, 0, 0, U::Year);
+        row("drey und siebenzig Jahre eilf Tage", 73, 0, 0, 11, U::Day);
+        row("6 Monath", 0, 6, 0, 0, U::Month);
+        row("dreyviertel Jahr", 0, 9, 0, 0, U::Month);
+        row("drey viertel Jahr", 0, 9, 0, 0, U::Month);
+        // Taken off: the parts after "weniger" are negative.
+        row("54 Jahr weniger 8 Tage", 54, 0, 0, -8, U::Day);
+        row("annorum 54 minus dierum 8", 54, 0, 0, -8, U::Day);
+        row("1 Jahr weniger 3 Wochen", 1, 0, -3, 0, U::Week);
+        // Hours: the birth that day or the day before.
+        row("2 Stunden alt", 0, 0, 0, 0, U::Hour, 0, false, 2);
+        row("3 Tage 5 Stunden", 0, 0, 0, 3, U::Hour, 0, false, 5);
+        // Quarters counted.
+        row("5 Viertel Jahr", 1, 3, 0, 0, U::Month);
     }
     void readsAges() {
         QFETCH(QString, text);
@@ -94,6 +119,7 @@ private slots:
         QFETCH(RecordAge::Unit, unit);
         QFETCH(int, yearOfLife);
         QFETCH(bool, approximate);
+        QFETCH(int, hours);
         QCOMPARE(age.years(), years);
         QCOMPARE(age.months(), months);
         QCOMPARE(age.weeks(), weeks);
@@ -101,6 +127,7 @@ private slots:
         QCOMPARE(age.smallestUnit(), unit);
         QCOMPARE(age.yearOfLife(), yearOfLife);
         QCOMPARE(age.isApproximate(), approximate);
+        QCOMPARE(age.hours(), hours);
     }
 
     // What cannot be read is named, never guessed.
@@ -155,6 +182,24 @@ private slots:
             "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
         row("quarter years beside years", "2 Jahre 5 Vierteljahre",
             "Neben Jahren sind höchstens 11 Monate möglich, nicht 15.");
+        row("nothing before weniger", "weniger 8 Tage",
+            "Vor „weniger“ fehlt das Alter, von dem abgezogen wird.");
+        row("nothing after weniger", "54 Jahr weniger",
+            "Nach „weniger“ fehlt, was abgezogen wird.");
+        row("a larger part taken off", "8 Tage weniger 2 Monate",
+            "Nach „weniger“ steht nur ein kleinerer Teil als davor, nicht „Monate“.");
+        row("as much taken off as there is", "1 Monat weniger 30 Tage",
+            "Es wird mehr abgezogen, als das Alter vor „weniger“ hat.");
+        row("a quarter taken off", "2 Jahre weniger ein Vierteljahr",
+            "Ein Bruchteil eines Jahres lässt sich nicht abziehen: bitte die Monate angeben, "
+            "etwa „weniger 3 Monate“.");
+        row("hours beside years", "1 Jahr 2 Stunden",
+            "Stunden lassen sich nur mit Wochen und Tagen verbinden, nicht mit Jahren oder "
+            "Monaten.");
+        row("24 hours beside days", "2 Tage 24 Stunden",
+            "Neben Tagen sind höchstens 23 Stunden möglich, nicht 24.");
+        row("Latin ordinal with years", "vigesimo annorum",
+            "Eine Ordnungszahl wie „vigesimo“ passt nur zum Lebensjahr, nicht zu „annorum“.");
     }
     void refusesWithMessage() {
         QFETCH(QString, text);
@@ -167,16 +212,18 @@ private slots:
     // Any mixture of the words registers use gives an age within the limits or a reason.
     void mixturesGiveAgeOrReason() {
         const QStringList words = {
-            QStringLiteral("63"),     QStringLiteral("4."),      QStringLiteral("0"),
-            QStringLiteral("½"),      QStringLiteral("¾"),       QStringLiteral("1/2"),
-            QStringLiteral("ein"),    QStringLiteral("halbes"),  QStringLiteral("viertel"),
-            QStringLiteral("drei"),   QStringLiteral("ersten"),  QStringLiteral("LXIII"),
-            QStringLiteral("Jahre"),  QStringLiteral("J."),      QStringLiteral("Lebensjahr"),
-            QStringLiteral("anno"),   QStringLiteral("annorum"), QStringLiteral("Monate"),
-            QStringLiteral("m."),     QStringLiteral("Wochen"),  QStringLiteral("Tage"),
-            QStringLiteral("d."),     QStringLiteral("im"),      QStringLiteral("alt"),
-            QStringLiteral("ca."),    QStringLiteral("sten"),    QStringLiteral("Vierteljahr"),
-            QStringLiteral("999999"), QStringLiteral(","),       QStringLiteral("und")};
+            QStringLiteral("63"),      QStringLiteral("4."),      QStringLiteral("0"),
+            QStringLiteral("½"),       QStringLiteral("¾"),       QStringLiteral("1/2"),
+            QStringLiteral("ein"),     QStringLiteral("halbes"),  QStringLiteral("viertel"),
+            QStringLiteral("drei"),    QStringLiteral("ersten"),  QStringLiteral("LXIII"),
+            QStringLiteral("Jahre"),   QStringLiteral("J."),      QStringLiteral("Lebensjahr"),
+            QStringLiteral("anno"),    QStringLiteral("annorum"), QStringLiteral("Monate"),
+            QStringLiteral("m."),      QStringLiteral("Wochen"),  QStringLiteral("Tage"),
+            QStringLiteral("d."),      QStringLiteral("im"),      QStringLiteral("alt"),
+            QStringLiteral("ca."),     QStringLiteral("sten"),    QStringLiteral("Vierteljahr"),
+            QStringLiteral("999999"),  QStringLiteral(","),       QStringLiteral("und"),
+            QStringLiteral("weniger"), QStringLiteral("Stunden"), QStringLiteral("zwey"),
+            QStringLiteral("duorum"),  QStringLiteral("Viertel")};
         QRandomGenerator random(63);
         int read = 0;
         for (int i = 0; i < 20000; ++i) {
@@ -190,7 +237,10 @@ private slots:
             }
             ++read;
             QVERIFY2(age.years() >= 0 && age.years() <= 150, qPrintable(picked.join(' ')));
-            QVERIFY(age.months() >= 0 && age.weeks() >= 0 && age.days() >= 0);
+            // Parts may be taken off, never more than the age has.
+            const qint64 roughDays = age.years() * 365 + age.months() * 28 + age.weeks() * 7 +
+                                     age.days() + age.hours() / 24;
+            QVERIFY2(roughDays >= 0, qPrintable(picked.join(' ')));
             QVERIFY(!age.text().isEmpty());
         }
         QVERIFY(read > 0);
@@ -208,6 +258,11 @@ private slots:
             << QStringLiteral("ein halbes Jahr") << QStringLiteral("6 Monate");
         QTest::newRow("year of life")
             << QStringLiteral("aetatis suae anno 63") << QStringLiteral("im 63. Lebensjahr");
+        QTest::newRow("taken off") << QStringLiteral("54 Jahr weniger 8 Tage")
+                                   << QStringLiteral("54 Jahre weniger 8 Tage");
+        QTest::newRow("hours") << QStringLiteral("2 Stunden alt") << QStringLiteral("2 Stunden");
+        QTest::newRow("quarters counted")
+            << QStringLiteral("5 Viertel Jahr") << QStringLiteral("1 Jahr, 3 Monate");
     }
     void writesAges() {
         QFETCH(QString, text);

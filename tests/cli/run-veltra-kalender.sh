@@ -108,8 +108,21 @@ evangelisch${tab}63${tab}4${tab}12${tab}23132" --tsv --zwischen 3.11.1686 15.3.1
 expect 0 "gregorianisch: 1 Monat; insgesamt 31 Tage
   vom Samstag, 28. Februar 1750 bis Dienstag, 31. März 1750
   im julianischen Kalender: vom 17. Februar 1750 bis 20. März 1750
+  rückwärts vom späteren Tag gezählt: 1 Monat
+  vorwärts vom früheren Tag gezählt (Jahre, dann Monate, dann Tage): 1 Monat, 3 Tage
   Den 31. Februar 1750 gibt es nicht: gerechnet mit dem letzten Tag des Monats, dem 28. Februar 1750." \
   --stil gregorianisch --zwischen 28.2.1750 31.3.1750
+# Counted back from the burial and forward from the birth: where the two differ, both births
+# (the TSV line reaching over both) and both ages.
+expect 0 "gregorianisch: geboren zwischen dem 11. Februar 1701 und dem 14. Februar 1701
+  im julianischen Kalender: zwischen dem 31. Januar 1701 und dem 3. Februar 1701
+  rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren am Freitag, 11. Februar 1701
+  vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): geboren am Montag, 14. Februar 1701" \
+  --stil gregorianisch --alter 3.9.1763 "62 Jahre 6 Monate 20 Tage"
+expect 0 "julianisch${tab}1701-02-11${tab}1701-02-14${tab}1701-02-22${tab}1701-02-25${tab}geboren zwischen dem 11. Februar 1701 und dem 14. Februar 1701; rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren am Dienstag, 11. Februar 1701; vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): geboren am Freitag, 14. Februar 1701" \
+  --stil julianisch --tsv --alter 3.9.1763 "62 Jahre 6 Monate 20 Tage"
+expect 0 "gregorianisch${tab}62${tab}6${tab}17${tab}22846${tab}62${tab}6${tab}20" \
+  --stil gregorianisch --tsv --zwischen 14.2.1701 3.9.1763
 # Before 1700 alone the Protestant reckoning is the Julian one and is left out.
 [ "$("$program" --tsv --zwischen 1.1.1650 1.1.1660 | cut -f 1 | tr '\n' ' ')" = "gregorianisch julianisch " ] ||
   fail "the reckonings of a span before 1700"

@@ -108,6 +108,49 @@ private slots:
                                               "zweiten (1. Januar 1680): zuerst den früheren Tag, "
                                               "etwa die Geburt, dann den späteren."));
     }
+
+    // Opened for the first time, the page reckons as the day page does, and then keeps its own
+    // choice; the list names the Protestant reckoning without years, as it is Julian before 1700
+    // too.
+    void followsTheDayPage() {
+        QTemporaryDir folder;
+        App app([] { return std::make_unique<ScriptedPrompts>(); }, folder.path());
+        app.menuItem(QStringLiteral("KalenderKirchenkalender"))->trigger();
+        Kirchenkalender* window = app.kirchenkalenderIfOpen();
+        QVERIFY(window);
+        auto* pages = window->findChild<QTabWidget*>(QStringLiteral("KalenderSeiten"));
+        auto* dayStil = window->findChild<QComboBox*>(QStringLiteral("KalenderStil"));
+        auto* ageStil = window->findChild<QComboBox*>(QStringLiteral("AlterStil"));
+        QVERIFY(pages && dayStil && ageStil);
+        QCOMPARE(ageStil->itemText(2), QStringLiteral("evangelisch"));
+        dayStil->setCurrentIndex(2);
+        QCOMPARE(ageStil->currentIndex(), 0);
+        pages->setCurrentIndex(1);
+        QCOMPARE(ageStil->currentIndex(), 2);
+        ageStil->setCurrentIndex(1);
+        pages->setCurrentIndex(0);
+        dayStil->setCurrentIndex(0);
+        pages->setCurrentIndex(1);
+        QCOMPARE(ageStil->currentIndex(), 1);
+    }
+
+    // A burial day given by its name is shown as the day it was read as; a plain date is not.
+    void showsTheDayReadFromAName() {
+        AgePage page;
+        auto* day = page.findChild<QLineEdit*>(QStringLiteral("AlterDatum"));
+        auto* age = page.findChild<QLineEdit*>(QStringLiteral("AlterEingabe"));
+        QVERIFY(day && age);
+        day->setText(QStringLiteral("Dominica Oculi 1750"));
+        age->setText(QStringLiteral("12 Tage"));
+        QCOMPARE(page.birthText(),
+                 QStringLiteral("„Dominica Oculi 1750“ gelesen als Sonntag, 1. März 1750\n"
+                                "gregorianisch: geboren am Dienstag, 17. Februar 1750\n"
+                                "  im julianischen Kalender: 6. Februar 1750"));
+        day->setText(QStringLiteral("1.3.1750"));
+        QCOMPARE(page.birthText(),
+                 QStringLiteral("gregorianisch: geboren am Dienstag, 17. Februar 1750\n"
+                                "  im julianischen Kalender: 6. Februar 1750"));
+    }
 };
 
 QTEST_MAIN(TestAgePage)

@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(stil->count(), 3);
         QCOMPARE(stil->itemText(0), QStringLiteral("gregorianisch"));
         QCOMPARE(stil->itemText(1), QStringLiteral("julianisch"));
-        QCOMPARE(stil->itemText(2), QStringLiteral("evangelisch (1700–1775)"));
+        // Not only 1700 to 1775: before 1700 the Protestant reckoning is the Julian one.
+        QCOMPARE(stil->itemText(2), QStringLiteral("evangelisch"));
 
         // Typed key by key: the half-typed phrase is answered with what is missing.
         QTest::keyClicks(input, QStringLiteral("Mittwoch nach Oc"));
