@@ -20,6 +20,8 @@ const QString missingNumberBeforeMessage = QStringLiteral("Vor „%1“ fehlt di
 const QString missingNumberAfterMessage = QStringLiteral("Nach „%1“ fehlt die Zahl.");
 const QString twiceMessage = QStringLiteral("Die %1 sind zweimal angegeben.");
 const QString yearOfLifeTwiceMessage = QStringLiteral("Das Lebensjahr ist zweimal angegeben.");
+const QString negativeAgeMessage =
+    QStringLiteral("Ein Alter kann nicht negativ sein: „%1“.");
 const QString noUnitMessage =
     QStringLiteral("Das Alter nennt keine Jahre, Monate, Wochen oder Tage.");
 const QString tooManyYearsMessage =
@@ -151,7 +153,14 @@ struct Token {
     bool dotted = false;
     bool digits = false;
     qsizetype start = 0; // where it starts in the text read
+    // Right after a minus sign or dash that starts the text or follows a blank ("-5 Jahre"; not
+    // a range such as "63-64").
+    bool negative = false;
 };
+
+bool isDash(QChar c) {
+    return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
+}
 
 // The words of the text; the fractions written with a slash become their signs in `text`.
 QList<Token> tokens(QString& text) {
@@ -170,8 +179,10 @@ QList<Token> tokens(QString& text) {
         const QString matched = match.captured();
         const bool dotted = matched.endsWith(QLatin1Char('.'));
         const QString bare = dotted ? matched.chopped(1) : matched;
-        list.append(
-            {matched, normalized(bare), dotted, bare.front().isDigit(), match.capturedStart()});
+        const qsizetype start = match.capturedStart();
+        const bool negative = start > 0 && isDash(text.at(start - 1)) &&
+                              (start == 1 || text.at(start - 2).isSpace());
+        list.append({matched, normalized(bare), dotted, bare.front().isDigit(), start, negative});
     }
     return list;
 }
@@ -240,6 +251,11 @@ private:
     qsizetype take(const QList<Token>& list, qsizetype i) {
         const Token& t = list.at(i);
         qsizetype next = i + 1;
+        // "-5 Jahre" is no age at all, as "-1750" is no year: refused, not read as 5 years.
+        if (t.negative && readsAsNumber(t)) {
+            fail(negativeAgeMessage.arg(QLatin1Char('-') + t.text));
+            return next;
+        }
         if (const auto unit = unitWords().constFind(t.key); unit != unitWords().cend()) {
             unitWord(t, *unit);
         } else if (t.digits) {
@@ -293,6 +309,13 @@ private:
         if (!m_smallestGiven)
             return fail(nothingBeforeLessMessage.arg(t.text));
         m_lessToken = t;
+    }
+
+    bool readsAsNumber(const Token& t) const {
+        return t.digits || fractionSigns.contains(t.key) ||
+               t.key == QLatin1String("anderthalb") || fractionWords.contains(t.key) ||
+               numberInWords(QStringView(m_text).mid(t.start)).has_value() ||
+               (!unitWords().contains(t.key) && romanValue(t.key).has_value());
     }
 
     void number(const Number& n) {

@@ -1,5 +1,7 @@
 #include "gedcom/gedcomreader.h"
 
+#include "lexicon/textkind.h"
+
 #include "gedcom/termsplit.h"
 #include "lexicon/lexiconfile.h"
 
@@ -475,11 +477,9 @@ GedcomTree readGedcom(QByteArray bytes) {
         utf16 = true;
         wide = bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
         bytes.remove(0, 2);
-    } else if (bytes.size() >= 2 && bytes[0] == '0' && bytes[1] == '\0') {
-        utf16 = true; // UTF-16 without its mark: "0" of "0 HEAD" with a zero byte after it
-    } else if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] == '0') {
-        utf16 = true;
-        wide = QStringConverter::Utf16BE;
+    } else if (const auto pattern = utf16ByPattern(bytes)) {
+        utf16 = true; // UTF-16 without its mark ("0 HEAD" with a zero byte beside each letter)
+        wide = *pattern;
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         utf8Mark = true;
         bytes.remove(0, 3);

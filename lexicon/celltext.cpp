@@ -1,27 +1,13 @@
 #include "lexicon/celltext.h"
 
-namespace {
-bool isLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-} // namespace
-
 QString singleLineCellText(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == cellSeparator)
-            continue;
-        if (isLineBreak(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            out.append(u' ');
-            continue;
-        }
-        out.append(c);
-    }
-    return out;
+    if (!needsSingleLineCleaning(text))
+        return text.toString();
+    QByteArray out;
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(utf8.size());
+    appendSingleLineCell(out, utf8);
+    return QString::fromUtf8(out);
 }
 
 QString explanationCellText(QStringView text) {
@@ -32,7 +18,27 @@ QString explanationCellText(QStringView text) {
 
 bool needsSingleLineCleaning(QStringView text) {
     for (QChar c : text)
-        if (c == cellSeparator || isLineBreak(c))
+        if (c == cellSeparator || c == u'\r' || c == u'\n')
             return true;
     return false;
+}
+
+QByteArray cleanCellUtf8(int column, QByteArray utf8) {
+    if (!breaksLexiconLine(column, utf8))
+        return utf8;
+    QByteArray out;
+    out.reserve(utf8.size());
+    if (column == explanationColumn) {
+        out = std::move(utf8);
+        out.removeIf([](char ch) { return ch == '#'; });
+    } else {
+        appendSingleLineCell(out, utf8);
+    }
+    return out;
+}
+
+bool breaksLexiconLine(int column, QByteArrayView utf8) {
+    if (column == explanationColumn)
+        return findAnyOf<'#'>(utf8.data(), 0, utf8.size()) < utf8.size();
+    return findSingleLineBreaker(utf8) < utf8.size();
 }

@@ -1,5 +1,7 @@
 #include "lexicon/lexiconfile.h"
 
+#include "files/safefile.h"
+#include "lexicon/celltext.h"
 #include "lexicon/largememory.h"
 
 #include "lexicon/textfold.h"
@@ -8,12 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -275,6 +275,11 @@ template <class Rows> void composeLineInto(QByteArray& line, const Rows& table, 
     const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
     const QByteArrayView kind = trimmed(table.cellUtf8(row, 2));
     const QByteArrayView english = trimmed(table.cellUtf8(row, 3));
+    // Every way into a cell cleans its text; a cell that still holds what would split or end
+    // its line is a fault of the program, and is never written as two rows or a cut one.
+    if (breaksLexiconLine(0, term) || breaksLexiconLine(1, explanation) ||
+        breaksLexiconLine(2, kind) || breaksLexiconLine(3, english))
+        throw BrokenCellError();
     // Written in place into a buffer large enough for the longest outcome: a blank, three "#",
     // and four bytes for every byte of the explanation (a lone line break becomes "<br>").
     line.resize(4 + term.size() + 4 * explanation.size() + kind.size() + english.size());
@@ -551,6 +556,10 @@ void writeRows(const Rows& table, QIODevice& device, SaveProgress& progress,
         progress.stepMark = QStringLiteral("13");
     }
     writeAll(device, pending, hash);
+    // The last block goes out here, in step "13", where a full disk is reported as any write is.
+    if (auto* blocks = dynamic_cast<BlockWriter*>(&device); blocks && !blocks->finish())
+        throw LexiconFileError(
+            QStringLiteral("Schreibfehler: %1").arg(blocks->errorString()).toStdString());
 }
 } // namespace
 
@@ -568,20 +577,16 @@ SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, Save
                             const std::function<void(qint64 row)>& beforeComposing,
                             FileIdentity* identity) {
     progress.stepMark = QStringLiteral("4.2");
-    ignoreFileSizeSignal();
     const QString target = resolveSaveTarget(path);
-    QSaveFile file(target);
-    // Unbuffered: QSaveFile (Qt 6.4) does not notice when writing its buffered last bytes fails
-    // as it commits, and would replace the old file by a cut-off one on a full disk. The writer
-    // hands over large pieces itself, and checks every one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    SafeFile file(target);
+    if (!file.open())
         return SaveOutcome::CannotCreate;
     copyOwnershipAndAttributes(target, file.handle());
     progress.stepMark = QStringLiteral("5");
     ContentHash hash;
-    writeLexicon(table, file, progress, beforeComposing, &hash);
+    writeLexicon(table, file.device(), progress, beforeComposing, &hash);
     progress.stepMark = QStringLiteral("14");
-    if (file.error() != QFileDevice::NoError || !file.commit())
+    if (!file.commit())
         return SaveOutcome::CannotCommit;
     if (identity) {
         *identity = FileIdentity::ofPath(target);
@@ -658,11 +663,6 @@ void copyOwnershipAndAttributes(const QString& path, int fd) {
         (void)::fsetxattr(fd, attribute.constData(), value.constData(), static_cast<size_t>(got),
                           0);
     }
-}
-
-void ignoreFileSizeSignal() {
-    // Set on every save: a library or a test may have put the default back.
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool isWriteProtected(const QString& path) {

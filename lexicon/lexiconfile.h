@@ -35,6 +35,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A cell that holds a "#", or a line break outside the explanation, reached the writer: no way
+// into a cell lets one through, so this is the program's own fault, reported as such; the line
+// is not written.
+class BrokenCellError : public std::logic_error {
+public:
+    BrokenCellError() : std::logic_error("a cell that would break its line in the lexicon file") {}
+};
+
 // Opening replaces the table: title lines set the headings, empty lines are skipped.
 // Merging adds to it: line 2 is discarded, and every other line up to the end marker is a row.
 enum class ReadMode { Open, Merge };
@@ -84,7 +92,8 @@ struct SaveProgress {
 };
 
 // The line written for a row (without line end): trimmed cells joined by "#", every line break
-// of the explanation as "<br>". "###" for a row of empty cells, which is not written.
+// of the explanation as "<br>". "###" for a row of empty cells, which is not written. Throws
+// BrokenCellError for a cell that would break the line (see breaksLexiconLine).
 QByteArray composeLine(const LexiconTable& table, qint64 row);
 
 // Writes the header, the empty line and every non-empty row to the device, updating the progress
@@ -117,8 +126,6 @@ QString resolveSaveTarget(const QString& path);
 // Gives the open file the owner, group (each only where the user may), access control list and
 // extended attributes of the file at path. Whatever the system does not permit is left out.
 void copyOwnershipAndAttributes(const QString& path, int fd);
-// A write beyond the file-size limit then fails with an error instead of ending the program.
-void ignoreFileSizeSignal();
 
 // The target is write-protected: it exists and its owner may not write it (checked on the mode
 // bits, which hold for every user, the superuser included).

@@ -1,5 +1,7 @@
 #include "lexicon/lexicontable.h"
 
+#include "lexicon/celltext.h"
+
 #include "lexicon/largememory.h"
 #include "lexicon/textfold.h"
 
@@ -730,7 +732,7 @@ std::vector<LexiconTable::Row> LexiconTable::place(const HeldRows& held) {
 bool LexiconTable::setCell(qint64 row, int column, const QString& text, HeldRows* previous) {
     checkRow(row);
     checkColumn(column);
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = cleanCellUtf8(column, text.toUtf8());
     if (utf8 == cellUtf8(row, column))
         return false;
     if (previous)
@@ -754,8 +756,13 @@ bool LexiconTable::replaceInCell(qint64 row, int column, qint64 position, qint64
         from.kind == Utf8Cut::At ? utf8OffsetAfter(bytes, from.offset, removed) : from;
     if (from.kind == Utf8Cut::PastEnd || to.kind == Utf8Cut::PastEnd)
         throw std::out_of_range("lexicon cell range out of range");
-    if (from.kind == Utf8Cut::InsidePair || to.kind == Utf8Cut::InsidePair) {
-        // A range that splits a character: what the whole text gives, as setCell writes it.
+    const bool needsCleaning = column == explanationColumn
+                                   ? inserted.contains(cellSeparator)
+                                   : needsSingleLineCleaning(inserted);
+    if (from.kind == Utf8Cut::InsidePair || to.kind == Utf8Cut::InsidePair || needsCleaning) {
+        // A range that splits a character, or text the cell cannot hold as it is: what the
+        // whole text gives, as setCell writes it (the history then keeps the row's old version
+        // instead of positions that would no longer fit).
         QString text = cell(row, column);
         text.replace(position, removed, inserted.toString());
         return setCell(row, column, text, previous);
@@ -794,7 +801,7 @@ void LexiconTable::putRow(qint64 row, int column, const Row& written) {
 }
 
 void LexiconTable::appendRow(const QString& term) {
-    const QByteArray utf8 = term.toUtf8();
+    const QByteArray utf8 = cleanCellUtf8(0, term.toUtf8());
     const Row row = writeRow({QByteArrayView(utf8), {}, {}, {}});
     const int at = static_cast<int>(count());
     // Everything that needs memory happens before the row is announced: running out of it then

@@ -1,5 +1,7 @@
 #include "lexicon/recoveryfile.h"
 
+#include "files/safefile.h"
+
 #include "lexicon/programfolder.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -166,12 +167,11 @@ bool RecoveryFile::writeFile(const QString& path, const LexiconSnapshot& rows,
                              const QString& lexiconFile,
                              const std::optional<FileIdentity>& source) {
     try {
-        ignoreFileSizeSignal();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        SafeFile file(path);
+        if (!file.open())
             return false;
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        CountingDevice counted(file);
+        CountingDevice counted(file.device());
         const QByteArray head = firstLine() + '\n' +
                                 QByteArray(realPathBytes(lexiconFile)).toPercentEncoding() + '\n' +
                                 identityLine(source) + '\n';
@@ -184,14 +184,10 @@ bool RecoveryFile::writeFile(const QString& path, const LexiconSnapshot& rows,
         const qint64 rowCount = counted.lines - headLines - 2;
         const QByteArray end = endMark + QByteArray::number(rowCount) + '#' +
                                QByteArray::number(counted.hash.value(), 16) + '\n';
-        if (file.write(end) != end.size())
+        if (file.device().write(end) != end.size())
             return false;
-        // A write the disk refused late (a full disk, a file-size limit) may show only here:
-        // commit() alone would still put the cut file in place.
-        if (!file.flush() || file.error() != QFileDevice::NoError) {
-            file.cancelWriting();
-            return false;
-        }
+        // Every write checked, the last block's too: a cut file never takes the place of the
+        // last complete one.
         return file.commit();
     } catch (...) {
         // Out of memory or a full disk: the last complete recovery file stays.

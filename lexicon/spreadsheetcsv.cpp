@@ -2,6 +2,7 @@
 
 #include "lexicon/bytescan.h"
 #include "lexicon/lexiconfile.h"
+#include "lexicon/textkind.h"
 
 #include <QStringDecoder>
 
@@ -215,10 +216,20 @@ char detectSeparator(QByteArrayView text) {
 
 Text decode(QByteArray bytes) {
     Text result;
-    const bool utf16le = bytes.startsWith("\xFF\xFE");
-    if (utf16le || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    std::optional<QStringConverter::Encoding> wide;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        wide = bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        bytes.remove(0, 2);
+    } else {
+        result.notText = nonTextKind(bytes);
+        if (!result.notText.isEmpty())
+            return result;
+        wide = utf16ByPattern(bytes);
+    }
+    if (wide) {
+        QStringDecoder decoder(*wide);
+        const QString text = decoder.decode(bytes);
+        bytes = QByteArray();
         result.utf8 = text.toUtf8();
         return result;
     }

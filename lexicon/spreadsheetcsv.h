@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <vector>
 
@@ -61,11 +62,14 @@ private:
 char detectSeparator(QByteArrayView text);
 
 // A file's bytes as UTF-8 text without a byte-order mark: UTF-8 as it is; UTF-16 with its
-// byte-order mark (what spreadsheet programs save as "Unicode text") converted; any other line
-// that is not valid UTF-8 read as Windows-1252, line by line, as the lexicon reader does.
+// byte-order mark (what spreadsheet programs save as "Unicode text") or without it, told by its
+// pattern, converted; any other line that is not valid UTF-8 read as Windows-1252, line by line,
+// as the lexicon reader does. Bytes that are no text (see nonTextKind) give no text, and say what
+// they seem to be.
 struct Text {
     QByteArray utf8;
     qint64 reencodedLines = 0; // lines read as Windows-1252
+    QString notText;           // what a file that is no text seems to be
 };
 Text decode(QByteArray bytes);
 

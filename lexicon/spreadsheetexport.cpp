@@ -1,12 +1,14 @@
 #include "lexicon/spreadsheetexport.h"
 
+#include "files/safefile.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/spreadsheetcsv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDateTime>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +58,21 @@ void writeOut(QIODevice& device, QByteArray& pending) {
     pending.resize(0);
 }
 
-// The cell as a workbook holds it: every line break (CR LF, CR, LF) one LF.
+bool isHexDigit(char ch) {
+    return (ch >= '0' && ch <= '9') || ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f');
+}
+
+// "_xHHHH_" at i: how a workbook writes a character its XML cannot hold, which spreadsheet
+// programs read back as that character.
+bool isCharacterEscapeAt(QByteArrayView cell, qsizetype i) {
+    return i + 6 < cell.size() && cell[i] == '_' && cell[i + 1] == 'x' && isHexDigit(cell[i + 2]) &&
+           isHexDigit(cell[i + 3]) && isHexDigit(cell[i + 4]) && isHexDigit(cell[i + 5]) &&
+           cell[i + 6] == '_';
+}
+
+// The cell as a workbook holds it: every line break (CR LF, CR, LF) one LF, and text that reads
+// like a character escape ("_x000D_") escaped itself, its "_" written as "_x005F_", so that it
+// comes back as the text it is. (The library escapes the control characters.)
 void cellForWorkbook(QByteArray& out, QByteArrayView cell) {
     out.resize(0);
     for (qsizetype i = 0; i < cell.size(); ++i) {
@@ -64,6 +81,8 @@ void cellForWorkbook(QByteArray& out, QByteArrayView cell) {
             out.append('\n');
             if (i + 1 < cell.size() && cell[i + 1] == '\n')
                 ++i;
+        } else if (ch == '_' && isCharacterEscapeAt(cell, i)) {
+            out.append("_x005F_");
         } else {
             out.append(ch);
         }
@@ -118,6 +137,12 @@ WorkbookPlan planWorkbook(const ExportRows& rows) {
             return plan;
         }
         for (int column = 0; column < LexiconTable::ColumnCount; ++column) {
+            // A NUL ends the text handed to the library, and no escape of a workbook brings it
+            // back: the cell would be cut short without a word.
+            if (cells[column].contains('\0')) {
+                plan.misfit = XlsxMisfit{rows.tableRow(i), column, 0, true};
+                return plan;
+            }
             const CellMeasure measure = measureCell(cells[column]);
             if (measure.characters > maxXlsxCellCharacters) {
                 plan.misfit = XlsxMisfit{rows.tableRow(i), column, measure.characters};
@@ -179,7 +204,7 @@ bool writeWorkbook(const ExportRows& rows, const WorkbookPlan& plan, const QByte
 
     QByteArray text;
     for (int column = 0; column < LexiconTable::ColumnCount; ++column) {
-        text = headings.value(column).toUtf8();
+        cellForWorkbook(text, headings.value(column).toUtf8());
         check(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), text.constData(),
                                      heading));
     }
@@ -329,14 +354,46 @@ bool workbookIsComplete(const QString& path, qint64 expectedRows) {
     return false;
 }
 
+// The workbook is written into a hidden file beside the target, named after the target and this
+// program, which replaces the target when complete. An export ended by force (kill -9, a power
+// cut) leaves it behind; the next export to that folder removes it.
+QString temporaryPrefix(const QFileInfo& target) {
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".veltra-");
+}
+constexpr qsizetype temporaryRandomCharacters = 6; // QTemporaryFile's "XXXXXX"
+
 // A temporary file beside the target, removed unless it replaced the target.
 std::unique_ptr<QTemporaryFile> temporaryBeside(const QString& target) {
     const QFileInfo info(target);
-    auto file = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
-                                                 info.fileName() + QStringLiteral(".XXXXXX"));
+    auto file = std::make_unique<QTemporaryFile>(
+        info.absolutePath() + QLatin1Char('/') + temporaryPrefix(info) +
+        QString(temporaryRandomCharacters, QLatin1Char('X')));
     if (!file->open())
         return nullptr;
     return file;
+}
+
+// Removes the temporary files of earlier exports to this target that ended without cleaning up:
+// only our own name pattern, only regular files written before this export began, and only
+// those no running export holds (each export locks its file while it writes it).
+void removeStaleTemporaries(const QString& target, const QDateTime& exportStarted) {
+    const QFileInfo info(target);
+    const QString prefix = temporaryPrefix(info);
+    const QDir folder(info.absolutePath());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.size() != prefix.size() + temporaryRandomCharacters || !name.startsWith(prefix))
+            continue;
+        const QFileInfo entry(folder.filePath(name));
+        if (entry.isSymLink() || !entry.isFile() || entry.lastModified() >= exportStarted)
+            continue;
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 
 ExportOutcome exportWorkbook(const ExportRows& rows, const QString& target,
@@ -344,12 +401,24 @@ ExportOutcome exportWorkbook(const ExportRows& rows, const QString& target,
     const WorkbookPlan plan = planWorkbook(rows);
     if (plan.misfit)
         return ExportOutcome::TooLarge;
+    // Whole seconds: a file system may keep no finer times.
+    const QDateTime started =
+        QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    removeStaleTemporaries(target, started);
     const std::unique_ptr<QTemporaryFile> temporary = temporaryBeside(target);
     if (!temporary)
         return ExportOutcome::CannotCreate;
     copyOwnershipAndAttributes(target, temporary->handle());
-    temporary->close(); // the library opens it by name and writes it anew
     const QByteArray name = QFile::encodeName(temporary->fileName());
+    // Held until the export ends, so that another export to this folder sees a live file.
+    const int lock = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const auto unlock = qScopeGuard([lock] {
+        if (lock >= 0)
+            ::close(lock);
+    });
+    if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0)
+        return ExportOutcome::CannotCreate;
+    temporary->close(); // the library opens it by name and writes it anew
     try {
         if (!writeWorkbook(rows, plan, name, beforeRow))
             return ExportOutcome::CannotWrite;
@@ -371,18 +440,16 @@ ExportOutcome exportWorkbook(const ExportRows& rows, const QString& target,
 
 ExportOutcome exportCsv(const ExportRows& rows, const QString& target,
                         const BeforeExportRow& beforeRow) {
-    QSaveFile file(target);
-    // Unbuffered, as the lexicon's save: QSaveFile would not notice a failure of its buffered
-    // last bytes when it commits.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    SafeFile file(target);
+    if (!file.open())
         return ExportOutcome::CannotCreate;
     copyOwnershipAndAttributes(target, file.handle());
     try {
-        writeCsv(rows, file, beforeRow);
+        writeCsv(rows, file.device(), beforeRow);
     } catch (const LexiconFileError&) {
         return ExportOutcome::CannotWrite; // the save file is discarded, the old file stays
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
+    if (!file.commit())
         return ExportOutcome::CannotWrite;
     return ExportOutcome::Written;
 }
@@ -426,7 +493,12 @@ std::optional<XlsxMisfit> findXlsxMisfit(const ExportRows& rows) {
 ExportOutcome exportSpreadsheetFile(const ExportRows& rows, SpreadsheetFormat format,
                                     const QString& path, const BeforeExportRow& beforeRow) {
     ignoreFileSizeSignal();
-    const QString target = resolveSaveTarget(path);
+    QString target;
+    try {
+        target = resolveSaveTarget(path);
+    } catch (const LexiconFileError&) {
+        return ExportOutcome::NoRegularFile; // a pipe, a device, a socket: left alone
+    }
     return format == SpreadsheetFormat::Xlsx ? exportWorkbook(rows, target, beforeRow)
                                              : exportCsv(rows, target, beforeRow);
 }

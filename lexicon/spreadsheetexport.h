@@ -36,12 +36,14 @@ void writeCsv(const ExportRows& rows, QIODevice& device, const BeforeExportRow& 
 inline constexpr qint64 maxXlsxDataRows = 1048575;
 inline constexpr qint64 maxXlsxCellCharacters = 32767;
 
-// The first row that does not fit into a workbook: beyond the last row it has, or with a cell
-// too long (column, and the cell's length as written, with its line breaks as one character).
+// The first row that does not fit into a workbook: beyond the last row it has, with a cell too
+// long (column, and the cell's length as written, with its line breaks as one character), or
+// with a cell that holds a NUL character, which a workbook cannot store.
 struct XlsxMisfit {
     qint64 tableRow = 0;
     int column = -1; // -1: the row is beyond the last row
     qint64 characters = 0;
+    bool nulCharacter = false;
 };
 std::optional<XlsxMisfit> findXlsxMisfit(const ExportRows& rows);
 
@@ -50,12 +52,14 @@ enum class ExportOutcome {
     CannotCreate, // the file (or its temporary file) could not be created
     CannotWrite,  // writing or replacing failed; an older file of that name is as it was
     TooLarge,     // the lexicon does not fit into a workbook (see findXlsxMisfit); nothing written
+    NoRegularFile, // the name is a pipe, a device or a socket (or its links cannot be followed)
 };
 
 // Writes the file through a temporary file beside it that replaces it only when complete, so a
 // failed export leaves an older file of that name whole. A symbolic link is followed and kept;
 // the new file keeps the old one's owner, group, mode and attributes (as the lexicon's save).
-// Throws LexiconFileError for a target that is no regular file; what the hook throws goes on.
+// A workbook's temporary file that an export ended by force left beside the target is removed.
+// A target that is no regular file is left alone; what the hook throws goes on.
 ExportOutcome exportSpreadsheetFile(const ExportRows& rows, SpreadsheetFormat format,
                                     const QString& path, const BeforeExportRow& beforeRow = {});
 

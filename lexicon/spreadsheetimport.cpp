@@ -1,6 +1,7 @@
 #include "lexicon/spreadsheetimport.h"
 
 #include "lexicon/bytescan.h"
+#include "lexicon/celltext.h"
 #include "lexicon/largememory.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/spreadsheetcsv.h"
@@ -27,12 +28,6 @@ QByteArrayView trimmedField(QByteArrayView text) {
     return text.sliced(from, to - from);
 }
 
-// U+2028 and U+2029, the line and paragraph separators, in UTF-8.
-bool isUnicodeLineBreakAt(QByteArrayView text, qsizetype i) {
-    return i + 2 < text.size() && text[i] == '\xE2' && text[i + 1] == '\x80' &&
-           (text[i + 2] == '\xA8' || text[i + 2] == '\xA9');
-}
-
 // Writes into the text being read, behind the reader: where every row takes at most as many
 // bytes as its record, the rows need no memory of their own (at a million rows, fresh memory
 // costs more than the rest of the import).
@@ -45,28 +40,6 @@ struct InPlace {
     }
     void append(char ch) { *at++ = ch; }
 };
-
-// A term, kind or English cell: no "#", each line break one blank (as singleLineCellText).
-template <class Out> void appendSingleLine(Out& out, QByteArrayView text) {
-    const char* const p = text.data();
-    const qsizetype n = text.size();
-    qsizetype run = 0; // the start of the bytes not yet appended
-    for (qsizetype i = findAnyOf<'#', '\r', '\n', '\xE2'>(p, 0, n); i < n;
-         i = findAnyOf<'#', '\r', '\n', '\xE2'>(p, i + 1, n)) {
-        const char ch = p[i];
-        if (ch == '\xE2' && !isUnicodeLineBreakAt(text, i))
-            continue;
-        out.append(text.sliced(run, i - run));
-        if (ch == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        else if (ch == '\xE2')
-            i += 2;
-        if (ch != '#')
-            out.append(' ');
-        run = i + 1;
-    }
-    out.append(text.sliced(run));
-}
 
 // The explanation: no "#", each line break (CR LF, CR, LF, "<br>" in any letter case) the
 // platform's line end; the lexicon file writes them as "<br>" and reads them so.
@@ -131,6 +104,7 @@ CsvDocument CsvDocument::fromBytes(QByteArray bytes) {
     CsvDocument document;
     document.utf8 = std::move(text.utf8);
     document.reencodedLines = text.reencodedLines;
+    document.notText = std::move(text.notText);
     document.separator = Csv::detectSeparator(document.utf8);
     return document;
 }
@@ -273,10 +247,10 @@ LexiconBlock importRows(QByteArray utf8, const ImportSettings& settings) {
             const qsizetype before = inPlace ? written.at - text : separate.size();
             if (inPlace)
                 column == 1 ? appendExplanation(written, cells[column])
-                            : appendSingleLine(written, cells[column]);
+                            : appendSingleLineCell(written, cells[column]);
             else
                 column == 1 ? appendExplanation(separate, cells[column])
-                            : appendSingleLine(separate, cells[column]);
+                            : appendSingleLineCell(separate, cells[column]);
             const qsizetype length = (inPlace ? written.at - text : separate.size()) - before;
             checkCellLength(static_cast<quint64>(length));
             span.length[column] = static_cast<LexiconCellLength>(length);

@@ -14,6 +14,9 @@ struct CsvDocument {
     QByteArray utf8;
     char separator = ';';
     qint64 reencodedLines = 0; // lines that were not UTF-8 and were read as Windows-1252
+    // What the file seems to be when it is no text ("eine OpenDocument-Tabelle (.ods)"); it then
+    // has no rows.
+    QString notText;
 
     // Decodes the bytes (see Csv::decode) and detects the separator.
     static CsvDocument fromBytes(QByteArray bytes);

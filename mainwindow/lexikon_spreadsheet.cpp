@@ -33,6 +33,9 @@ const QString exportOverLexiconNotice =
     QStringLiteral("Das Lexikon kann nicht in seine eigene Datei exportiert werden. Bitte wählen "
                    "Sie einen anderen Namen.");
 const QString exportNotCreatedNotice = QStringLiteral("Die Datei %1 konnte nicht angelegt werden.");
+const QString exportNoRegularFileNotice =
+    QStringLiteral("%1 ist keine gewöhnliche Datei (sondern etwa eine Pipe oder ein Gerät); dorthin "
+                   "wird nicht exportiert. Bitte wählen Sie einen anderen Namen.");
 const QString exportFailedNotice =
     QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Eine ältere Datei dieses Namens "
                    "ist unverändert geblieben.");
@@ -43,6 +46,14 @@ const QString tooManyRowsNotice =
 const QString cellTooLongNotice =
     QStringLiteral("Zeile %1 („%2“) passt nicht in eine Arbeitsmappe: die Spalte „%3“ hat %4 "
                    "Zeichen, eine Zelle fasst höchstens %5. Es wurde nichts geschrieben.");
+const QString nulCharacterNotice =
+    QStringLiteral("Zeile %1 („%2“) passt nicht in eine Arbeitsmappe: die Spalte „%3“ enthält "
+                   "ein Nullzeichen, das eine Arbeitsmappe nicht speichern kann. Es wurde nichts "
+                   "geschrieben.");
+const QString notTextNotice =
+    QStringLiteral("Die Datei „%1“ ist keine Textdatei, sie scheint %2 zu sein. Importiert werden "
+                   "CSV-Dateien; eine Tabelle lässt sich in der Tabellenkalkulation als CSV-Datei "
+                   "speichern.");
 const QString nothingToImportNotice =
     QStringLiteral("Die Datei enthält keine Zeilen für die gewählten Spalten.");
 constexpr int termInNoticeCharacters = 40;
@@ -62,11 +73,14 @@ QString number(qint64 value) {
 
 QString misfitNotice(const LexiconTable& table, const XlsxMisfit& misfit) {
     QString term = table.cell(misfit.tableRow, 0).simplified();
+    term.replace(QChar(u'\0'), QChar::ReplacementCharacter); // a NUL may be what does not fit
     if (term.size() > termInNoticeCharacters)
         term = term.left(termInNoticeCharacters) + QStringLiteral("…");
     const QString row = number(misfit.tableRow + 1);
     if (misfit.column < 0)
         return tooManyRowsNotice.arg(row, term, number(maxXlsxDataRows));
+    if (misfit.nulCharacter)
+        return nulCharacterNotice.arg(row, term, table.headings().value(misfit.column));
     return cellTooLongNotice.arg(row, term, table.headings().value(misfit.column),
                                  number(misfit.characters), number(maxXlsxCellCharacters));
 }
@@ -127,6 +141,9 @@ void Lexikon::exportSpreadsheet() {
         case ExportOutcome::CannotCreate:
             hinweis(exportNotCreatedNotice.arg(shownPath));
             break;
+        case ExportOutcome::NoRegularFile:
+            hinweis(exportNoRegularFileNotice.arg(shownPath));
+            break;
         case ExportOutcome::CannotWrite:
         case ExportOutcome::TooLarge:
             hinweis(exportFailedNotice.arg(shownPath));
@@ -143,6 +160,10 @@ void Lexikon::importSpreadsheet() {
             return;
         secureUnsavedWork();
         CsvDocument document = readCsvDocument(path);
+        if (!document.notText.isEmpty()) {
+            hinweis(notTextNotice.arg(QFileInfo(path).fileName(), document.notText));
+            return;
+        }
         const std::optional<ImportSettings> settings =
             m_prompts->askImport(this, path, document, m_table->headings());
         if (!settings || !settings->takesAnyColumn())

@@ -1,11 +1,12 @@
 #include "printing/yearsheetpainter.h"
 
+#include "files/safefile.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -244,20 +245,21 @@ bool paintYearSheets(QPagedPaintDevice& device, const QList<YearSheet>& sheets) 
 
 QString writeYearSheetsPdf(const QString& path, const QList<YearSheet>& sheets,
                            QPageLayout::Orientation orientation) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeFile file(path);
+    if (!file.open())
         return writeFailedText.arg(path, file.errorString());
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
         writer.setResolution(600);
         writer.setTitle(pdfTitle);
         writer.setCreator(pdfCreator);
         if (!paintYearSheets(writer, sheets)) {
-            file.cancelWriting();
+            file.cancel();
             return writeFailedText.arg(path, file.errorString());
         }
     }
+    // Every byte checked, the last block's too: a cut PDF never replaces the older file.
     if (!file.commit())
         return writeFailedText.arg(path, file.errorString());
     return {};

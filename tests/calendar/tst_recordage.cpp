@@ -180,6 +180,10 @@ private slots:
             "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
         row("a quarter year and months", "ein Vierteljahr 2 Monate",
             "Ein Bruchteil eines Jahres und Monate zugleich: bitte die Monate zusammen angeben.");
+        row("negative years", "-5 Jahre", "Ein Alter kann nicht negativ sein: „-5“.");
+        row("negative months after years", "63 Jahre −4 Monate",
+            "Ein Alter kann nicht negativ sein: „-4“.");
+        row("negative number word", "–fünf Tage", "Ein Alter kann nicht negativ sein: „-fünf“.");
         row("quarter years beside years", "2 Jahre 5 Vierteljahre",
             "Neben Jahren sind höchstens 11 Monate möglich, nicht 15.");
         row("nothing before weniger", "weniger 8 Tage",

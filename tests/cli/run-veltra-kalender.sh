@@ -69,6 +69,21 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/175
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/1700.pdf" 1700 ||
   fail "--pdf 1700 ended with $?"
 expect 2 "" --pdf "$work/phrase.pdf" "Oculi 1750"
+# A disk that is full just before the end (a file-size limit a little below the PDF's size, with
+# the signal ignored as a full disk sends none): refused, and the older file stays whole.
+size=$(stat -c %s "$work/1700.pdf")
+cp "$work/1700.pdf" "$work/older.pdf"
+echo "ältere Datei" >"$work/nearly-full.pdf"
+(
+  trap '' XFSZ
+  ulimit -f $((size / 1024 - 1))
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --pdf "$work/nearly-full.pdf" \
+    1700 2>/dev/null
+)
+status=$?
+[ "$status" -eq 2 ] || fail "--pdf on a nearly full disk ended with $status"
+[ "$(cat "$work/nearly-full.pdf")" = "ältere Datei" ] || fail "--pdf on a nearly full disk replaced the older file"
+[ "$(find "$work" -name '*nearly-full*' | wc -l)" -eq 1 ] || fail "--pdf on a nearly full disk left a file behind"
 [ ! -e "$work/phrase.pdf" ] || fail "--pdf with a phrase wrote a file"
 if command -v pdftotext >/dev/null; then
   text=$(pdftotext -enc UTF-8 "$work/1750.pdf" -)
@@ -147,6 +162,7 @@ expect_message "Aufruf: veltra-kalender" --zwischen 15.3.1750
 expect_message "Aufruf: veltra-kalender" --alter --zwischen 15.3.1750 "63 Jahre"
 expect_message "Ein Alter von 200 Jahren ist nicht glaubhaft; höchstens 150 Jahre." --alter 15.3.1750 "200 Jahre"
 expect_message "Neben Jahren sind höchstens 11 Monate möglich, nicht 40." --alter 15.3.1750 "63 Jahre 40 Monate"
+expect_message "Ein Alter kann nicht negativ sein: „-5“." --alter 15.3.1750 "-5 Jahre"
 expect_message "Den 31. Februar 1750 gibt es nicht." --stil julianisch --alter 31.2.1750 "63 Jahre"
 expect_message "Für ein Alter ist ein Tag nötig, nicht nur das Jahr 1686." --zwischen 1686 1750
 expect_message "Der erste Tag (15. März 1750) liegt nach dem zweiten (3. November 1686)" \

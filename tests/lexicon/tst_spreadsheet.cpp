@@ -7,6 +7,7 @@
 #include "support/files.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -70,6 +72,10 @@ const QList<Row> awkwardRows = {
     {"'=schon geschützt", "zwei Apostrophe nach dem Export", "@", "'plain"},
     {"Zeile", "erste\r\nzweite\rdritte\n\nfünfte", "", ""},
     {"Tab\tinnen", "Komma, Semikolon; Anführung \" Ende", "Art", "𝔊othic"},
+    // U+2028 and U+2029 end no line of a lexicon file: kept in every cell.
+    {"Zeilen\u2028trenner", "Absatz\u2029trenner", "Art\u2029zwei", "line\u2028separator"},
+    // Text that reads like a workbook's character escape, and the escape of "_" itself.
+    {"_x000D_", "wörtlich _x000d_ und _x005F_x0041_", "_X0041_", "a_x00e4_"},
 };
 } // namespace
 
@@ -187,6 +193,45 @@ private slots:
                                                                    "A\0b\0t\0\t\0x\0\n\0",
                                                                    14)
                                                      << '\t' << "Abt" << qint64(0);
+        // Told by its pattern, as a family tree's UTF-16 is.
+        QTest::newRow("UTF-16 little-endian without byte-order mark")
+            << QByteArray("\xC4\0b\0t\0\t\0x\0\n\0", 12) << '\t' << QString::fromUtf8("Äbt")
+            << qint64(0);
+        QTest::newRow("UTF-16 big-endian without byte-order mark")
+            << QByteArray("\0A\0b\0t\0;\0x\0\n", 12) << ';' << "Abt" << qint64(0);
+    }
+
+    // Bytes that are no text are named, and give no rows.
+    void notTextIsNamed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("seems");
+        QTest::newRow("a PDF file") << QByteArray("%PDF-1.4\n%\xE2\xE3\n1 0 obj\n") << "eine PDF-Datei";
+        QTest::newRow("a zip archive") << QByteArray("PK\x03\x04\x14\0\0\0abc", 11)
+                                       << "ein ZIP-Archiv";
+        QTest::newRow("an old Office file")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10)
+            << "ein Dokument im alten Office-Format (etwa eine Excel-Arbeitsmappe .xls)";
+        QTest::newRow("small numbers, not UTF-16") << QByteArray("\x01\0\x02\0\x03\0\x04\0", 8)
+                                                   << "eine Binärdatei";
+    }
+    void notTextIsNamed() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, seems);
+        const CsvDocument document = CsvDocument::fromBytes(bytes);
+        QCOMPARE(document.notText, seems);
+        QVERIFY(document.utf8.isEmpty());
+    }
+
+    // The workbook this program writes is named as what it is.
+    void ownWorkbookIsNoText() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Liste.xlsx"));
+        LexiconTable table;
+        fill(table, {{"Abt", "Vorsteher", "", ""}});
+        QCOMPARE(exportSpreadsheetFile({table, {}}, SpreadsheetFormat::Xlsx, path),
+                 ExportOutcome::Written);
+        QCOMPARE(CsvDocument::fromBytes(readFile(path)).notText,
+                 QStringLiteral("eine Excel-Arbeitsmappe (.xlsx)"));
     }
     void detection() {
         QFETCH(QByteArray, bytes);
@@ -251,6 +296,9 @@ private slots:
             << QByteArray("a<br>b;x") << QStringList{"a<br>b", "x", "", ""};
         QTest::newRow("formula guard removed")
             << QByteArray("'=x;''-y;'text") << QStringList{"=x", "'-y", "'text", ""};
+        QTest::newRow("line and paragraph separators kept")
+            << QByteArray("a\xE2\x80\xA8" "b;x\xE2\x80\xA9" "y;c\xE2\x80\xA9" "d;e\xE2\x80\xA8" "f")
+            << QStringList{"a\u2028b", "x\u2029y", "c\u2029d", "e\u2028f"};
         QTest::newRow("fields beyond the fourth ignored")
             << QByteArray("a;b;c;d;e;f") << QStringList{"a", "b", "c", "d"};
     }
@@ -368,7 +416,8 @@ for row in sheet.find('m:sheetData', ns).findall('m:row', ns):
         else:
             text = '<not a string: %s>' % kind
         i = col(c.get('r'))
-        cells[i] = text
+        # A spreadsheet program reads "_xHHHH_" as the character HHHH.
+        cells[i] = re.sub('_x([0-9A-Fa-f]{4})_', lambda m: chr(int(m.group(1), 16)), text)
         xf = xfs[int(c.get('s', '0'))]
         if len(rows) == 0:
             bold.append(fonts[int(xf.get('fontId', '0'))].find('m:b', ns) is not None)
@@ -417,7 +466,7 @@ print(json.dumps({
     void workbookLimits_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<qint64>("characters"); // 0: fits
+        QTest::addColumn<qint64>("characters"); // 0: fits, -1: a NUL it cannot store
         const QString full(maxXlsxCellCharacters, QLatin1Char('x'));
         QTest::newRow("explanation of the most characters fits") << 1 << full << qint64(0);
         QTest::newRow("one character more does not")
@@ -429,6 +478,9 @@ print(json.dumps({
             << maxXlsxCellCharacters + 1;
         QTest::newRow("blanks around the cell are not written")
             << 0 << QStringLiteral("  ") + full + QStringLiteral("  ") << qint64(0);
+        // A workbook cannot store a NUL; the text would be cut at it.
+        QTest::newRow("a NUL in the explanation") << 1 << QStringLiteral("vor\u0000nach") << qint64(-1);
+        QTest::newRow("a NUL in the English cell") << 3 << QString(QChar(u'\0')) << qint64(-1);
     }
     void workbookLimits() {
         QFETCH(int, column);
@@ -438,11 +490,20 @@ print(json.dumps({
         fill(table, {{"Abt", "kurz", "", ""}, {"Acker", "", "", ""}, {"Alt", "", "", ""}});
         table.setCell(1, column, cell);
         const std::optional<XlsxMisfit> misfit = findXlsxMisfit({table, {}});
-        QCOMPARE(misfit.has_value(), characters > 0);
+        QCOMPARE(misfit.has_value(), characters != 0);
         if (misfit) {
             QCOMPARE(misfit->tableRow, 1);
             QCOMPARE(misfit->column, column);
-            QCOMPARE(misfit->characters, characters);
+            QCOMPARE(misfit->nulCharacter, characters < 0);
+            if (characters > 0)
+                QCOMPARE(misfit->characters, characters);
+            // Refused before anything is written: an older file stays whole.
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("alt.xlsx"));
+            writeFile(path, "older");
+            QCOMPARE(exportSpreadsheetFile({table, {}}, SpreadsheetFormat::Xlsx, path),
+                     ExportOutcome::TooLarge);
+            QCOMPARE(readFile(path), QByteArray("older"));
         }
     }
 
@@ -523,6 +584,40 @@ print(json.dumps({
         // And the same export without the failure replaces it.
         QCOMPARE(exportSpreadsheetFile({table, {}}, format, path), ExportOutcome::Written);
         QVERIFY(readFile(path) != older);
+    }
+
+    // An export ended by force leaves its hidden temporary file; the next export to that target
+    // removes it, but nothing that is not ours or that a running export still writes.
+    void exportRemovesStaleTemporaries() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Liste.xlsx"));
+        const QStringList names = {
+            QStringLiteral(".Liste.xlsx.veltra-Ab12Cd"), // stale: removed
+            QStringLiteral(".Liste.xlsx.veltra-Ef34Gh"), // locked by a running export: kept
+            QStringLiteral(".Liste.xlsx.veltra-Ij56"),   // not our pattern: kept
+            QStringLiteral(".Andere.xlsx.veltra-Kl78Mn"), // another target's: kept
+            QStringLiteral(".Liste.xlsx.Op90Qr"),        // another program's: kept
+        };
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString& name : names) {
+            writeFile(folder.filePath(name), "PK");
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        }
+        QFile running(folder.filePath(names[1]));
+        QVERIFY(running.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+        LexiconTable table;
+        fill(table, {{"Abt", "Vorsteher", "", ""}});
+        QCOMPARE(exportSpreadsheetFile({table, {}}, SpreadsheetFormat::Xlsx, path),
+                 ExportOutcome::Written);
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList expected = names.mid(1);
+        expected.append(QStringLiteral("Liste.xlsx"));
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void exportFollowsASymbolicLink() {

@@ -8,6 +8,7 @@
 #include "lexicon/recoveryfile.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
@@ -77,21 +78,6 @@ struct Started {
     }
 };
 
-// Limits the size of files this process writes (a full disk), for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 } // namespace
 

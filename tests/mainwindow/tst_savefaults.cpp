@@ -14,6 +14,7 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/lexiconchecks.h"
 #include "support/lexikoncontrols.h"
 #include "support/scriptedprompts.h"
@@ -39,27 +40,6 @@ const QString failurePrefix =
 
 bool ownMountNamespace = false;
 
-// Limits the size of every file this process writes until it goes out of scope. SIGXFSZ is set to
-// its default action (ending the process), as a program starts with it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit limited{bytes, m_before.rlim_max};
-        m_active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-    bool m_active = false;
-};
 
 // A mount on a folder, taken away again when it goes out of scope.
 class Mount {

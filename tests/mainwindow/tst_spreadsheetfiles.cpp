@@ -11,6 +11,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray lexicon = lexiconFileHeader + "\n\n"
                                                "Abt#Vorsteher eines Klosters#Beruf#abbot\n"
@@ -153,24 +155,32 @@ private slots:
     void exportRefusals_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("notice");
+        const QString longCell(40000, QLatin1Char('x'));
         QTest::newRow("a cell too long for a workbook")
-            << "Liste.xlsx" << csvFilter
+            << "Liste.xlsx" << csvFilter << longCell
             << QString::fromUtf8("Zeile 2 („Zoll“) passt nicht in eine Arbeitsmappe: die Spalte "
                                  "„Deutsch“ hat 40.000 Zeichen, eine Zelle fasst höchstens "
                                  "32.767. Es wurde nichts geschrieben.");
+        QTest::newRow("a NUL a workbook cannot store")
+            << "Liste.xlsx" << xlsxFilter << QStringLiteral("vor\u0000nach")
+            << QString::fromUtf8("Zeile 2 („Zoll“) passt nicht in eine Arbeitsmappe: die Spalte "
+                                 "„Deutsch“ enthält ein Nullzeichen, das eine Arbeitsmappe nicht "
+                                 "speichern kann. Es wurde nichts geschrieben.");
         QTest::newRow("the lexicon's own file")
-            << "Lexikon.LEX" << csvFilter
+            << "Lexikon.LEX" << csvFilter << longCell
             << "Das Lexikon kann nicht in seine eigene Datei exportiert werden. Bitte wählen Sie "
                "einen anderen Namen.";
     }
     void exportRefusals() {
         QFETCH(QString, name);
         QFETCH(QString, filter);
+        QFETCH(QString, cell);
         QFETCH(QString, notice);
         WindowFixture f(lexicon);
         Lexikon& w = *f.window;
-        w.table().setCell(1, 1, QString(40000, QLatin1Char('x')));
+        w.table().setCell(1, 1, cell);
         const QString path = f.path(name);
         const QByteArray before = readFile(path);
         f.prompts->exportAnswers.enqueue({path, filter});
@@ -179,18 +189,65 @@ private slots:
         QCOMPARE(readFile(path), before);
     }
 
+    // Said in a notice, never as a failure of the program; what stands there stays.
+    void failedExportSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");
+        // A folder where the file should be: it cannot be replaced by a file.
+        QTest::newRow("a folder") << "Ordner.csv"
+                                  << "Die Datei %1 konnte nicht angelegt werden.";
+        QTest::newRow("a named pipe")
+            << "Rohr.csv"
+            << "%1 ist keine gewöhnliche Datei (sondern etwa eine Pipe oder ein Gerät); dorthin "
+               "wird nicht exportiert. Bitte wählen Sie einen anderen Namen.";
+    }
     void failedExportSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
         WindowFixture f(lexicon);
         Lexikon& w = *f.window;
-        // A folder where the file should be: it cannot be replaced by a file.
-        const QString path = f.path(QStringLiteral("Ordner.csv"));
-        QVERIFY(QDir().mkdir(path));
+        const QString path = f.path(name);
+        if (name.startsWith(QLatin1String("Ordner")))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QFileInfo before(path);
         f.prompts->exportAnswers.enqueue({path, csvFilter});
         w.exportSpreadsheet();
+        QCOMPARE(f.prompts->failures(), QStringList());
+        QCOMPARE(f.prompts->notices(), QStringList{notice.arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(QFileInfo(path).isDir(), before.isDir());
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+
+    // A file that is no text is refused by name, never imported as rows of its bytes.
+    void importRefusesWhatIsNoText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("seems");
+        QTest::newRow("an OpenDocument sheet")
+            << QByteArray("PK\x03\x04", 4) + QByteArray(26, '\0') +
+                   "mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK\x03\x04"
+            << "eine OpenDocument-Tabelle (.ods)";
+        QTest::newRow("NUL bytes in a file that is no UTF-16")
+            << QByteArray("Abt;\xE4\0\0\0\x01\x02;x\r\n", 13) << "eine Binärdatei";
+    }
+    void importRefusesWhatIsNoText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, seems);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QString path = f.path(QStringLiteral("Tabelle.ods"));
+        writeFile(path, bytes);
+        f.prompts->openAnswers.enqueue(path);
+        w.importSpreadsheet();
         QCOMPARE(f.prompts->notices(),
-                 QStringList{QStringLiteral("Die Datei %1 konnte nicht angelegt werden.")
-                                 .arg(QDir::toNativeSeparators(path))});
-        QVERIFY(QFileInfo(path).isDir());
+                 QStringList{QStringLiteral("Die Datei „Tabelle.ods“ ist keine Textdatei, sie "
+                                            "scheint %1 zu sein. Importiert werden CSV-Dateien; "
+                                            "eine Tabelle lässt sich in der Tabellenkalkulation "
+                                            "als CSV-Datei speichern.")
+                                 .arg(seems)});
+        QCOMPARE(w.table().count(), 3);
+        QVERIFY(!w.LexChanged());
     }
 };
 

@@ -296,14 +296,9 @@ inline QByteArray written(const LexiconTable& table, SaveProgress& progress) {
     return buffer.data();
 }
 
-// Whatever the reader accepts, saving and opening again gives the same rows (in their saved
-// form), and saving those again gives the same bytes.
-inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
-    ReadResult read = parseLexicon(bytes, mode);
-    if (!read.headerAccepted)
-        return {};
-    LexiconTable table;
-    table.replaceAll(std::move(read.block));
+// Saving the table and opening the file gives the same rows (in their saved form), and saving
+// those again gives the same bytes: no cell splits or ends its line.
+inline QString checkSavedRoundTrip(const LexiconTable& table) {
     const Rows expected = savedForm(rowsOf(table));
 
     SaveProgress progress;
@@ -331,6 +326,17 @@ inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
     if (written(again, secondProgress) != file)
         return QStringLiteral("saving the reopened table gives other bytes");
     return {};
+}
+
+// Whatever the reader accepts, saving and opening again gives the same rows (see
+// checkSavedRoundTrip).
+inline QString checkRoundTrip(const QByteArray& bytes, ReadMode mode) {
+    ReadResult read = parseLexicon(bytes, mode);
+    if (!read.headerAccepted)
+        return {};
+    LexiconTable table;
+    table.replaceAll(std::move(read.block));
+    return checkSavedRoundTrip(table);
 }
 
 } // namespace LexiconChecks

@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "gedcom/gedcomreader.h"
+#include "lexicon/lexiconfile.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/termlookup.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
 #include "support/gedcomfixtures.h"
@@ -256,6 +258,28 @@ private slots:
         QCOMPARE(lexicon.cell(2, 0), QStringLiteral("Gichter"));
         QCOMPARE(lexicon.cell(2, 2), QStringLiteral("Krankheit"));
         QCOMPARE(message->text(), QStringLiteral("1 Begriff übernommen."));
+    }
+
+    // A "#" of the family tree is taken over as pasting takes it: the saved row stays one row.
+    void takenOverTermWithAHashStaysOneRow() {
+        FamilyTreeTerms* window = openFamilyTree(
+            QStringLiteral("raute.ged"), "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n"
+                                         "1 OCCU Zimmermann#Tischler\n0 TRLR\n");
+        QVERIFY(window);
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("BegriffeUebernehmen"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        Lexikon& main = m_app->lexikon();
+        QCOMPARE(main.table().count(), 3);
+        QVERIFY(main.LexikonSichern());
+        ReadResult saved = parseLexicon(readFile(main.LexikonDatei()), ReadMode::Open);
+        LexiconTable reopened;
+        reopened.replaceAll(std::move(saved.block));
+        QCOMPARE(reopened.count(), 3);
+        QCOMPARE(rowOfTerm(reopened, QStringLiteral("ZimmermannTischler")) >= 0, true);
+        QCOMPARE(rowOfTerm(reopened, QStringLiteral("Zimmermann")), qint64(-1));
+        QCOMPARE(reopened.cell(rowOfTerm(reopened, QStringLiteral("ZimmermannTischler")), 2),
+                 QStringLiteral("Beruf"));
     }
 
     // The window over its narrow interfaces alone: a firm match gives "ähnlich", which the
