@@ -1,6 +1,7 @@
 #include "lexicon/lexiconfile.h"
 
 #include "files/safefile.h"
+#include "lexicon/bytescan.h"
 #include "lexicon/celltext.h"
 #include "lexicon/largememory.h"
 
@@ -241,33 +242,24 @@ char* put(char* out, QByteArrayView bytes) {
     return out + bytes.size();
 }
 
-// The first occurrence of ch from p on, or end.
-const char* findOrEnd(const char* p, const char* end, char ch) {
-    const void* at = std::memchr(p, ch, static_cast<size_t>(end - p));
-    return at ? static_cast<const char*>(at) : end;
-}
-
-// Writes the explanation with each line break as "<br>" (CR LF, then lone LF, then lone CR), the
-// text between breaks in one piece; out needs room for four bytes per byte of text.
+// Writes the explanation with each line break as "<br>" (CR LF, lone LF, lone CR), the text
+// between breaks in one piece; out needs room for four bytes per byte of text. One pass finds
+// both the breaks and a "#", which would split the line: BrokenCellError (see appendLine).
 char* putExplanation(char* out, QByteArrayView text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const char* cr = findOrEnd(p, end, '\r');
-    const char* lf = findOrEnd(p, end, '\n');
-    for (;;) {
-        const char* at = std::min(cr, lf);
-        out = put(out, QByteArrayView(p, at - p));
-        if (at == end)
-            return out;
+    const char* const p = text.data();
+    const qsizetype n = text.size();
+    qsizetype run = 0;
+    for (qsizetype at = findAnyOf<'#', '\r', '\n'>(p, 0, n); at < n;
+         at = findAnyOf<'#', '\r', '\n'>(p, run, n)) {
+        if (p[at] == '#')
+            throw BrokenCellError();
+        out = put(out, QByteArrayView(p + run, at - run));
         out = put(out, "<br>");
-        p = at + 1;
-        if (at == cr && p < end && *p == '\n')
-            ++p;
-        if (cr < p)
-            cr = findOrEnd(p, end, '\r');
-        if (lf < p)
-            lf = findOrEnd(p, end, '\n');
+        run = at + 1;
+        if (p[at] == '\r' && run < n && p[run] == '\n')
+            ++run;
     }
+    return put(out, QByteArrayView(p + run, n - run));
 }
 
 // Appends the line written for the row to out (without line end) and returns its length. The
@@ -278,9 +270,9 @@ template <class Rows> qsizetype appendLine(QByteArray& out, const Rows& table, q
     const QByteArrayView kind = trimmed(table.cellUtf8(row, 2));
     const QByteArrayView english = trimmed(table.cellUtf8(row, 3));
     // Every way into a cell cleans its text; a cell that still holds what would split or end
-    // its line is a fault of the program, and is never written as two rows or a cut one.
-    if (breaksLexiconLine(0, term) || breaksLexiconLine(1, explanation) ||
-        breaksLexiconLine(2, kind) || breaksLexiconLine(3, english))
+    // its line is a fault of the program, and is never written as two rows or a cut one. (The
+    // explanation is checked as it is written, in the same pass that finds its line breaks.)
+    if (breaksLexiconLine(0, term) || breaksLexiconLine(2, kind) || breaksLexiconLine(3, english))
         throw BrokenCellError();
     // Room for the longest outcome: a blank, three "#", and four bytes for every byte of the
     // explanation (a lone line break becomes "<br>").
