@@ -153,14 +153,7 @@ struct Token {
     bool dotted = false;
     bool digits = false;
     qsizetype start = 0; // where it starts in the text read
-    // Right after a minus sign or dash that starts the text or follows a blank ("-5 Jahre"; not
-    // a range such as "63-64").
-    bool negative = false;
 };
-
-bool isDash(QChar c) {
-    return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
-}
 
 // The words of the text; the fractions written with a slash become their signs in `text`.
 QList<Token> tokens(QString& text) {
@@ -179,10 +172,8 @@ QList<Token> tokens(QString& text) {
         const QString matched = match.captured();
         const bool dotted = matched.endsWith(QLatin1Char('.'));
         const QString bare = dotted ? matched.chopped(1) : matched;
-        const qsizetype start = match.capturedStart();
-        const bool negative = start > 0 && isDash(text.at(start - 1)) &&
-                              (start == 1 || text.at(start - 2).isSpace());
-        list.append({matched, normalized(bare), dotted, bare.front().isDigit(), start, negative});
+        list.append(
+            {matched, normalized(bare), dotted, bare.front().isDigit(), match.capturedStart()});
     }
     return list;
 }
@@ -252,7 +243,7 @@ private:
         const Token& t = list.at(i);
         qsizetype next = i + 1;
         // "-5 Jahre" is no age at all, as "-1750" is no year: refused, not read as 5 years.
-        if (t.negative && readsAsNumber(t)) {
+        if (followsMinusSign(t) && readsAsNumber(t)) {
             fail(negativeAgeMessage.arg(QLatin1Char('-') + t.text));
             return next;
         }
@@ -295,6 +286,23 @@ private:
         return next;
     }
 
+    // Right after a minus sign or dash that starts the text or follows a blank ("-5 Jahre"; not
+    // a range such as "63-64").
+    bool followsMinusSign(const Token& t) const {
+        const qsizetype at = t.start;
+        const auto isDash = [](QChar c) {
+            return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
+        };
+        return at > 0 && isDash(m_text.at(at - 1)) && (at == 1 || m_text.at(at - 2).isSpace());
+    }
+
+    bool readsAsNumber(const Token& t) const {
+        return t.digits || fractionSigns.contains(t.key) ||
+               t.key == QLatin1String("anderthalb") || fractionWords.contains(t.key) ||
+               numberInWords(QStringView(m_text).mid(t.start)).has_value() ||
+               (!unitWords().contains(t.key) && romanValue(t.key).has_value());
+    }
+
     // "weniger", "minus": the parts after it are taken off those before.
     void less(const Token& t) {
         if (m_lessToken)
@@ -309,13 +317,6 @@ private:
         if (!m_smallestGiven)
             return fail(nothingBeforeLessMessage.arg(t.text));
         m_lessToken = t;
-    }
-
-    bool readsAsNumber(const Token& t) const {
-        return t.digits || fractionSigns.contains(t.key) ||
-               t.key == QLatin1String("anderthalb") || fractionWords.contains(t.key) ||
-               numberInWords(QStringView(m_text).mid(t.start)).has_value() ||
-               (!unitWords().contains(t.key) && romanValue(t.key).has_value());
     }
 
     void number(const Number& n) {

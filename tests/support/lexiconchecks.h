@@ -258,7 +258,8 @@ inline bool startsLikeTitleLine(const QString& text) {
 
 // What saving keeps of a row: every cell trimmed of blanks, tabs and line breaks; a row with
 // nothing left is not written. A term that starts like a title line gets one leading blank, so
-// that its line is not taken for a title line when the file is opened.
+// that its line is not taken for a title line when the file is opened. An explanation's "<br>"
+// (in any letter case) is what the file writes for a line break, and is read back as one.
 inline Rows savedForm(const Rows& rows) {
     auto trim = [](const QString& cell) {
         auto blank = [](QChar ch) {
@@ -283,6 +284,8 @@ inline Rows savedForm(const Rows& rows) {
         }
         if (startsLikeTitleLine(trimmed[0]))
             trimmed[0].prepend(QLatin1Char(' '));
+        trimmed[1].replace(QStringLiteral("<br>"), QString::fromLatin1(LexiconFormat::lineEnd),
+                           Qt::CaseInsensitive);
         if (!empty)
             saved.push_back(trimmed);
     }
