@@ -1,10 +1,10 @@
 #include "lexicon/textfile.h"
 
+#include "files/safefile.h"
 #include "lexicon/lexiconfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString textOfBytes(QByteArray bytes) {
     return QString::fromUtf8(normalizedUtf8(std::move(bytes)));
@@ -23,16 +23,13 @@ QString readTextFile(const QString& path) {
 }
 
 TextFileOutcome writeTextFile(const QString& path, const QString& text) {
-    ignoreFileSizeSignal();
     const QString target = resolveSaveTarget(path);
-    QSaveFile file(target);
-    // Unbuffered, as the lexicon's save: QSaveFile would not notice a failure of its buffered
-    // last bytes when it commits.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    SafeFile file(target);
+    if (!file.open())
         return TextFileOutcome::CannotCreate;
     copyOwnershipAndAttributes(target, file.handle());
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
+    if (file.device().write(bytes) != bytes.size() || !file.commit())
         return TextFileOutcome::CannotWrite; // the save file is discarded, the old file stays
     return TextFileOutcome::Written;
 }
