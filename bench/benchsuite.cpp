@@ -97,6 +97,15 @@ struct Session {
         window->mergeLexicon();
         settle(ui::ListBox1(*window)->viewport());
     }
+    // An import ends with a notice of what came in ("… Einträge übernommen."): expected, once.
+    void takeImportNotice() {
+        const qsizetype before = prompts->messages.size();
+        prompts->messages.removeIf([](const QString& message) {
+            return message.endsWith(QStringLiteral(" übernommen.")) ||
+                   message.contains(QStringLiteral(" übernommen, "));
+        });
+        check(before - prompts->messages.size() == 1, QStringLiteral("no notice of the import"));
+    }
     void reportMessages() {
         for (const QString& message : prompts->messages)
             check(false, QStringLiteral("message shown: ") + message);
@@ -340,6 +349,7 @@ int childSession(const SessionOptions& o) {
             });
             check(empty.table().count() > table.count() / 2,
                   QStringLiteral("CSV import: %1 rows").arg(empty.table().count()));
+            empty.takeImportNotice();
             empty.reportMessages();
         }
         // The workbook once: its compression sets the pace.
@@ -347,6 +357,21 @@ int childSession(const SessionOptions& o) {
         measure(QStringLiteral("xlsx-export"), [&] { w.exportSpreadsheet(); });
         check(QFileInfo(xlsx).size() > 0, QStringLiteral("workbook not written"));
         s.reportMessages();
+        // That workbook into an empty lexicon: unzipping, its cells as text, the rows, the sort
+        // and the duplicates removed, up to the view showing them.
+        for (int run = 0; run < o.runs; ++run) {
+            ::sync();
+            Session empty;
+            empty.prompts->openAnswers.enqueue(xlsx);
+            measure(QStringLiteral("xlsx-import"), [&] {
+                empty.window->importSpreadsheet();
+                settle(ui::ListBox1(*empty.window)->viewport());
+            });
+            check(empty.table().count() > table.count() / 2,
+                  QStringLiteral("workbook import: %1 rows").arg(empty.table().count()));
+            empty.takeImportNotice();
+            empty.reportMessages();
+        }
     }
 
     if (wanted("recovery")) {
@@ -1099,6 +1124,9 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("workbook (.xlsx) export, once"), n, &s,
                             QStringLiteral("xlsx-export"), QStringLiteral("save"),
                             QStringLiteral("the save")});
+            rows.push_back({QStringLiteral("workbook import into an empty lexicon"), n, &s,
+                            QStringLiteral("xlsx-import"), QStringLiteral("save"),
+                            QStringLiteral("the save"), 5});
             rows.push_back({QStringLiteral("sort by column 0"), n, &s, QStringLiteral("sort0"),
                             QStringLiteral("sort0-base"), QStringLiteral("stable_sort keys"), 1.5});
             rows.push_back({QStringLiteral("sort by column 1"), n, &s, QStringLiteral("sort1"),

@@ -72,9 +72,11 @@ public:
         return {exportAnswers.isEmpty() ? QString() : exportAnswers.dequeue(), QString()};
     }
     std::optional<ImportSettings> askImport(QWidget*, const QString&, const CsvDocument& document,
-                                            const QStringList& headings) override {
+                                            const QStringList& headings,
+                                            const ImportCheck&) override {
         return proposeImportSettings(document, headings);
     }
+    std::optional<int> askSheet(QWidget*, const QString&, const QStringList&) override { return 0; }
     void beep() override { ++beeps; }
     void openUrl(const QUrl&) override {}
     void bringToFront(QWidget*) override {}

@@ -647,11 +647,34 @@ QString resolveSaveTarget(const QString& path) {
     throw LexiconFileError("too many symbolic links");
 }
 
+mode_t newFileMode() {
+    // The umask from the process's status (Linux 4.7 on): reading it with umask() would change it
+    // for a moment, for every thread.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(0666 & ~mask);
+            }
+        }
+    }
+    return 0644;
+}
+
 void copyOwnershipAndAttributes(const QString& path, int fd) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (fd < 0 || ::stat(name.constData(), &st) != 0)
-        return; // a new file: nothing to keep
+    if (fd < 0)
+        return;
+    if (::stat(name.constData(), &st) != 0) {
+        // A new file: the mode every new file of the user gets (a temporary file starts as the
+        // user's alone).
+        (void)::fchmod(fd, newFileMode());
+        return;
+    }
     // The owner only the superuser may give away; the group any member of it may set.
     if (::fchown(fd, st.st_uid, st.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);

@@ -125,6 +125,7 @@ SaveOutcome saveLexiconFile(const LexiconTable& table, const QString& path, Save
 QString resolveSaveTarget(const QString& path);
 // Gives the open file the owner, group (each only where the user may), access control list and
 // extended attributes of the file at path. Whatever the system does not permit is left out.
+// Where there is no file at path yet, the open file gets the mode the umask gives new files.
 void copyOwnershipAndAttributes(const QString& path, int fd);
 
 // The target is write-protected: it exists and its owner may not write it (checked on the mode

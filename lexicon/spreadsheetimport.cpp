@@ -109,7 +109,7 @@ CsvDocument CsvDocument::fromBytes(QByteArray bytes) {
     return document;
 }
 
-CsvDocument readCsvDocument(const QString& path) {
+QByteArray readImportFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw LexiconFileError("not a plain file");
     QFile file(path);
@@ -133,7 +133,11 @@ CsvDocument readCsvDocument(const QString& path) {
         if (got == 0)
             break;
     }
-    return CsvDocument::fromBytes(std::move(bytes));
+    return bytes;
+}
+
+CsvDocument readCsvDocument(const QString& path) {
+    return CsvDocument::fromBytes(readImportFile(path));
 }
 
 bool ImportSettings::takesAnyColumn() const {

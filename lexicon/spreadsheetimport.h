@@ -17,13 +17,16 @@ struct CsvDocument {
     // What the file seems to be when it is no text ("eine OpenDocument-Tabelle (.ods)"); it then
     // has no rows.
     QString notText;
+    bool separatorFixed = false; // a workbook's sheet, written as CSV by the import itself
 
     // Decodes the bytes (see Csv::decode) and detects the separator.
     static CsvDocument fromBytes(QByteArray bytes);
 };
 
-// Reads a CSV file; only a regular file is read (see readLexiconFile). Throws LexiconFileError
-// when it cannot be read.
+// The bytes of a file to import (CSV or workbook); only a regular file is read (see
+// readLexiconFile). Throws LexiconFileError when it cannot be read.
+QByteArray readImportFile(const QString& path);
+// Reads a CSV file (readImportFile, then CsvDocument::fromBytes).
 CsvDocument readCsvDocument(const QString& path);
 
 // How the import takes a file: its separator, whether its first row holds the column headings,
@@ -33,6 +36,8 @@ struct ImportSettings {
     char separator = ';';
     bool firstRowIsHeader = false;
     std::array<int, LexiconTable::ColumnCount> source{none, none, none, none};
+    // Rows whose term the lexicon has already are left out (else both are kept).
+    bool onlyNewTerms = false;
 
     bool takesAnyColumn() const;
     bool operator==(const ImportSettings&) const = default;

@@ -132,8 +132,9 @@ public:
     // "Exportieren...": the whole lexicon, or the selected rows when more than one is selected,
     // as CSV or as a workbook, by the type chosen or the ending typed.
     void exportSpreadsheet();
-    // "Importieren...": the rows of a CSV file, taken as the import dialog says, added as a merge
-    // adds them (sorted by term, duplicate entries removed), as one undo step.
+    // "Importieren...": the rows of a CSV file or of a workbook's sheet, taken as the import
+    // dialog says, added as a merge adds them (sorted by term, duplicate entries removed), as one
+    // undo step; a notice then says how many came in and how many were there already.
     void importSpreadsheet();
 
     // --- Crash recovery: the unsaved rows are written to a recovery file now and then
@@ -235,6 +236,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::optional<CsvDocument> readImportDocument(const QString& path);
     void _CreateControls0();
     void nameFields();
     // Creates a control at its design place; it keeps its distance to the given window edges

@@ -2,9 +2,11 @@
 // the import dialog in windows/.
 #include "mainwindow/lexikon.h"
 
+#include "lexicon/importcheck.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/spreadsheetexport.h"
 #include "lexicon/spreadsheetimport.h"
+#include "lexicon/workbookimport.h"
 #include "mainwindow/lexiconview.h"
 
 #include <QDir>
@@ -21,7 +23,8 @@ const QString exportSelectedTitle = QStringLiteral("Die %1 ausgewählten Zeilen 
 const QString importTitle = QStringLiteral("Tabelle importieren");
 const QString csvFilter = QStringLiteral("CSV-Datei, Semikolon getrennt (*.csv)");
 const QString xlsxFilter = QStringLiteral("Excel-Arbeitsmappe (*.xlsx)");
-const QString importFilter = QStringLiteral("CSV-Datei (*.csv *.txt)");
+const QString importFilter = QStringLiteral(
+    "Tabellen (*.csv *.txt *.xlsx *.ods *.xml *.gnumeric *.CSV *.TXT *.XLSX *.ODS *.XML)");
 const QString allFilesFilter = QStringLiteral("Alle Dateien (*)");
 const QString defaultExportName = QStringLiteral("Lexikon");
 // The name of the step in the Edit menu's "Rückgängig: …".
@@ -52,10 +55,42 @@ const QString nulCharacterNotice =
                    "geschrieben.");
 const QString notTextNotice =
     QStringLiteral("Die Datei „%1“ ist keine Textdatei, sie scheint %2 zu sein. Importiert werden "
-                   "CSV-Dateien; eine Tabelle lässt sich in der Tabellenkalkulation als CSV-Datei "
-                   "speichern.");
+                   "CSV-Dateien, Arbeitsmappen (.xlsx) und OpenDocument-Tabellen (.ods).");
 const QString nothingToImportNotice =
     QStringLiteral("Die Datei enthält keine Zeilen für die gewählten Spalten.");
+const QString damagedWorkbookNotice =
+    QStringLiteral("Die Datei %1 ist beschädigt oder keine Arbeitsmappe, die gelesen werden kann. "
+                   "Es wurde nichts übernommen.");
+const QString emptyWorkbookNotice = QStringLiteral("Die Arbeitsmappe %1 enthält keine Zeilen.");
+const QString importedCounts = QStringLiteral("%1 übernommen, %2 schon vorhanden.");
+const QString importedOnly = QStringLiteral("%1 übernommen.");
+const QString nothingNewNotice =
+    QStringLiteral("Keine neuen Einträge übernommen: die %1 Zeilen der Datei stehen schon im "
+                   "Lexikon.");
+const QString nothingNewOneNotice =
+    QStringLiteral("Keine neuen Einträge übernommen: die Zeile der Datei steht schon im Lexikon.");
+
+// "1.234 Einträge übernommen, 56 waren schon vorhanden."
+QString importCountsLine(qint64 added, qint64 present) {
+    const QLocale german(QLocale::German);
+    const QString entries = added == 1 ? QStringLiteral("1 Eintrag")
+                                       : german.toString(added) + QStringLiteral(" Einträge");
+    if (present == 0)
+        return importedOnly.arg(entries);
+    const QString were = present == 1 ? QStringLiteral("1 war")
+                                      : german.toString(present) + QStringLiteral(" waren");
+    return importedCounts.arg(entries, were);
+}
+
+// An import saves nothing: the notice says only how lines were read.
+QString importReencodedNotice(qint64 lines) {
+    if (lines == 1)
+        return QStringLiteral("1 Zeile der Datei war nicht in UTF-8 geschrieben und wurde als "
+                              "Windows-1252 gelesen.");
+    return QStringLiteral("%1 Zeilen der Datei waren nicht in UTF-8 geschrieben und wurden als "
+                          "Windows-1252 gelesen.")
+        .arg(QLocale(QLocale::German).toString(lines));
+}
 constexpr int termInNoticeCharacters = 40;
 
 // Where the file dialogs of import and export start: beside the lexicon file, else on the
@@ -152,6 +187,51 @@ void Lexikon::exportSpreadsheet() {
     });
 }
 
+// The file to import as CSV text: a CSV file as it is, a workbook's sheet (asking which one when
+// it has several) written as CSV. Nothing when the user cancelled or was told why not.
+std::optional<CsvDocument> Lexikon::readImportDocument(const QString& path) {
+    QByteArray bytes = readImportFile(path);
+    const WorkbookFormat format = detectWorkbook(bytes);
+    if (format == WorkbookFormat::None) {
+        CsvDocument document = CsvDocument::fromBytes(std::move(bytes));
+        if (!document.notText.isEmpty()) {
+            hinweis(notTextNotice.arg(QFileInfo(path).fileName(), document.notText));
+            return std::nullopt;
+        }
+        return document;
+    }
+    const QString shownPath = QDir::toNativeSeparators(path);
+    std::vector<WorkbookSheet> sheets;
+    try {
+        if (format != WorkbookFormat::Damaged)
+            sheets = readWorkbook(bytes, format);
+    } catch (const WorkbookError&) {
+        sheets.clear();
+    }
+    if (format == WorkbookFormat::Damaged || sheets.empty()) {
+        hinweis(damagedWorkbookNotice.arg(shownPath));
+        return std::nullopt;
+    }
+    bytes = QByteArray(); // the sheets hold what is needed
+    // Sheets without any cell are not offered.
+    std::erase_if(sheets, [](const WorkbookSheet& sheet) { return sheet.document.utf8.isEmpty(); });
+    if (sheets.empty()) {
+        hinweis(emptyWorkbookNotice.arg(shownPath));
+        return std::nullopt;
+    }
+    size_t chosen = 0;
+    if (sheets.size() > 1) {
+        QStringList names;
+        for (const WorkbookSheet& sheet : sheets)
+            names.append(sheet.name);
+        const std::optional<int> answer = m_prompts->askSheet(this, path, names);
+        if (!answer || *answer < 0 || static_cast<size_t>(*answer) >= sheets.size())
+            return std::nullopt;
+        chosen = static_cast<size_t>(*answer);
+    }
+    return std::move(sheets[chosen].document);
+}
+
 void Lexikon::importSpreadsheet() {
     guarded(QStringLiteral("Lexikon/Importieren"), ReportFailure::Caught, [&] {
         const QString path = m_prompts->openFile(this, importTitle, startFolder(m_lexikonDatei),
@@ -159,29 +239,43 @@ void Lexikon::importSpreadsheet() {
         if (path.isEmpty())
             return;
         secureUnsavedWork();
-        CsvDocument document = readCsvDocument(path);
-        if (!document.notText.isEmpty()) {
-            hinweis(notTextNotice.arg(QFileInfo(path).fileName(), document.notText));
+        std::optional<CsvDocument> document = readImportDocument(path);
+        if (!document)
             return;
-        }
+        const ImportCheck check(*m_table);
         const std::optional<ImportSettings> settings =
-            m_prompts->askImport(this, path, document, m_table->headings());
+            m_prompts->askImport(this, path, *document, m_table->headings(), check);
         if (!settings || !settings->takesAnyColumn())
             return;
-        LexiconBlock block = importRows(std::move(document.utf8), *settings);
-        if (block.rows.empty()) {
-            hinweis(nothingToImportNotice);
-            return;
+        const qint64 reencodedLines = document->reencodedLines;
+        LexiconBlock block = importRows(std::move(document->utf8), *settings);
+        document.reset();
+        const auto incoming = static_cast<qint64>(block.rows.size());
+        if (settings->onlyNewTerms)
+            block = check.onlyNewTerms(std::move(block));
+        QStringList lines;
+        if (incoming == 0) {
+            lines.append(nothingToImportNotice);
+        } else if (check.count(block).newEntries == 0) {
+            // Every row is in the lexicon already: nothing changes, and no step is recorded.
+            lines.append(incoming == 1
+                             ? nothingNewOneNotice
+                             : nothingNewNotice.arg(QLocale(QLocale::German).toString(incoming)));
+        } else {
+            const qint64 before = m_table->count();
+            {
+                // One step: the rows, the sort and the removed duplicates go back together.
+                const auto step = m_history->begin(importStep, true);
+                m_history->appendBlock({}, std::move(block));
+                sortByTerm();
+                m_history->removeDuplicates({}, LexiconTable::Duplicate::Entry);
+            }
+            showRowCount();
+            const qint64 added = std::max<qint64>(0, m_table->count() - before);
+            lines.append(importCountsLine(added, std::max<qint64>(0, incoming - added)));
         }
-        {
-            // One step: the rows, the sort and the removed duplicates go back together.
-            const auto step = m_history->begin(importStep, true);
-            m_history->appendBlock({}, std::move(block));
-            sortByTerm();
-            m_history->removeDuplicates({}, LexiconTable::Duplicate::Entry);
-        }
-        showRowCount();
-        if (document.reencodedLines > 0)
-            hinweis(reencodedNotice(document.reencodedLines));
+        if (reencodedLines > 0)
+            lines.append(importReencodedNotice(reencodedLines));
+        hinweis(lines.join(QLatin1Char('\n')));
     });
 }

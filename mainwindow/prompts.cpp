@@ -7,12 +7,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
 namespace {
+const QString sheetQuestionTitle = QStringLiteral("Tabellenblatt wählen");
+const QString sheetQuestion =
+    QStringLiteral("Die Arbeitsmappe %1 hat mehrere Tabellenblätter. Welches soll importiert "
+                   "werden?");
 const QString okCaption = QStringLiteral("OK");
 const QString continueCaption = QStringLiteral("Weiter");
 const QString saveCaption = QStringLiteral("Sichern");
@@ -184,11 +189,23 @@ Prompts::ExportChoice SystemPrompts::exportFile(QWidget* parent, const QString& 
 
 std::optional<ImportSettings> SystemPrompts::askImport(QWidget* parent, const QString& path,
                                                        const CsvDocument& document,
-                                                       const QStringList& headings) {
-    ImportDialog dialog(document, QFileInfo(path).fileName(), headings, parent);
+                                                       const QStringList& headings,
+                                                       const ImportCheck& check) {
+    ImportDialog dialog(document, QFileInfo(path).fileName(), headings, &check, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.settings();
+}
+
+std::optional<int> SystemPrompts::askSheet(QWidget* parent, const QString& path,
+                                           const QStringList& sheets) {
+    bool chosen = false;
+    const QString sheet = QInputDialog::getItem(parent, sheetQuestionTitle,
+                                                sheetQuestion.arg(QFileInfo(path).fileName()),
+                                                sheets, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<int>(sheets.indexOf(sheet));
 }
 
 void SystemPrompts::beep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/importcheck.h"
 #include "lexicon/spreadsheetimport.h"
 
 #include <QString>
@@ -57,10 +58,15 @@ public:
                                     const QString& proposedPath, const QStringList& filters,
                                     const QString& selectedFilter) = 0;
     // The import's dialog over a file read: its first rows, and which of its columns go into
-    // the lexicon's (headings: the list's four headings). Nothing when cancelled.
+    // the lexicon's (headings: the list's four headings); the check counts the rows whose term
+    // the lexicon has with another explanation. Nothing when cancelled.
     virtual std::optional<ImportSettings> askImport(QWidget* parent, const QString& path,
                                                     const CsvDocument& document,
-                                                    const QStringList& headings) = 0;
+                                                    const QStringList& headings,
+                                                    const ImportCheck& check) = 0;
+    // Which sheet of a workbook to import (an index into sheets); nothing when cancelled.
+    virtual std::optional<int> askSheet(QWidget* parent, const QString& path,
+                                        const QStringList& sheets) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl& url) = 0;
     virtual void bringToFront(QWidget* window) = 0;
@@ -87,7 +93,10 @@ public:
                             const QStringList& filters, const QString& selectedFilter) override;
     std::optional<ImportSettings> askImport(QWidget* parent, const QString& path,
                                             const CsvDocument& document,
-                                            const QStringList& headings) override;
+                                            const QStringList& headings,
+                                            const ImportCheck& check) override;
+    std::optional<int> askSheet(QWidget* parent, const QString& path,
+                                const QStringList& sheets) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
     void bringToFront(QWidget* window) override;

@@ -109,7 +109,8 @@ for file in "${expected_files[@]}"; do
   grep -qx "usr/$file" "$work/deb-contents" || fail "not in the package: usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libxlsxwriter4 libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libxlsxwriter4 liborcus-0.17-0 \
+  liborcus-parser-0.17-0 libc6 libstdc++6; do
   [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"

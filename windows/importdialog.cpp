@@ -1,12 +1,18 @@
 #include "windows/importdialog.h"
 
+#include "lexicon/importcheck.h"
+#include "lexicon/lexiconfile.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -28,6 +34,12 @@ const QString noColumn = QStringLiteral("—");
 const QString numberedColumn = QStringLiteral("Spalte %1");
 const QString namedColumn = QStringLiteral("Spalte %1: %2");
 const QString previewText = QStringLiteral("Die ersten Zeilen der Datei:");
+const QString oneOtherExplanation =
+    QStringLiteral("1 Begriff steht schon mit anderer Erklärung im Lexikon");
+const QString otherExplanations =
+    QStringLiteral("%1 Begriffe stehen schon mit anderer Erklärung im Lexikon");
+const QString keepBothCaption = QStringLiteral("beide behalten");
+const QString onlyNewTermsCaption = QStringLiteral("nur neue Begriffe übernehmen");
 const QString importCaption = QStringLiteral("Importieren");
 const QString cancelCaption = QStringLiteral("Abbrechen");
 // Enough rows to see the header and the first rows whatever the header choice.
@@ -37,8 +49,8 @@ constexpr int maxPreviewColumnWidth = 240;
 } // namespace
 
 ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
-                           const QStringList& headings, QWidget* parent)
-    : QDialog(parent), m_document(document), m_headings(headings) {
+                           const QStringList& headings, const ImportCheck* check, QWidget* parent)
+    : QDialog(parent), m_document(document), m_check(check), m_headings(headings) {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(dialogTitle);
     setAccessibleName(dialogTitle);
@@ -56,6 +68,8 @@ ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
     m_separator->addItem(commaCaption, QVariant::fromValue(int(',')));
     m_separator->addItem(tabCaption, QVariant::fromValue(int('\t')));
     form->addRow(separatorLabel, m_separator);
+    // A workbook's sheet has no separator to choose.
+    form->setRowVisible(m_separator, !document.separatorFixed);
     layout->addLayout(form);
 
     m_header = new QCheckBox(headerCaption, this);
@@ -75,6 +89,7 @@ ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             ImportSettings current = settings();
             m_import->setEnabled(current.takesAnyColumn());
+            countOtherExplanations();
         });
     }
     layout->addLayout(columns);
@@ -90,6 +105,24 @@ ImportDialog::ImportDialog(const CsvDocument& document, const QString& fileName,
     m_preview->setWordWrap(false);
     m_preview->horizontalHeader()->setMaximumSectionSize(maxPreviewColumnWidth);
     layout->addWidget(m_preview, 1);
+
+    m_otherExplanations = new QLabel(this);
+    m_otherExplanations->setObjectName(QStringLiteral("otherExplanations"));
+    m_keepBoth = new QRadioButton(keepBothCaption, this);
+    m_keepBoth->setObjectName(QStringLiteral("keepBoth"));
+    m_keepBoth->setChecked(true);
+    m_onlyNewTerms = new QRadioButton(onlyNewTermsCaption, this);
+    m_onlyNewTerms->setObjectName(QStringLiteral("onlyNewTerms"));
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(m_keepBoth);
+    choice->addWidget(m_onlyNewTerms);
+    choice->addStretch(1);
+    layout->addWidget(m_otherExplanations);
+    layout->addLayout(choice);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_otherExplanations), static_cast<QWidget*>(m_keepBoth),
+          static_cast<QWidget*>(m_onlyNewTerms)})
+        widget->hide();
 
     auto* buttons = new QDialogButtonBox(this);
     m_import = buttons->addButton(importCaption, QDialogButtonBox::AcceptRole);
@@ -112,7 +145,30 @@ ImportSettings ImportDialog::settings() const {
     result.firstRowIsHeader = m_header->isChecked();
     for (int column = 0; column < LexiconTable::ColumnCount; ++column)
         result.source[column] = m_columns[column]->currentData().toInt();
+    result.onlyNewTerms = !m_onlyNewTerms->isHidden() && m_onlyNewTerms->isChecked();
     return result;
+}
+
+void ImportDialog::countOtherExplanations() {
+    ImportSettings current = settings();
+    current.onlyNewTerms = false;
+    if (!m_check || m_check->lexiconIsEmpty() || current == m_counted)
+        return;
+    m_counted = current;
+    qint64 count = 0;
+    if (current.takesAnyColumn()) {
+        try {
+            count = m_check->count(importRows(m_document.utf8, current)).otherExplanation;
+        } catch (const LexiconFileError&) {
+            count = 0; // a cell too long: the import itself says so
+        }
+    }
+    m_otherExplanations->setText(
+        count == 1 ? oneOtherExplanation
+                   : otherExplanations.arg(QLocale(QLocale::German).toString(count)));
+    m_otherExplanations->setVisible(count > 0);
+    m_keepBoth->setVisible(count > 0);
+    m_onlyNewTerms->setVisible(count > 0);
 }
 
 void ImportDialog::separatorChosen() {
@@ -167,4 +223,5 @@ void ImportDialog::refresh() {
     }
     // A few rows only: their widths are measured at once.
     m_preview->resizeColumnsToContents();
+    countOtherExplanations();
 }

@@ -8,24 +8,30 @@
 
 #include <array>
 
+class ImportCheck;
 class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-// Asks how a CSV file goes into the lexicon: its separator (as detected, to be changed), whether
-// its first row holds headings, and which of its columns becomes the term, the explanation, the
-// kind and the English ("—" for none), with the first rows of the file to see. It starts with
-// what proposeImportSettings makes of the file. Tests find the controls by their object names:
-// "separator", "firstRowIsHeader", "column0" to "column3", "preview", "importButton".
+// Asks how a CSV file or a workbook's sheet goes into the lexicon: the CSV file's separator (as
+// detected, to be changed), whether its first row holds headings, and which of its columns
+// becomes the term, the explanation, the kind and the English ("—" for none), with the first rows
+// of the file to see. It starts with what proposeImportSettings makes of the file. When incoming
+// rows have terms the lexicon holds with another explanation, it says how many and asks whether
+// to keep both or take only new terms. Tests find the controls by their object names:
+// "separator", "firstRowIsHeader", "column0" to "column3", "preview", "otherExplanations",
+// "keepBoth", "onlyNewTerms", "importButton".
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    // The document must outlive the dialog; headings are the list's four headings.
+    // The document (and the check, when given) must outlive the dialog; headings are the list's
+    // four headings.
     ImportDialog(const CsvDocument& document, const QString& fileName, const QStringList& headings,
-                 QWidget* parent = nullptr);
+                 const ImportCheck* check = nullptr, QWidget* parent = nullptr);
 
     ImportSettings settings() const;
 
@@ -36,8 +42,11 @@ private:
     void separatorChosen();
     void apply(const ImportSettings& settings);
     void refresh();
+    void countOtherExplanations();
 
     const CsvDocument& m_document;
+    const ImportCheck* m_check;
+    ImportSettings m_counted; // the settings the count below was made for
     QStringList m_headings;
     QList<QStringList> m_records; // the first rows, split at the chosen separator
     qsizetype m_fields = 0;       // the most fields of those rows
@@ -47,5 +56,8 @@ private:
     std::array<QComboBox*, LexiconTable::ColumnCount> m_columns{};
     QTableView* m_preview = nullptr;
     QStandardItemModel* m_model = nullptr;
+    QLabel* m_otherExplanations = nullptr;
+    QRadioButton* m_keepBoth = nullptr;
+    QRadioButton* m_onlyNewTerms = nullptr;
     QPushButton* m_import = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
+#include "support/workbookfixtures.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
@@ -66,8 +67,10 @@ private slots:
                               "Zehnt|Abgabe\nan die Kirche||tithe", "Zoll|Abgabe||toll"}));
         QVERIFY(w.LexChanged());
         QCOMPARE(ui::Label2(w)->text(), QStringLiteral("6"));
-        QCOMPARE(f.prompts->notices().size(), 1); // the line read as Windows-1252
-        QVERIFY(f.prompts->notices()[0].startsWith(QStringLiteral("1 Zeile der Datei")));
+        // What came in, and the line read as Windows-1252 (an import saves nothing).
+        QCOMPARE(f.prompts->notices(),
+                 QStringList{"3 Einträge übernommen.\n1 Zeile der Datei war nicht in UTF-8 "
+                             "geschrieben und wurde als Windows-1252 gelesen."});
 
         QUndoStack& stack = w.history().stack();
         QCOMPARE(stack.undoText(), QStringLiteral("Importieren"));
@@ -89,6 +92,127 @@ private slots:
         w.importSpreadsheet();
         QCOMPARE(w.table().count(), 3);
         QCOMPARE(w.table().cell(0, 0), QStringLiteral("Abt"));
+        // Nothing added: said so, and no step to take back.
+        QCOMPARE(f.prompts->notices(),
+                 QStringList{"Keine neuen Einträge übernommen: die Zeile der Datei steht schon "
+                             "im Lexikon."});
+        QVERIFY(!w.history().stack().canUndo());
+        QVERIFY(!w.LexChanged());
+    }
+
+    // Terms the lexicon has with another explanation: both kept (the default), or only the new
+    // terms taken; the notice counts what came in and what was there.
+    void otherExplanations_data() {
+        QTest::addColumn<bool>("onlyNewTerms");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("both kept")
+            << false << QStringList{"Abt|Leiter||", "Neu|etwas||"}
+            << "2 Einträge übernommen, 1 war schon vorhanden.";
+        QTest::newRow("only new terms")
+            << true << QStringList{"Neu|etwas||"} << "1 Eintrag übernommen, 2 waren schon vorhanden.";
+    }
+    void otherExplanations() {
+        QFETCH(bool, onlyNewTerms);
+        QFETCH(QStringList, added);
+        QFETCH(QString, notice);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QStringList before = entries(w);
+        const QString csv = f.path(QStringLiteral("neu.csv"));
+        writeFile(csv, "Begriff;Deutsch;Art;Englisch\nAbt;Leiter;;\nNeu;etwas;;\n"
+                       "ACKER;feld;land;FIELD\n");
+        f.prompts->openAnswers.enqueue(csv);
+        f.prompts->onlyNewTerms = onlyNewTerms;
+        w.importSpreadsheet();
+        QCOMPARE(f.prompts->importedCounts.otherExplanation, 1); // "Abt"
+        QStringList expected = before + added;
+        std::sort(expected.begin(), expected.end());
+        QStringList now = entries(w);
+        std::sort(now.begin(), now.end());
+        QCOMPARE(now, expected);
+        QCOMPARE(f.prompts->notices(), QStringList{notice});
+    }
+
+    // A workbook or OpenDocument sheet, known by its content whatever its name: the sheet asked
+    // for, then the same dialog and the same merge as a CSV file.
+    void workbookImport_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Excel workbook") << WorkbookFixtures::handWrittenXlsx() << "Liste.xlsx";
+        QTest::newRow("OpenDocument sheet") << WorkbookFixtures::handWrittenOds() << "Liste.ods";
+        QTest::newRow("workbook under another name")
+            << WorkbookFixtures::handWrittenXlsx() << "Liste.csv";
+    }
+    void workbookImport() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QString path = f.path(name);
+        writeFile(path, file);
+        f.prompts->openAnswers.enqueue(path);
+        f.prompts->sheetAnswers.enqueue(1);
+        w.importSpreadsheet();
+        QCOMPARE(f.prompts->offeredSheets, (QStringList{"Zellen", "Liste"}));
+        QCOMPARE(f.prompts->texts(QStringLiteral("import")), QStringList{path});
+        QCOMPARE(entries(w),
+                 (QStringList{"Abt|Vorsteher eines Klosters|Beruf|abbot",
+                              "Abt|Vorsteher eines Klosters||", "Acker|Feld|Land|field",
+                              "Zoll|Abgabe||toll", "Zoll|Abgabe||"}));
+        QCOMPARE(f.prompts->notices(), QStringList{"2 Einträge übernommen."});
+        QCOMPARE(w.history().stack().undoText(), QStringLiteral("Importieren"));
+    }
+
+    void damagedWorkbookIsRefused_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray xlsx = WorkbookFixtures::handWrittenXlsx();
+        QTest::newRow("cut short") << xlsx.left(xlsx.size() - 100);
+        QTest::newRow("sheet broken")
+            << WorkbookFixtures::handWrittenXlsx({"</sheetData>", "</sheetDat>"});
+    }
+    void damagedWorkbookIsRefused() {
+        QFETCH(QByteArray, file);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QStringList before = entries(w);
+        const QString path = f.path(QStringLiteral("kaputt.xlsx"));
+        writeFile(path, file);
+        f.prompts->openAnswers.enqueue(path);
+        w.importSpreadsheet();
+        QCOMPARE(f.prompts->notices(),
+                 QStringList{QStringLiteral("Die Datei %1 ist beschädigt oder keine Arbeitsmappe, "
+                                            "die gelesen werden kann. Es wurde nichts übernommen.")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QVERIFY(f.prompts->texts(QStringLiteral("import")).isEmpty());
+        QCOMPARE(entries(w), before);
+        QVERIFY(!w.history().stack().canUndo());
+        QVERIFY(!w.LexChanged());
+    }
+
+    // A new export file is made as every new file of the user: with the umask's permissions.
+    void newExportFileGetsTheUmask_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("CSV, umask 022") << "neu.csv" << csvFilter << 022;
+        QTest::newRow("workbook, umask 022") << "neu.xlsx" << xlsxFilter << 022;
+        QTest::newRow("workbook, umask 027") << "neu.xlsx" << xlsxFilter << 027;
+    }
+    void newExportFileGetsTheUmask() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(int, mask);
+        WindowFixture f(lexicon);
+        Lexikon& w = *f.window;
+        const QString path = f.path(name);
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        f.prompts->exportAnswers.enqueue({path, filter});
+        w.exportSpreadsheet();
+        ::umask(previous);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0666 & ~mask);
     }
 
     void cancelledOrEmptyImportChangesNothing_data() {
@@ -224,10 +348,8 @@ private slots:
     void importRefusesWhatIsNoText_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("seems");
-        QTest::newRow("an OpenDocument sheet")
-            << QByteArray("PK\x03\x04", 4) + QByteArray(26, '\0') +
-                   "mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK\x03\x04"
-            << "eine OpenDocument-Tabelle (.ods)";
+        QTest::newRow("a PDF file")
+            << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n") << "eine PDF-Datei";
         QTest::newRow("NUL bytes in a file that is no UTF-16")
             << QByteArray("Abt;\xE4\0\0\0\x01\x02;x\r\n", 13) << "eine Binärdatei";
     }
@@ -242,9 +364,9 @@ private slots:
         w.importSpreadsheet();
         QCOMPARE(f.prompts->notices(),
                  QStringList{QStringLiteral("Die Datei „Tabelle.ods“ ist keine Textdatei, sie "
-                                            "scheint %1 zu sein. Importiert werden CSV-Dateien; "
-                                            "eine Tabelle lässt sich in der Tabellenkalkulation "
-                                            "als CSV-Datei speichern.")
+                                            "scheint %1 zu sein. Importiert werden CSV-Dateien, "
+                                            "Arbeitsmappen (.xlsx) und OpenDocument-Tabellen "
+                                            "(.ods).")
                                  .arg(seems)});
         QCOMPARE(w.table().count(), 3);
         QVERIFY(!w.LexChanged());

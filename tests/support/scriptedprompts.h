@@ -32,6 +32,10 @@ public:
     QQueue<ExportChoice> exportAnswers;   // empty: cancelled
     // empty: the dialog's proposal accepted; nullopt: cancelled
     QQueue<std::optional<ImportSettings>> importAnswers;
+    bool onlyNewTerms = false;           // the import dialog's "nur neue Begriffe übernehmen"
+    ImportCheck::Counts importedCounts;  // what the import dialog counted for its answer
+    QQueue<std::optional<int>> sheetAnswers; // empty: the first sheet
+    QStringList offeredSheets;
     QStringList exportTitles;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QStringList openTitles;
@@ -90,11 +94,23 @@ public:
     }
     std::optional<ImportSettings> askImport(QWidget*, const QString& path,
                                             const CsvDocument& document,
-                                            const QStringList& headings) override {
+                                            const QStringList& headings,
+                                            const ImportCheck& check) override {
         shown.append({"import", path});
-        if (importAnswers.isEmpty())
-            return proposeImportSettings(document, headings);
-        return importAnswers.dequeue();
+        std::optional<ImportSettings> answer = importAnswers.isEmpty()
+                                                   ? proposeImportSettings(document, headings)
+                                                   : importAnswers.dequeue();
+        importedCounts = answer ? check.count(importRows(document.utf8, *answer))
+                                : ImportCheck::Counts{};
+        if (answer && onlyNewTerms)
+            answer->onlyNewTerms = true;
+        return answer;
+    }
+    std::optional<int> askSheet(QWidget*, const QString& path,
+                                const QStringList& sheets) override {
+        shown.append({"sheet", path});
+        offeredSheets = sheets;
+        return sheetAnswers.isEmpty() ? std::optional<int>(0) : sheetAnswers.dequeue();
     }
     void beep() override { shown.append(Shown{QStringLiteral("beep"), QString()}); }
     void openUrl(const QUrl& url) override { shown.append({"url", url.toString()}); }
