@@ -56,8 +56,18 @@ void ContentHash::add(QByteArrayView bytes) {
         mixBlock(m_tail);
         m_tailSize = 0;
     }
-    for (; n >= blockSize; p += blockSize, n -= blockSize)
-        mixBlock(p);
+    // The lanes in registers for the whole run of blocks: the bulk of a saved file passes here.
+    static_assert(lanes == 4);
+    quint64 s0 = m_state[0], s1 = m_state[1], s2 = m_state[2], s3 = m_state[3];
+    for (; n >= blockSize; p += blockSize, n -= blockSize) {
+        quint64 w[lanes];
+        std::memcpy(w, p, sizeof w);
+        s0 = mixWord(s0, w[0]);
+        s1 = mixWord(s1, w[1]);
+        s2 = mixWord(s2, w[2]);
+        s3 = mixWord(s3, w[3]);
+    }
+    m_state[0] = s0, m_state[1] = s1, m_state[2] = s2, m_state[3] = s3;
     std::memcpy(m_tail, p, static_cast<size_t>(n));
     m_tailSize = static_cast<int>(n);
 }

@@ -1,6 +1,7 @@
 #include "lexicon/lexiconfile.h"
 
 #include "files/safefile.h"
+#include "lexicon/bytescan.h"
 #include "lexicon/celltext.h"
 #include "lexicon/largememory.h"
 
@@ -241,63 +242,58 @@ char* put(char* out, QByteArrayView bytes) {
     return out + bytes.size();
 }
 
-// The first occurrence of ch from p on, or end.
-const char* findOrEnd(const char* p, const char* end, char ch) {
-    const void* at = std::memchr(p, ch, static_cast<size_t>(end - p));
-    return at ? static_cast<const char*>(at) : end;
-}
-
-// Writes the explanation with each line break as "<br>" (CR LF, then lone LF, then lone CR), the
-// text between breaks in one piece; out needs room for four bytes per byte of text.
+// Writes the explanation with each line break as "<br>" (CR LF, lone LF, lone CR), the text
+// between breaks in one piece; out needs room for four bytes per byte of text. One pass finds
+// both the breaks and a "#", which would split the line: BrokenCellError (see appendLine).
 char* putExplanation(char* out, QByteArrayView text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const char* cr = findOrEnd(p, end, '\r');
-    const char* lf = findOrEnd(p, end, '\n');
-    for (;;) {
-        const char* at = std::min(cr, lf);
-        out = put(out, QByteArrayView(p, at - p));
-        if (at == end)
-            return out;
+    const char* const p = text.data();
+    const qsizetype n = text.size();
+    qsizetype run = 0;
+    for (qsizetype at = findAnyOf<'#', '\r', '\n'>(p, 0, n); at < n;
+         at = findAnyOf<'#', '\r', '\n'>(p, run, n)) {
+        if (p[at] == '#')
+            throw BrokenCellError();
+        out = put(out, QByteArrayView(p + run, at - run));
         out = put(out, "<br>");
-        p = at + 1;
-        if (at == cr && p < end && *p == '\n')
-            ++p;
-        if (cr < p)
-            cr = findOrEnd(p, end, '\r');
-        if (lf < p)
-            lf = findOrEnd(p, end, '\n');
+        run = at + 1;
+        if (p[at] == '\r' && run < n && p[run] == '\n')
+            ++run;
     }
+    return put(out, QByteArrayView(p + run, n - run));
 }
 
-template <class Rows> void composeLineInto(QByteArray& line, const Rows& table, qint64 row) {
+// Appends the line written for the row to out (without line end) and returns its length. The
+// line is written in place, with no copy of its own.
+template <class Rows> qsizetype appendLine(QByteArray& out, const Rows& table, qint64 row) {
     const QByteArrayView term = trimmed(table.cellUtf8(row, 0));
     const QByteArrayView explanation = trimmed(table.cellUtf8(row, 1));
     const QByteArrayView kind = trimmed(table.cellUtf8(row, 2));
     const QByteArrayView english = trimmed(table.cellUtf8(row, 3));
     // Every way into a cell cleans its text; a cell that still holds what would split or end
-    // its line is a fault of the program, and is never written as two rows or a cut one.
-    if (breaksLexiconLine(0, term) || breaksLexiconLine(1, explanation) ||
-        breaksLexiconLine(2, kind) || breaksLexiconLine(3, english))
+    // its line is a fault of the program, and is never written as two rows or a cut one. (The
+    // explanation is checked as it is written, in the same pass that finds its line breaks.)
+    if (breaksLexiconLine(0, term) || breaksLexiconLine(2, kind) || breaksLexiconLine(3, english))
         throw BrokenCellError();
-    // Written in place into a buffer large enough for the longest outcome: a blank, three "#",
-    // and four bytes for every byte of the explanation (a lone line break becomes "<br>").
-    line.resize(4 + term.size() + 4 * explanation.size() + kind.size() + english.size());
-    char* const start = line.data();
-    char* out = start;
+    // Room for the longest outcome: a blank, three "#", and four bytes for every byte of the
+    // explanation (a lone line break becomes "<br>").
+    const qsizetype at = out.size();
+    out.resize(at + 4 + term.size() + 4 * explanation.size() + kind.size() + english.size());
+    char* const start = out.data() + at;
+    char* p = start;
     // A term that starts like a title line would be read back as headings and its row lost
     // (a merge takes title lines as rows). One leading blank keeps the line a data line: the
     // reader does not trim, and the next save trims it and puts it back.
     if (isTitleLine(term))
-        *out++ = ' ';
-    out = put(out, term);
-    *out++ = '#';
-    out = putExplanation(out, explanation);
-    *out++ = '#';
-    out = put(out, kind);
-    *out++ = '#';
-    out = put(out, english);
-    line.resize(out - start);
+        *p++ = ' ';
+    p = put(p, term);
+    *p++ = '#';
+    p = putExplanation(p, explanation);
+    *p++ = '#';
+    p = put(p, kind);
+    *p++ = '#';
+    p = put(p, english);
+    out.resize(at + (p - start));
+    return p - start;
 }
 
 void writeAll(QIODevice& device, const QByteArray& bytes, ContentHash* hash) {
@@ -521,7 +517,7 @@ QString SaveProgress::failureLabel() const {
 
 QByteArray composeLine(const LexiconTable& table, qint64 row) {
     QByteArray line;
-    composeLineInto(line, table, row);
+    appendLine(line, table, row);
     return line;
 }
 
@@ -536,26 +532,47 @@ void writeRows(const Rows& table, QIODevice& device, SaveProgress& progress,
     pending.reserve(flushAt + (1 << 16)); // one buffer for the whole file, not grown step by step
     progress.lastIndex = table.count() - 1;
     progress.stepMark = QStringLiteral("9");
-    QByteArray composing;
-    for (progress.index = 0; progress.index <= progress.lastIndex; ++progress.index) {
-        progress.stepMark = QStringLiteral("10");
-        if (beforeComposing)
-            beforeComposing(progress.index);
-        composeLineInto(composing, table, progress.index);
-        std::swap(composing, progress.lastLine);
-        progress.stepMark = QStringLiteral("11");
-        if (progress.lastLine != "###") {
-            progress.stepMark = QStringLiteral("12");
-            pending.append(progress.lastLine);
-            pending.append(lineEnd);
-            if (pending.size() >= flushAt) {
-                writeAll(device, pending, hash);
-                pending.resize(0);
+    // Each line is composed straight into the buffer that goes out. The failure label's last
+    // line is taken from there only when it is needed: when the buffer is handed on, and when
+    // something fails.
+    qsizetype lastStart = 0;
+    qsizetype lastLength = -1; // -1: the last line is in progress.lastLine
+    const auto keepLastLine = [&] {
+        if (lastLength >= 0)
+            progress.lastLine = pending.sliced(lastStart, lastLength);
+        lastLength = -1;
+    };
+    try {
+        for (progress.index = 0; progress.index <= progress.lastIndex; ++progress.index) {
+            progress.stepMark = QStringLiteral("10");
+            if (beforeComposing)
+                beforeComposing(progress.index);
+            lastStart = pending.size();
+            lastLength = -1;
+            const qsizetype length = appendLine(pending, table, progress.index);
+            progress.stepMark = QStringLiteral("11");
+            if (QByteArrayView(pending).sliced(lastStart) == "###") {
+                // A row of empty cells is not written.
+                pending.resize(lastStart);
+                progress.lastLine = "###";
+            } else {
+                lastLength = length;
+                progress.stepMark = QStringLiteral("12");
+                pending.append(lineEnd);
+                if (pending.size() >= flushAt) {
+                    keepLastLine();
+                    writeAll(device, pending, hash);
+                    pending.resize(0);
+                }
             }
+            progress.stepMark = QStringLiteral("13");
         }
-        progress.stepMark = QStringLiteral("13");
+        keepLastLine();
+        writeAll(device, pending, hash);
+    } catch (...) {
+        keepLastLine();
+        throw;
     }
-    writeAll(device, pending, hash);
     // The last block goes out here, in step "13", where a full disk is reported as any write is.
     if (auto* blocks = dynamic_cast<BlockWriter*>(&device); blocks && !blocks->finish())
         throw LexiconFileError(

@@ -104,6 +104,8 @@ void TestCellText::writerRefusesABrokenCell_data() {
     QTest::addColumn<bool>("broken");
     QTest::newRow("hash in the term") << 0 << QByteArray("Zimmermann#Tischler") << true;
     QTest::newRow("hash in the explanation") << 1 << QByteArray("a#b") << true;
+    QTest::newRow("hash after a line break in the explanation")
+        << 1 << QByteArray("a\r\nb#c") << true;
     QTest::newRow("LF in the kind") << 2 << QByteArray("a\nb") << true;
     QTest::newRow("CR in the English cell") << 3 << QByteArray("a\rb") << true;
     QTest::newRow("line breaks in the explanation") << 1 << QByteArray("a\r\nb\nc") << false;
