@@ -5,6 +5,9 @@
 #include "bench/gedcomgenerator.h"
 #include "bench/lexicongenerator.h"
 #include "calendar/recordphrase.h"
+#include "reading/ordinarywords.h"
+#include "reading/readinglexicon.h"
+#include "reading/textreading.h"
 #include "gedcom/gedcomreader.h"
 #include "lexicon/lexiconfile.h"
 #include "lexicon/lexiconhistory.h"
@@ -754,6 +757,38 @@ int childSession(const SessionOptions& o) {
             });
     }
 
+    if (wanted("reading")) {
+        // The reading aid: 100 KB of a transcribed register with the starter lexicon, and with
+        // the open lexicon 100 KB and 1 MB (linear in the text: the lexicon is indexed once,
+        // and that indexing is timed on its own). The dictionary is loaded beforehand, as the
+        // window does once.
+        const OrdinaryWords dictionary;
+        LexiconTable starter;
+        starter.replaceAll(
+            readLexiconFile(QStringLiteral(VELTRA_STARTER_LEXICON), ReadMode::Open).block);
+        const ReadingLexicon starterIndex(starter.snapshot());
+        const QString small = transcribedRegister(100 * 1024);
+        const QString large = transcribedRegister(1024 * 1024);
+        size_t found = 0;
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("reading-starter"), [&] {
+                found = readText(small, {}, starterIndex, &dictionary).size();
+            });
+        check(found > 1000, QStringLiteral("reading-starter: %1 findings").arg(found));
+        std::shared_ptr<const ReadingLexicon> index;
+        for (int run = 0; run < o.runs; ++run) {
+            index.reset();
+            measure(QStringLiteral("reading-index"), [&] { index = ReadingLexicon::of(table); });
+        }
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("reading-100k"),
+                    [&] { found = readText(small, {}, *index, &dictionary).size(); });
+        for (int run = 0; run < o.runs; ++run)
+            measure(QStringLiteral("reading-1mb"),
+                    [&] { found = readText(large, {}, *index, &dictionary).size(); });
+        check(found > 1000, QStringLiteral("reading-1mb: %1 findings").arg(found));
+    }
+
     if (wanted("long")) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
@@ -1091,6 +1126,13 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"), n, &s,
                             QStringLiteral("phrase-window"), QStringLiteral("phrase-field"),
                             QStringLiteral("bare QLineEdit"), -1, 16});
+            rows.push_back({QStringLiteral("Lesehilfe: 100 KB, starter lexicon"), n, &s,
+                            QStringLiteral("reading-starter"), {}, {}, -1, 200});
+            rows.push_back({QStringLiteral("  the open lexicon indexed, once"), n, &s,
+                            QStringLiteral("reading-index"), {}, {}, -1, -1});
+            rows.push_back({QStringLiteral("  1 MB, the open lexicon"), n, &s,
+                            QStringLiteral("reading-1mb"), QStringLiteral("reading-100k"),
+                            QStringLiteral("100 KB (linear: 10)"), 12, 3000});
             rows.push_back({QStringLiteral("recovery file: time on the GUI thread"),
                             n,
                             &s,

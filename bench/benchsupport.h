@@ -86,3 +86,8 @@ public:
 void settle(QWidget* painted);
 // Shows the window and waits until it can be painted.
 void showAndWait(QWidget* window);
+
+// A transcribed register of about `characters` characters, the same every time: baptisms,
+// burials with ages, Latin baptisms and marriages in turn, names and days varied, a year line
+// every forty entries, entries separated by empty lines.
+QString transcribedRegister(qsizetype characters);

@@ -12,6 +12,8 @@ install(CODE "file(RENAME \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTA
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/veltra\")")
 # The church calendar's own program, for scripts.
 install(TARGETS veltra-kalender RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The reading aid's own program, for scripts.
+install(TARGETS veltra-lesehilfe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The starter lexicon: its place, ../share/veltra/ from the program, marks the program as
 # installed, and each user's own lexicon starts as a copy of it.
@@ -37,7 +39,7 @@ add_custom_command(OUTPUT ${VELTRA_CHANGELOG_GZ}
                            > ${VELTRA_CHANGELOG_GZ}
                    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog VERBATIM)
 set(VELTRA_MANPAGES_GZ)
-foreach(page veltra.1 veltra-kalender.1)
+foreach(page veltra.1 veltra-kalender.1 veltra-lesehilfe.1)
   set(gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/${page}.gz)
   add_custom_command(OUTPUT ${gz}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
@@ -69,6 +71,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quarzlindhain.example.org)
 # The toolkit's German texts for its own dialogs (file dialogs, standard buttons).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The German dictionary the reading aid tells ordinary words from unknown ones with (the
+# hunspell library itself comes in through the linked libraries).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hunspell-de-de)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")

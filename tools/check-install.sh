@@ -32,7 +32,7 @@ for tool in desktop-file-validate appstreamcli update-mime-database lintian dpkg
 done
 
 step "build what the check needs"
-cmake --build "$build" --target Veltra veltra-kalender veltra_package_docs tst_installation -j "$(nproc)" >/dev/null
+cmake --build "$build" --target Veltra veltra-kalender veltra-lesehilfe veltra_package_docs tst_installation -j "$(nproc)" >/dev/null
 
 step "install into $prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
@@ -43,6 +43,7 @@ id=org.example.Veltra
 expected_files=(
   bin/veltra
   bin/veltra-kalender
+  bin/veltra-lesehilfe
   share/veltra/Lexikon.LEX
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
@@ -50,6 +51,7 @@ expected_files=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/veltra.1.gz
   share/man/man1/veltra-kalender.1.gz
+  share/man/man1/veltra-lesehilfe.1.gz
   share/doc/veltra/copyright
   share/doc/veltra/changelog.gz
 )
