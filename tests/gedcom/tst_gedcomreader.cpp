@@ -193,6 +193,13 @@ private slots:
         QTest::newRow("empty parts dropped")
             << QStringLiteral(" Bauer ,, ; ") << QStringList{QStringLiteral("Bauer")};
         QTest::newRow("a blank value") << QStringLiteral("   ") << QStringList{};
+        QTest::newRow("a place alone holds no term")
+            << QStringLiteral("Rentmeister, zu Altenburg")
+            << QStringList{QStringLiteral("Rentmeister")};
+        QTest::newRow("a place of two words") << QStringLiteral("in Bad Berka") << QStringList{};
+        QTest::newRow("a preposition before a word in small letters is no place")
+            << QStringLiteral("Küster bei der Kirche")
+            << QStringList{QStringLiteral("Küster bei der Kirche")};
     }
     void splitValues() {
         QFETCH(QString, value);
