@@ -1,6 +1,9 @@
 #include "windows/familytreeterms.h"
 
 #include "lexicon/lexicontable.h"
+#include "reading/readinglexicon.h"
+#include "reading/termfinder.h"
+#include "reading/textwords.h"
 #include "windows/copykey.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -35,12 +39,14 @@ const QString countsText = QStringLiteral("%1, %2, %3 gelesen");
 const QString filterCaption = QStringLiteral("Zeigen:");
 // In the order of TermStatus::State, after "all".
 const QStringList filterCaptions = {QStringLiteral("alle Begriffe"), QStringLiteral("im Lexikon"),
-                                    QStringLiteral("ähnlich"), QStringLiteral("fehlt")};
+                                    QStringLiteral("Form von"),      QStringLiteral("ähnlich"),
+                                    QStringLiteral("enthält"),       QStringLiteral("fehlt")};
 const QStringList columnCaptions = {QStringLiteral("Begriff"), QStringLiteral("Herkunft"),
                                     QStringLiteral("Anzahl"), QStringLiteral("Status"),
                                     QStringLiteral("Erklärung im Lexikon")};
 const QString splitFromText = QStringLiteral("%1 (aus „%2“)");
-const QString takeOverCaption = QStringLiteral("Fehlende Begriffe übernehmen");
+const QString takeOverMissingCaption = QStringLiteral("Fehlende Begriffe übernehmen (%1)");
+const QString takeOverSelectedCaption = QStringLiteral("Ausgewählte Begriffe übernehmen (%1)");
 const QString takeOverStep = QStringLiteral("Begriffe aus Stammbaum übernehmen");
 const QString nothingMissingText = QStringLiteral("Es fehlen keine Begriffe.");
 const QString takenOverText = QStringLiteral("%1 Begriffe übernommen.");
@@ -56,6 +62,43 @@ constexpr int termRole = Qt::UserRole + 2;
 constexpr QSize windowSize(860, 560);
 // The lexicon changes with each keystroke of typing; the status follows once typing pauses.
 constexpr int refreshDelayMs = 300;
+
+// Sorts by the chosen column, rows that are equal there by term (in either direction), so that
+// the order is the same after every refresh.
+class TermsSortModel : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const QVariant a = left.data(sortRole());
+        const QVariant b = right.data(sortRole());
+        int order;
+        if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int)
+            order = a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
+        else
+            order = compareTexts(a.toString(), b.toString());
+        if (order != 0)
+            return order < 0;
+        const int byTerm = compareTexts(termAt(left), termAt(right));
+        // A descending sort asks with the rows swapped: the terms still come in ascending order.
+        return sortOrder() == Qt::AscendingOrder ? byTerm < 0 : byTerm > 0;
+    }
+
+private:
+    static int compareTexts(const QString& a, const QString& b) {
+        const int folded = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+        return folded != 0 ? folded : QString::compare(a, b);
+    }
+    QString termAt(const QModelIndex& index) const {
+        return sourceModel()->index(index.row(), TermColumn, index.parent()).data().toString();
+    }
+};
+
+QString firstLineOf(const QString& text) {
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    return (end < 0 ? text : text.left(end)).trimmed();
+}
 
 QString counted(qint64 n, const QString& one, const QString& many) {
     return n == 1 ? one : many.arg(QLocale(QLocale::German).toString(n));
@@ -73,12 +116,11 @@ QStringList familyTreeFileFilters() {
     return {gedcomFilter, allFilesFilter};
 }
 
-FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree,
-                                 const LexiconTable& lexicon, ShowTerm showTerm, AddRows addRows,
-                                 FirmMatch firmMatch, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_terms(std::move(tree.terms)), m_lexicon(lexicon),
-      m_showTerm(std::move(showTerm)), m_addRows(std::move(addRows)),
-      m_firmMatch(std::move(firmMatch)) {
+FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree, LexiconTable& lexicon,
+                                 ShowTerm showTerm, AddRows addRows,
+                                 std::vector<TermStatus> status, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_terms(std::move(tree.terms)), m_status(std::move(status)),
+      m_lexicon(lexicon), m_showTerm(std::move(showTerm)), m_addRows(std::move(addRows)) {
     setObjectName(QStringLiteral("StammbaumBegriffe"));
     setWindowTitle(titleText.arg(fileName));
     setAccessibleName(windowTitle());
@@ -108,7 +150,7 @@ FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree,
 
     m_model = new QStandardItemModel(0, int(columnCaptions.size()), this);
     m_model->setHorizontalHeaderLabels(columnCaptions);
-    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy = new TermsSortModel(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setFilterKeyColumn(StatusColumn);
     m_proxy->setFilterRole(stateRole);
@@ -134,9 +176,8 @@ FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree,
     m_table->setColumnWidth(StatusColumn, 150);
     m_table->installEventFilter(this);
 
-    m_takeOver = new QPushButton(takeOverCaption, this);
+    m_takeOver = new QPushButton(this);
     m_takeOver->setObjectName(QStringLiteral("BegriffeUebernehmen"));
-    m_takeOver->setAccessibleName(takeOverCaption);
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("BegriffeMeldung"));
@@ -161,22 +202,45 @@ FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree,
     m_refreshTimer->setInterval(refreshDelayMs);
     connect(m_refreshTimer, &QTimer::timeout, this, &FamilyTreeTerms::refreshStatus);
 
+    if (m_status.size() != m_terms.size())
+        m_status.clear();
     fillTable();
     m_table->sortByColumn(CountColumn, Qt::DescendingOrder);
-    const auto later = [this] { m_refreshTimer->start(); };
+    // A change of terms or of the rows' places is followed once typing pauses; a change of
+    // explanations (typing in the main window) at once, for the terms it explains only.
+    const auto later = [this] {
+        m_refreshPending = true;
+        m_refreshTimer->start();
+    };
     connect(&m_lexicon, &QAbstractItemModel::modelReset, this, later);
     connect(&m_lexicon, &QAbstractItemModel::rowsInserted, this, later);
     connect(&m_lexicon, &QAbstractItemModel::rowsRemoved, this, later);
     connect(&m_lexicon, &QAbstractItemModel::rowsMoved, this, later);
-    connect(&m_lexicon, &QAbstractItemModel::dataChanged, this, later);
     connect(&m_lexicon, &QAbstractItemModel::layoutChanged, this, later);
+    connect(&m_lexicon, &QAbstractItemModel::dataChanged, this,
+            [this, later](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() <= TermColumn)
+                    later();
+                else if (topLeft.column() <= 1 && !m_refreshPending)
+                    followExplanations(topLeft.row(), bottomRight.row());
+            });
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &FamilyTreeTerms::applyFilter);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &FamilyTreeTerms::showTermOf);
     connect(m_takeOver, &QPushButton::clicked, this, &FamilyTreeTerms::takeOverTerms);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FamilyTreeTerms::updateTakeOverCaption);
+    updateTakeOverCaption();
 }
 
 void FamilyTreeTerms::fillTable() {
+    if (m_status.empty()) {
+        QStringList terms;
+        terms.reserve(qsizetype(m_terms.size()));
+        for (const GedcomTerm& term : m_terms)
+            terms.append(term.term);
+        m_status = lexiconStatus(*ReadingLexicon::of(m_lexicon), terms);
+    }
     m_model->setRowCount(0);
     for (size_t i = 0; i < m_terms.size(); ++i) {
         const GedcomTerm& term = m_terms[i];
@@ -191,29 +255,71 @@ void FamilyTreeTerms::fillTable() {
         row[TermColumn]->setData(int(i), termRole);
         row[CountColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_model->appendRow(row);
+        showStatus(m_model->rowCount() - 1, true);
     }
-    refreshStatus();
+}
+
+// The status cells of a row of the table; only when they changed, unless always.
+void FamilyTreeTerms::showStatus(int row, bool always) {
+    const int i = m_model->item(row, TermColumn)->data(termRole).toInt();
+    const TermStatus& status = m_status[size_t(i)];
+    QStandardItem* state = m_model->item(row, StatusColumn);
+    const QString text = statusText(status);
+    if (always || state->text() != text) {
+        state->setText(text);
+        state->setData(int(status.state), stateRole);
+    }
+    QStandardItem* explanation = m_model->item(row, ExplanationColumn);
+    if (always || explanation->text() != status.explanation)
+        explanation->setText(status.explanation);
 }
 
 void FamilyTreeTerms::refreshStatus() {
     m_refreshTimer->stop();
+    m_refreshPending = false;
     QStringList terms;
     terms.reserve(qsizetype(m_terms.size()));
     for (const GedcomTerm& term : m_terms)
         terms.append(term.term);
-    m_status = lexiconStatus(m_lexicon, terms, m_firmMatch);
+    // Built for this refresh only: a reading lexicon kept would hold a snapshot of the table,
+    // which then copies what every keystroke changes.
+    const std::shared_ptr<const ReadingLexicon> reading = ReadingLexicon::of(m_lexicon);
+    m_status = lexiconStatus(*reading, terms);
     // One re-sort and re-filter for the whole table, not one per changed cell.
     m_proxy->setDynamicSortFilter(false);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const int i = m_model->item(row, TermColumn)->data(termRole).toInt();
-        const TermStatus& status = m_status[i];
-        QStandardItem* state = m_model->item(row, StatusColumn);
-        state->setText(statusText(status));
-        state->setData(int(status.state), stateRole);
-        m_model->item(row, ExplanationColumn)->setText(status.explanation);
-    }
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        showStatus(row, false);
     m_proxy->invalidate();
     m_proxy->setDynamicSortFilter(true);
+    // The line about the terms taken over last says how many of them the lexicon still holds
+    // (none after undo).
+    if (!m_takenOver.isEmpty()) {
+        const TermFinder finder(*reading);
+        qint64 held = 0;
+        for (const QString& term : std::as_const(m_takenOver)) {
+            const auto hit = finder.lookup(term);
+            held += hit && hit->match == TermMatch::Exact ? 1 : 0;
+        }
+        if (held == 0)
+            m_takenOver.clear();
+        m_message->setText(held == 0   ? QString()
+                           : held == 1 ? takenOverOneText
+                                       : takenOverText.arg(held));
+    }
+    updateTakeOverCaption();
+}
+
+void FamilyTreeTerms::followExplanations(int firstRow, int lastRow) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const int i = m_model->item(row, TermColumn)->data(termRole).toInt();
+        TermStatus& status = m_status[size_t(i)];
+        if (status.row < firstRow || status.row > lastRow)
+            continue;
+        status.explanation = firstLineOf(m_lexicon.cell(status.row, 1));
+        QStandardItem* explanation = m_model->item(row, ExplanationColumn);
+        if (explanation->text() != status.explanation)
+            explanation->setText(status.explanation);
+    }
 }
 
 void FamilyTreeTerms::applyFilter() {
@@ -238,41 +344,80 @@ void FamilyTreeTerms::showTermOf(const QModelIndex& index) {
     m_message->setText(m_showTerm(term) ? QString() : notInLexiconText.arg(term));
 }
 
-void FamilyTreeTerms::takeOverTerms() {
-    std::vector<int> chosen;
+QStringList FamilyTreeTerms::termsToTakeOver() const {
+    QStringList texts;
+    QSet<QString> seen;
+    const auto add = [&](const QString& text) {
+        if (!text.isEmpty() && !seen.contains(wordsKey(text))) {
+            seen.insert(wordsKey(text));
+            texts.append(text);
+        }
+    };
     QModelIndexList selected = m_table->selectionModel()->selectedRows();
     if (!selected.isEmpty()) {
         std::sort(selected.begin(), selected.end(),
                   [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
         for (const QModelIndex& index : selected) {
             const int i = termOf(index);
-            if (m_status[i].state != TermStatus::State::InLexicon)
-                chosen.push_back(i);
+            add(termToTakeOver(m_terms[size_t(i)].term, m_status[size_t(i)]));
         }
-    } else {
-        for (int row = 0; row < m_proxy->rowCount(); ++row) {
-            const int i = termOf(m_proxy->index(row, TermColumn));
-            if (m_status[i].state == TermStatus::State::Missing)
-                chosen.push_back(i);
-        }
-        // The missing terms the filter hides are missing too.
-        for (size_t i = 0; i < m_terms.size(); ++i)
-            if (m_status[i].state == TermStatus::State::Missing &&
-                std::find(chosen.begin(), chosen.end(), int(i)) == chosen.end())
-                chosen.push_back(int(i));
+        return texts;
     }
-    if (chosen.empty()) {
+    // Without a selection only the missing terms: a form, a spelling or a phrase of a term the
+    // lexicon holds is taken over only when the user selects it.
+    std::vector<bool> shown(m_terms.size());
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const int i = termOf(m_proxy->index(row, TermColumn));
+        shown[size_t(i)] = true;
+        if (m_status[size_t(i)].state == TermStatus::State::Missing)
+            add(m_terms[size_t(i)].term.trimmed());
+    }
+    // The missing terms the filter hides are missing too.
+    for (size_t i = 0; i < m_terms.size(); ++i)
+        if (!shown[i] && m_status[i].state == TermStatus::State::Missing)
+            add(m_terms[i].term.trimmed());
+    return texts;
+}
+
+void FamilyTreeTerms::updateTakeOverCaption() {
+    const bool selection = m_table->selectionModel()->hasSelection();
+    qint64 count = 0;
+    if (selection) {
+        count = termsToTakeOver().size();
+    } else {
+        for (const TermStatus& status : m_status)
+            count += status.state == TermStatus::State::Missing ? 1 : 0;
+    }
+    const QString caption = (selection ? takeOverSelectedCaption : takeOverMissingCaption)
+                                .arg(QLocale(QLocale::German).toString(count));
+    m_takeOver->setText(caption);
+    m_takeOver->setAccessibleName(caption);
+}
+
+void FamilyTreeTerms::takeOverTerms() {
+    // Clicked before the status followed the last change (an undo just now).
+    if (m_refreshPending)
+        refreshStatus();
+    const QStringList texts = termsToTakeOver();
+    if (texts.isEmpty()) {
+        m_takenOver.clear();
         m_message->setText(nothingMissingText);
         return;
     }
+    // The kind of the first term that gives a text: a head term is of its phrase's kind.
+    QHash<QString, QString> kinds;
+    for (size_t i = 0; i < m_terms.size(); ++i) {
+        const QString text = termToTakeOver(m_terms[i].term, m_status[i]);
+        if (!text.isEmpty() && !kinds.contains(text))
+            kinds.insert(text, m_terms[i].kind);
+    }
     std::vector<LexiconRowCells> rows;
-    rows.reserve(chosen.size());
-    for (const int i : chosen)
-        rows.push_back({m_terms[i].term, QString(), m_terms[i].kind, QString()});
+    rows.reserve(size_t(texts.size()));
+    for (const QString& text : texts)
+        rows.push_back({text, QString(), kinds.value(text), QString()});
     m_addRows(takeOverStep, rows);
+    m_takenOver = texts;
     refreshStatus();
-    m_message->setText(rows.size() == 1 ? takenOverOneText
-                                        : takenOverText.arg(qint64(rows.size())));
 }
 
 QString FamilyTreeTerms::selectedRowsText() const {
