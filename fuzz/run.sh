@@ -18,7 +18,7 @@ CC=clang CXX=clang++ "$top/tools/build.sh" "$build" -DVELTRA_SANITIZE=ON -DVELTR
 # The seeds of each target.
 declare -A seeds=(
     [fuzz_lexicon_open]=lexicon [fuzz_lexicon_merge]=lexicon [fuzz_lexicon_roundtrip]=lexicon
-    [fuzz_soundex]=soundex [fuzz_year]=year)
+    [fuzz_reading]=reading [fuzz_soundex]=soundex [fuzz_year]=year)
 targets=("${!seeds[@]}")
 IFS=$'\n' targets=($(sort <<<"${targets[*]}")); unset IFS
 per=$(( seconds / ${#targets[@]} ))

@@ -69,6 +69,17 @@ std::optional<TermHit> TermFinder::exactAt(QStringView text, const std::vector<T
 std::optional<qint64> TermFinder::inflectedForm(QStringView word) const {
     if (!isLetterWord(word))
         return std::nullopt;
+    const QString key = word.toString();
+    if (auto it = m_inflected.constFind(key); it != m_inflected.constEnd())
+        return *it;
+    if (m_inflected.size() > 100000)
+        m_inflected.clear();
+    const auto found = inflectedFormOf(word);
+    m_inflected.insert(key, found);
+    return found;
+}
+
+std::optional<qint64> TermFinder::inflectedFormOf(QStringView word) const {
     const auto& index = m_lexicon.index();
     std::optional<qint64> found;
     QString foundKey;

@@ -3,6 +3,7 @@
 #include "reading/finding.h"
 #include "reading/textwords.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -52,5 +53,9 @@ private:
     std::optional<TermHit> exactAt(QStringView text, const std::vector<TextWord>& words,
                                    size_t at) const;
 
+    std::optional<qint64> inflectedFormOf(QStringView word) const;
+
     const ReadingLexicon& m_lexicon;
+    // The forms a text repeats are looked up once; a finder is used by one thread at a time.
+    mutable QHash<QString, std::optional<qint64>> m_inflected;
 };

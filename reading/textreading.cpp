@@ -35,6 +35,11 @@ bool isPlaceWord(const QString& folded) {
     return folded == u"zu" || folded == u"von" || folded == u"aus" || folded == u"in";
 }
 
+bool isArticle(const QString& folded) {
+    return folded == u"des" || folded == u"der" || folded == u"dem" || folded == u"den" ||
+           folded == u"die" || folded == u"das";
+}
+
 // The context a register carries from entry to entry.
 struct Context {
     std::optional<qint64> year;
@@ -80,6 +85,24 @@ bool isFillerBeforeAge(const QString& folded) {
     return folded == u"und" || folded == u"u." || folded == u"ist" || folded == u"war" ||
            folded == u"et" || folded == u"so";
 }
+
+// Spans of the text (start, end), sorted and not overlapping: whether a range touches one, in
+// logarithmic time, so that a long entry is read in time in proportion to its length.
+class SpanSet {
+public:
+    void add(qsizetype start, qsizetype end) { m_spans.emplace_back(start, end); }
+    void sort() { std::sort(m_spans.begin(), m_spans.end()); }
+    bool overlaps(qsizetype start, qsizetype end) const {
+        auto it = std::upper_bound(m_spans.begin(), m_spans.end(), start,
+                                   [](qsizetype p, const std::pair<qsizetype, qsizetype>& span) {
+                                       return p < span.second;
+                                   });
+        return it != m_spans.end() && it->first < end;
+    }
+
+private:
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
+};
 
 class Reader {
 public:
@@ -133,6 +156,7 @@ private:
     // read once. Bounded, so that memory stays in proportion to what a text repeats.
     QHash<QString, RecordPhrase> m_phrases;
     QHash<QString, RecordAge> m_ages;
+    mutable QHash<qint64, Finding> m_days;
     const RecordPhrase& phrase(const QString& text);
     const RecordAge& age(const QString& text);
     QHash<QString, bool> m_ageStarters;
@@ -360,12 +384,25 @@ std::optional<std::pair<size_t, RecordAge>> Reader::ageAt(QStringView text,
 }
 
 void Reader::describe(Finding& finding, qint64 day) const {
-    const DayDescription description = describeDay(m_options.stil, day);
+    // A register names the same days again and again; each is described once (a description
+    // lays out the church year).
+    auto it = m_days.constFind(day);
+    if (it == m_days.constEnd()) {
+        if (m_days.size() > 100000)
+            m_days.clear();
+        const DayDescription description = describeDay(m_options.stil, day);
+        Finding described;
+        described.date = Calendars::isoText(description.own);
+        described.gregorian = Calendars::isoText(description.gregorian);
+        described.weekday = description.weekday;
+        described.liturgical = description.liturgical();
+        it = m_days.insert(day, described);
+    }
     finding.dayNumber = day;
-    finding.date = Calendars::isoText(description.own);
-    finding.gregorian = Calendars::isoText(description.gregorian);
-    finding.weekday = description.weekday;
-    finding.liturgical = description.liturgical();
+    finding.date = it->date;
+    finding.gregorian = it->gregorian;
+    finding.weekday = it->weekday;
+    finding.liturgical = it->liturgical;
 }
 
 Finding Reader::dateFinding(const DateHit& hit, QStringView written, Context& context) const {
@@ -474,16 +511,13 @@ std::vector<std::pair<qsizetype, qsizetype>> Reader::entries(QStringView text, q
 EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Context& context) {
     EntryResult result;
     const auto chunks = textChunks(text, start, end);
-    const auto isLineStart = [&](size_t i) {
-        const qsizetype p = chunks[i].position;
-        for (qsizetype j = p - 1; j >= start; --j) {
-            if (text[j] == u'\n')
-                return true;
-            if (!text[j].isSpace())
-                return false;
-        }
-        return true;
-    };
+    // Which chunks begin a line: a line break between them and the chunk before.
+    std::vector<bool> lineStarts(chunks.size(), false);
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const qsizetype from = i == 0 ? start : chunks[i - 1].position + chunks[i - 1].length;
+        lineStarts[i] = i == 0 || text.mid(from, chunks[i].position - from).contains(u'\n');
+    }
+    const auto isLineStart = [&](size_t i) { return bool(lineStarts[i]); };
 
     // Dates first, in text order, each taking the context; then ages in what is left.
     struct Found {
@@ -583,15 +617,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     }
 
     // Terms in the words outside dates and ages.
-    const auto insideFound = [&](qsizetype p, qsizetype e) {
-        for (const Found& f : found)
-            if (p < f.finding.position + f.finding.length && f.finding.position < e)
-                return true;
-        for (const auto& [a, b] : yearSpans)
-            if (p < b && a < e)
-                return true;
-        return false;
-    };
+    SpanSet foundSpans;
+    for (const Found& f : found)
+        foundSpans.add(f.finding.position, f.finding.position + f.finding.length);
+    for (const auto& [a, b] : yearSpans)
+        foundSpans.add(a, b);
+    foundSpans.sort();
+    const auto insideFound = [&](qsizetype p, qsizetype e) { return foundSpans.overlaps(p, e); };
     const auto ordinary = [this](QStringView word) {
         return m_ordinary && m_ordinary->isAvailable() && m_ordinary->isDictionaryWord(word);
     };
@@ -619,11 +651,12 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
     // genitive ("Mstr. Gottfried Pöhlmanns Wittib") stays.
     {
         const auto words = textWords(text, start, end);
+        SpanSet termSpans;
+        for (const Finding& f : terms)
+            termSpans.add(f.position, f.position + f.length);
+        termSpans.sort();
         const auto termAt = [&](const TextWord& w) {
-            for (const Finding& f : terms)
-                if (w.position < f.position + f.length && f.position < w.end())
-                    return true;
-            return false;
+            return termSpans.overlaps(w.position, w.end());
         };
         const auto joined = [&](const TextWord& a, const TextWord& b) {
             if (a.dot)
@@ -661,12 +694,11 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
                 if (w.position == p)
                     result.names.append(text.mid(w.position, w.length).toString());
     }
-    const auto insideTerm = [&](qsizetype p, qsizetype e) {
-        for (const Finding& f : terms)
-            if (p < f.position + f.length && f.position < e)
-                return true;
-        return false;
-    };
+    SpanSet termSpans;
+    for (const Finding& f : terms)
+        termSpans.add(f.position, f.position + f.length);
+    termSpans.sort();
+    const auto insideTerm = [&](qsizetype p, qsizetype e) { return termSpans.overlaps(p, e); };
 
     // The words left: candidates for unknown words, and names beside names.
     const auto words = textWords(text, start, end);
@@ -700,8 +732,13 @@ EntryResult Reader::read(QStringView text, qsizetype start, qsizetype end, Conte
             candidate.afterPlaceWord =
                 isPlaceWord(text.mid(before.position, before.length).toString().toCaseFolded());
         }
-        // Beside another capitalised word with nothing but a blank between: a name.
-        if (capitalised(w)) {
+        // Beside another capitalised word with nothing but a blank between: a name; but not
+        // after an article ("des Bortenwirkers Hans Georg Kühn": what the man was).
+        const bool afterArticle =
+            i > 0 && isArticle(text.mid(words[i - 1].position, words[i - 1].length)
+                                   .toString()
+                                   .toCaseFolded());
+        if (capitalised(w) && !afterArticle) {
             for (size_t j : {i - 1, i + 1}) {
                 if (j >= words.size() || !plain(j) || !capitalised(words[j]))
                     continue;

@@ -23,6 +23,10 @@ done
 
 launcher=""
 command -v ccache >/dev/null && launcher=ccache
+# Paths below the source folder are hashed relative to it, so that a second clone or work tree
+# (CI's fresh clone among them) reuses what another one compiled.
+export CCACHE_BASEDIR=$top
+export CCACHE_NOHASHDIR=true
 cache="$build/CMakeCache.txt"
 # A folder configured before ccache was installed is configured again, so that it uses the cache.
 if [ ! -f "$cache" ] || [ ! -f "$build/build.ninja" ] ||

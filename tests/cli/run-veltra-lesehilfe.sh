@@ -27,7 +27,7 @@ printf '%s\n' "Den 3. Septembris starb des sel. Köthners Wittwe, alt 62 Jahr 6 
 expected="Datum${tab}1${tab}1${tab}Den 3. Septembris${tab}gregorianisch${tab}1763-09-03${tab}1763-09-03${tab}Samstag${tab}Samstag nach 13. PostTrinitatis${tab}
 Begriff${tab}1${tab}29${tab}sel.${tab}sel.${tab}Abkürzung${tab}genau${tab}selig: verstorben.
 Begriff${tab}1${tab}34${tab}Köthners${tab}Kätner${tab}Stand${tab}Schreibweise von${tab}Besitzer einer Kate.
-Alter${tab}1${tab}51${tab}alt 62 Jahr 6 Monat 20 Tage${tab}gregorianisch${tab}1701-02-11${tab}1701-02-11${tab}geboren am Freitag, 11. Februar 1701
+Alter${tab}1${tab}51${tab}alt 62 Jahr 6 Monat 20 Tage${tab}gregorianisch${tab}1701-02-11${tab}1701-02-14${tab}geboren zwischen dem 11. Februar 1701 und dem 14. Februar 1701; rückwärts vom Sterbe- oder Begräbnistag gezählt: geboren am Freitag, 11. Februar 1701; vorwärts von der Geburt gezählt (Jahre, dann Monate, dann Tage): geboren am Montag, 14. Februar 1701
 Begriff${tab}2${tab}8${tab}Wassersucht${tab}Wassersucht${tab}Krankheit${tab}genau${tab}Ödem.
 Datum${tab}2${tab}21${tab}eodem die${tab}gregorianisch${tab}1763-09-03${tab}1763-09-03${tab}Samstag${tab}Samstag nach 13. PostTrinitatis${tab}derselbe Tag wie zuvor
 Begriff${tab}2${tab}31${tab}Tagelöhnerin${tab}Tagelöhner${tab}Beruf${tab}Form von${tab}Arbeiter gegen Tageslohn.

@@ -1,3 +1,4 @@
+#include "lexicon/lexiconfile.h"
 #include "reading/finding.h"
 #include "reading/ordinarywords.h"
 #include "reading/readinglexicon.h"
@@ -103,6 +104,44 @@ private slots:
         QVERIFY2(dictionary()->isAvailable(), "the German dictionary of hunspell-de-de is missing");
     }
 
+    // Edits anywhere, in random order (typing, deleting, line breaks, empty lines): after each
+    // the findings are those of reading the whole text anew.
+    void changesInRandomOrder() {
+        QString text = QStringLiteral(
+            "Anno 1750\n\nNr. 3. Den 5. Martii getauft, des Tagelöhners Söhnlein.\n"
+            "Gevattern: Mstr. Hans Pöhlmann.\n\neodem die begraben, alt 63 Jahr\n"
+            "d. 9. ejusdem copulirt\n\n1751\nDom. Laetare ex legitimo thoro natus, alhier");
+        const QStringList pieces{QStringLiteral("\n"), QStringLiteral("\n\n"),
+                                 QStringLiteral("x"), QStringLiteral("1752 "),
+                                 QStringLiteral("eodem "), QStringLiteral("den 7. Aprilis "),
+                                 QStringLiteral("Wittib "), QStringLiteral("alt 5 Jahr ")};
+        TextReading reading(recordLexicon(), dictionary(), ReadingOptions{});
+        reading.setText(text);
+        quint32 state = 7;
+        const auto next = [&](quint32 bound) {
+            state = state * 1664525u + 1013904223u;
+            return qsizetype((state >> 8) % bound);
+        };
+        for (int edit = 0; edit < 300; ++edit) {
+            const qsizetype at = next(quint32(text.size() + 1));
+            const qsizetype removed = std::min<qsizetype>(next(6), text.size() - at);
+            const QString inserted = next(3) == 0 ? QString() : pieces.at(next(quint32(pieces.size())));
+            QString changed = text;
+            changed.replace(at, removed, inserted);
+            reading.changeText(changed, at, removed, inserted.size());
+            const QStringList expected =
+                summaries(readText(changed, {}, *recordLexicon(), dictionary().get()));
+            const QStringList found = summaries(reading.findings());
+            QVERIFY2(found == expected,
+                     qPrintable(QStringLiteral("edit %1 at %2 (-%3 +\"%4\") of:\n%5\nfound:%6\nexpected:%7")
+                                    .arg(edit)
+                                    .arg(at)
+                                    .arg(removed)
+                                    .arg(inserted, changed, dump(found), dump(expected))));
+            text = changed;
+        }
+    }
+
     // Records as transcribers write them, with every finding expected.
     void fixtures_data() {
         QTest::addColumn<QString>("text");
@@ -163,7 +202,7 @@ private slots:
                    QStringLiteral("Unbekannt 2:67 alhier = 1"),
                    QStringLiteral("Begriff 2:82 Wassersucht = genau Wassersucht"),
                    QStringLiteral("Datum 3:11 den 3. ejusdem = 1763-09-03 Monat und Jahr wie zuvor"),
-                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-11"),
+                   QStringLiteral("Alter 3:47 alt 62 Jahr 6 Monat 20 Tage. = 1701-02-11..1701-02-14"),
                };
         QTest::newRow("marriages with eodem and ejusdem")
             << QStringLiteral(
@@ -240,6 +279,38 @@ private slots:
         const auto lexicon = recordLexicon();
         const TermFinder finder(*lexicon);
         const auto hit = finder.lookup(words);
+        const QString found =
+            hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
+        QCOMPARE(found, expected);
+    }
+
+    // A few forms against the starter lexicon as it is.
+    void starterLexicon_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Hüfner is Hufner, not Hafner") << QStringLiteral("Hüfner")
+                                                      << QStringLiteral("Schreibweise von Hufner");
+        QTest::newRow("Köthner") << QStringLiteral("Köthner") << QStringLiteral("Schreibweise von Kätner");
+        QTest::newRow("Tagelöhnerin") << QStringLiteral("Tagelöhnerin")
+                                      << QStringLiteral("Form von Tagelöhner");
+        QTest::newRow("coloni") << QStringLiteral("coloni") << QStringLiteral("Form von colonus");
+        QTest::newRow("uxoris") << QStringLiteral("uxoris") << QStringLiteral("Form von uxor");
+        QTest::newRow("baptizata") << QStringLiteral("baptizata")
+                                   << QStringLiteral("Form von baptizatus");
+        QTest::newRow("A. D.") << QStringLiteral("A. D.") << QStringLiteral("genau A. D.");
+        QTest::newRow("a. D. is no Anno Domini") << QStringLiteral("a. D.") << QStringLiteral("-");
+        QTest::newRow("a. St.") << QStringLiteral("a. St.") << QStringLiteral("genau a. St.");
+    }
+    void starterLexicon() {
+        QFETCH(QString, words);
+        QFETCH(QString, expected);
+        static const auto lexicon = [] {
+            LexiconTable table;
+            table.replaceAll(
+                readLexiconFile(QStringLiteral(VELTRA_STARTER_LEXICON), ReadMode::Open).block);
+            return std::make_shared<const ReadingLexicon>(table.snapshot());
+        }();
+        const auto hit = TermFinder(*lexicon).lookup(words);
         const QString found =
             hit ? termMatchText(hit->match) + u' ' + lexicon->term(hit->row).term : QStringLiteral("-");
         QCOMPARE(found, expected);
@@ -360,6 +431,9 @@ private slots:
         QTest::newRow("names beside names, and their forms")
             << QStringLiteral("Hans Georg Pöhlmann, Pate; Pöhlmanns Tochter")
             << QStringList{};
+        QTest::newRow("what a man was, before his name")
+            << QStringLiteral("des Bortenwirkers Hans Georg Pöhlmann Tochter")
+            << QStringList{QStringLiteral("Unbekannt 1:5 Bortenwirkers = 1")};
         QTest::newRow("a name alone is listed")
             << QStringLiteral("Pate: Pöhlmann") << QStringList{QStringLiteral("Unbekannt 1:7 Pöhlmann = 1")};
     }
