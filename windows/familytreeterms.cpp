@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 const QString titleText = QStringLiteral("Begriffe aus %1");
@@ -59,41 +61,67 @@ const QString filterName = QStringLiteral("Begriffe zeigen");
 enum Column { TermColumn, SourceColumn, CountColumn, StatusColumn, ExplanationColumn };
 constexpr int stateRole = Qt::UserRole + 1;
 constexpr int termRole = Qt::UserRole + 2;
+constexpr int rankRole = Qt::UserRole + 3;
 constexpr QSize windowSize(860, 560);
 // The lexicon changes with each keystroke of typing; the status follows once typing pauses.
 constexpr int refreshDelayMs = 300;
 
 // Sorts by the chosen column, rows that are equal there by term (in either direction), so that
-// the order is the same after every refresh.
+// the order is the same after every refresh. Terms compare by their rank in the term order,
+// found once: a comparison of texts in the comparator would cost seconds at 250,000 rows.
 class TermsSortModel : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const QVariant a = left.data(sortRole());
-        const QVariant b = right.data(sortRole());
-        int order;
-        if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int)
-            order = a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
-        else
-            order = compareTexts(a.toString(), b.toString());
+        int order = 0;
+        if (left.column() == TermColumn) {
+            order = 0; // decided by the rank below
+        } else {
+            const QVariant a = left.data(sortRole());
+            const QVariant b = right.data(sortRole());
+            if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int)
+                order = a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
+            else
+                order = QString::localeAwareCompare(a.toString().toCaseFolded(),
+                                                    b.toString().toCaseFolded());
+        }
         if (order != 0)
             return order < 0;
-        const int byTerm = compareTexts(termAt(left), termAt(right));
-        // A descending sort asks with the rows swapped: the terms still come in ascending order.
-        return sortOrder() == Qt::AscendingOrder ? byTerm < 0 : byTerm > 0;
+        const int byTerm = rankAt(left) - rankAt(right);
+        // A descending sort asks with the rows swapped: ties still come in ascending term order,
+        // unless the terms themselves are what is sorted.
+        return sortOrder() == Qt::AscendingOrder || left.column() == TermColumn ? byTerm < 0
+                                                                                : byTerm > 0;
     }
 
 private:
-    static int compareTexts(const QString& a, const QString& b) {
-        const int folded = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
-        return folded != 0 ? folded : QString::compare(a, b);
-    }
-    QString termAt(const QModelIndex& index) const {
-        return sourceModel()->index(index.row(), TermColumn, index.parent()).data().toString();
+    int rankAt(const QModelIndex& index) const {
+        return sourceModel()->index(index.row(), TermColumn, index.parent()).data(rankRole).toInt();
     }
 };
+
+// Each term's place in the order of terms (locale-aware, ignoring letter case, then as written),
+// by term index.
+std::vector<int> termRanks(const std::vector<GedcomTerm>& terms) {
+    QCollator collator(QLocale(QLocale::German));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(terms.size());
+    for (const GedcomTerm& term : terms)
+        keys.push_back(collator.sortKey(term.term));
+    std::vector<int> order(terms.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int byKey = keys[size_t(a)].compare(keys[size_t(b)]);
+        return byKey != 0 ? byKey < 0 : terms[size_t(a)].term < terms[size_t(b)].term;
+    });
+    std::vector<int> ranks(terms.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        ranks[size_t(order[i])] = int(i);
+    return ranks;
+}
 
 QString firstLineOf(const QString& text) {
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
@@ -241,6 +269,10 @@ void FamilyTreeTerms::fillTable() {
             terms.append(term.term);
         m_status = lexiconStatus(*ReadingLexicon::of(m_lexicon), terms);
     }
+    indexLexiconRows();
+    const std::vector<int> ranks = termRanks(m_terms);
+    // Filled without the proxy, which would otherwise sort in every row on its own.
+    m_proxy->setSourceModel(nullptr);
     m_model->setRowCount(0);
     for (size_t i = 0; i < m_terms.size(); ++i) {
         const GedcomTerm& term = m_terms[i];
@@ -253,10 +285,12 @@ void FamilyTreeTerms::fillTable() {
             cell(QString()),
         };
         row[TermColumn]->setData(int(i), termRole);
+        row[TermColumn]->setData(ranks[i], rankRole);
         row[CountColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_model->appendRow(row);
         showStatus(m_model->rowCount() - 1, true);
     }
+    m_proxy->setSourceModel(m_model);
 }
 
 // The status cells of a row of the table; only when they changed, unless always.
@@ -285,6 +319,7 @@ void FamilyTreeTerms::refreshStatus() {
     // which then copies what every keystroke changes.
     const std::shared_ptr<const ReadingLexicon> reading = ReadingLexicon::of(m_lexicon);
     m_status = lexiconStatus(*reading, terms);
+    indexLexiconRows();
     // One re-sort and re-filter for the whole table, not one per changed cell.
     m_proxy->setDynamicSortFilter(false);
     for (int row = 0; row < m_model->rowCount(); ++row)
@@ -309,14 +344,22 @@ void FamilyTreeTerms::refreshStatus() {
     updateTakeOverCaption();
 }
 
+void FamilyTreeTerms::indexLexiconRows() {
+    m_termsByLexiconRow.clear();
+    for (size_t i = 0; i < m_status.size(); ++i)
+        if (m_status[i].row >= 0)
+            m_termsByLexiconRow.emplace_back(m_status[i].row, int(i));
+    std::sort(m_termsByLexiconRow.begin(), m_termsByLexiconRow.end());
+}
+
 void FamilyTreeTerms::followExplanations(int firstRow, int lastRow) {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const int i = m_model->item(row, TermColumn)->data(termRole).toInt();
-        TermStatus& status = m_status[size_t(i)];
-        if (status.row < firstRow || status.row > lastRow)
-            continue;
+    // The model's rows are the terms in their order: row i is term i.
+    auto it = std::lower_bound(m_termsByLexiconRow.begin(), m_termsByLexiconRow.end(),
+                               std::make_pair(qint64(firstRow), 0));
+    for (; it != m_termsByLexiconRow.end() && it->first <= lastRow; ++it) {
+        TermStatus& status = m_status[size_t(it->second)];
         status.explanation = firstLineOf(m_lexicon.cell(status.row, 1));
-        QStandardItem* explanation = m_model->item(row, ExplanationColumn);
+        QStandardItem* explanation = m_model->item(it->second, ExplanationColumn);
         if (explanation->text() != status.explanation)
             explanation->setText(status.explanation);
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class LexiconTable;
@@ -54,6 +55,7 @@ protected:
 private:
     void fillTable();
     void showStatus(int row, bool always);
+    void indexLexiconRows();
     void followExplanations(int firstRow, int lastRow);
     void applyFilter();
     void showTermOf(const QModelIndex& index);
@@ -67,6 +69,9 @@ private:
     LexiconTable& m_lexicon;
     ShowTerm m_showTerm;
     AddRows m_addRows;
+    // (lexicon row, term) for every term the lexicon explains, by row: what a change of
+    // explanations in some rows touches.
+    std::vector<std::pair<qint64, int>> m_termsByLexiconRow;
     // The terms taken over last, while the message says so.
     QStringList m_takenOver;
     // A change of terms or rows waits for the refresh: the status's rows may be out of date.

@@ -303,6 +303,9 @@ private slots:
         filter->setCurrentIndex(filter->findText(QStringLiteral("ähnlich")));
         QCOMPARE(column(table, 0), QStringList{QStringLiteral("Schmied")});
         filter->setCurrentIndex(0);
+        // An explanation typed in the lexicon shows at once beside the terms it explains.
+        lexicon.setCell(2, 1, QStringLiteral("Verwalter\nder Einkünfte"));
+        QCOMPARE(column(table, 4).at(1), QStringLiteral("Verwalter"));
 
         QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (1)"));
         window.takeOverTerms();
