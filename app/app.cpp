@@ -446,6 +446,7 @@ void App::_extrasStammbaumBegriffe_Action() {
         if (path.isEmpty())
             return;
         const QString fileName = QFileInfo(path).fileName();
+        main.secureUnsavedWork();
         // The file is read and its terms looked up in the lexicon on a worker, with the
         // progress dialog of the lexicon's long work after half a second; a cancel opens nothing.
         GedcomTree tree;

@@ -722,7 +722,10 @@ int childSession(const SessionOptions& o) {
             {QStringLiteral("phrase-chain"),
              repeated({}, QStringLiteral("Mittwoch nach "), QStringLiteral("Oculi 1750"))},
             {QStringLiteral("phrase-word"),
-             repeated({}, QStringLiteral("Quasimodogeniti"), QStringLiteral(" 1750"))}};
+             repeated({}, QStringLiteral("Quasimodogeniti"), QStringLiteral(" 1750"))},
+            // Words spelled otherwise and near misses, each compared with the known words.
+            {QStringLiteral("phrase-spellings"),
+             repeated({}, QStringLiteral("Freytags nah Invokawitt "), QStringLiteral(" 1750"))}};
         for (const auto& [region, text] : texts)
             for (int run = 0; run < o.runs; ++run) {
                 bool refused = false;
@@ -1181,7 +1184,9 @@ int runSuite(const Options& o) {
                             QStringLiteral("Kirchenkalender: 100 KB of words")},
                   std::pair{QStringLiteral("phrase-chain"),
                             QStringLiteral("  100 KB of \"Mittwoch nach\"")},
-                  std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")}})
+                  std::pair{QStringLiteral("phrase-word"), QStringLiteral("  one word of 100 KB")},
+                  std::pair{QStringLiteral("phrase-spellings"),
+                            QStringLiteral("  100 KB of words spelled otherwise")}})
                 rows.push_back({name, n, &s, region, {}, {}, -1, 50});
             rows.push_back({QStringLiteral("  keystroke in its full field, with repaint"), n, &s,
                             QStringLiteral("phrase-window"), QStringLiteral("phrase-field"),

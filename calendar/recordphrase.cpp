@@ -1,7 +1,14 @@
 #include "calendar/recordphrase.h"
 
+#include "calendar/datingvocabulary.h"
+#include "calendar/datingwords.h"
+#include "calendar/dayexpression.h"
+#include "calendar/phraseevaluation.h"
+#include "calendar/phrasewords.h"
+
 #include "calendar/churchyear.h"
 #include "calendar/feasts.h"
+#include "calendar/numberwords.h"
 #include "calendar/romannumerals.h"
 #include "calendar/sundaywalk.h"
 
@@ -13,44 +20,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-// What a phrase names, before a reckoning turns it into a day.
-struct DayExpression {
-    enum class Kind {
-        Sunday,          // a named Sunday by its name in the church year
-        Feast,           // a feast, `feast` being its index in the movable or fixed list
-        EpiphanySunday,  // n-th Sunday after Epiphany
-        TrinitySunday,   // n-th Sunday after Trinity
-        AdventSunday,    // n-th Sunday of Advent
-        PentecostSunday, // n-th Sunday after Pentecost in the Catholic count
-        LastSunday,      // the last Sunday before Advent ("Dominica ultima post Pentecosten")
-        Weekday,         // `number` = weekday (1 Sunday ... 7 Saturday) after or before `base`
-        Vigil,           // the day before `base`
-        Octave,          // seven days after `base`
-        Shift,           // `number` days after `base` ("Osterdienstag", "2. Weihnachtstag")
-        Date,            // `date` in the reckoning's own calendar
-        Ember,           // Ember day `weekday` of the Ember week `number` (ChurchYear's seasons)
-        EmberWeeks,      // "Quatember" alone: the four weeks
-    };
-    Kind kind = Kind::Sunday;
-    QString name;
-    const Feast* feast = nullptr;
-    int number = 0;
-    // +1 after, -1 before (Weekday).
-    int direction = 0;
-    CalendarDate date;
-    // Date: the weekday written before it (0 for none; Ember: the Ember day), and the Gregorian
-    // day of a double date ("12./22. März 1650", whose `date` is then Julian).
-    int weekday = 0;
-    int gregorianDay = 0;
-    // EpiphanySunday in the Latin form: in a year with more than 24 Sundays after Pentecost it
-    // may be one said after the twenty-third.
-    bool resumable = false;
-    // Counted in this reckoning whatever reckoning is chosen (old or new style).
-    std::optional<Stil> stil;
-    std::shared_ptr<const DayExpression> base;
-};
-
 namespace {
+using namespace phrasewords;
 using Expression = std::shared_ptr<const DayExpression>;
 
 const QString emptyMessage = QStringLiteral("Bitte einen Tag, ein Datum oder ein Jahr eingeben.");
@@ -63,477 +34,21 @@ const QString yearRangeMessage = QStringLiteral("Das Jahr %1 liegt nicht zwische
 const QString shortYearMessage =
     QStringLiteral("Das Jahr „%1“ ist zu kurz: bitte das ganze Jahr schreiben, zum Beispiel 1724 "
                    "(das Jahr 24 als 0024).");
+const QString weekSundayMessage =
+    QStringLiteral("„Sonntag in der %1“ nennt zwei Sonntage: den, mit dem die Woche beginnt, und "
+                   "den, mit dem sie endet.");
+const QString emberWeekSeasonMessage =
+    QStringLiteral("Es gibt vier Quatemberwochen: bitte die Zeit nennen, zum Beispiel „in der "
+                   "Quatemberwoche nach Pfingsten“.");
 const QString notUtf8Message =
     QStringLiteral("Der Text ist nicht in UTF-8 geschrieben: ein Zeichen ließ sich nicht lesen.");
-const QString noSuchDateMessage = QStringLiteral("Den %1. %2 %3 gibt es nicht.");
-const QString protestantGapMessage =
-    QStringLiteral("Den %1. Februar 1700 gibt es im Stil evangelisch nicht: auf den 18. Februar "
-                   "1700 folgte der 1. März 1700.");
-const QString feastInGapMessage =
-    QStringLiteral("%1 fiel 1700 im Stil evangelisch aus: auf den 18. Februar 1700 folgte der "
-                   "1. März 1700.");
-const QString noSuchSundayMessage = QStringLiteral("Das Jahr %1 hat im Stil %2 keinen Sonntag %3.");
-const QString tooFewSundaysMessage =
-    QStringLiteral("Das Jahr %1 hat im Stil %2 keinen %5 Sonntag %4, nur %3.");
 const QString notSundayMessage =
     QStringLiteral("„%1“ ist kein Sonntag, sondern ein Fest: ohne „%2“ ist es gefunden.");
-const QString onlyFourAdventMessage = QStringLiteral("Es gibt nur vier Adventssonntage.");
 const QString outsideYearsMessage = QStringLiteral("Der Tag liegt außerhalb der Jahre 1 bis 9999.");
-const QString wrongWeekdayMessage = QStringLiteral("Der %1 war im Stil %2 ein %3, kein %4.");
 const QString doubleDateMessage =
     QStringLiteral("Das Doppeldatum nennt zwei Tage: der %1 julianisch ist der %2 gregorianisch.");
-const QString emberWeeksMessage =
-    QStringLiteral("„Quatember“ nennt vier Wochen; ihre Mittwoche im Stil %1: %2.");
-const QStringList emberSeasonNames = {
-    QStringLiteral("nach Invocavit"), QStringLiteral("nach Pfingsten"),
-    QStringLiteral("nach Kreuzerhöhung"), QStringLiteral("nach Lucia")};
-const QString lastSundayNote =
-    QStringLiteral("Das Jahr %1 hat im Stil %2 nur %3 Sonntage nach Pfingsten: die Messe des 24. "
-                   "wird am letzten Sonntag vor dem Advent gelesen.");
-const QString resumedSundayNote =
-    QStringLiteral("Die Dominica %1 post Epiphaniam fiel %2 im Stil %3 nicht vor Septuagesima: sie "
-                   "wurde nach dem 23. Sonntag nach Pfingsten nachgeholt.");
-
-// Lower case, umlauts as "ae", "oe", "ue" and "ß" as "ss", so that "Mariä" and "Mariae",
-// "Lichtmeß" and "Lichtmess" are the same word.
-QString normalized(QStringView word) {
-    // Lower case in place; the replacements only for the few words that need them, since
-    // reading a pasted page is mostly this.
-    QString key = word.toString().toLower();
-    if (std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xdf; }))
-        return key;
-    key.replace(QChar(0xe4), QLatin1String("ae"));
-    key.replace(QChar(0xf6), QLatin1String("oe"));
-    key.replace(QChar(0xfc), QLatin1String("ue"));
-    key.replace(QChar(0xdf), QLatin1String("ss"));
-    key.replace(QChar(0x17f), QLatin1Char('s')); // the long s of old prints
-    return key;
-}
-
 // A word or text as a message quotes it: a pasted page is cut short, so that the message stays
 // readable and quick to lay out.
-QString quoted(const QString& text) {
-    constexpr qsizetype longest = 60;
-    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
-}
-
-bool isDigits(const QString& key) {
-    return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-}
-
-bool isDash(QChar c) {
-    return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2212);
-}
-
-struct Token {
-    QString text; // as typed, with its abbreviation mark
-    QString key;  // normalized, without its mark
-    // Followed by "." or ":" (the old abbreviation mark).
-    bool dotted = false;
-    // Followed by "/" ("12./22. März") or by ",".
-    bool slash = false;
-    bool comma = false;
-    // A number right after a minus sign or dash ("Laetare -1750").
-    bool negative = false;
-};
-
-// One pass over the text: words of letters and digits with their marks.
-QList<Token> tokens(const QString& text) {
-    QList<Token> list;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (!text.at(i).isLetterOrNumber()) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < n && (text.at(i).isLetterOrNumber() || text.at(i).isMark()))
-            ++i;
-        Token t;
-        t.key = normalized(QStringView(text).mid(start, i - start));
-        if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(':'))) {
-            t.dotted = true;
-            ++i;
-        }
-        t.text = text.mid(start, i - start);
-        t.negative = start > 0 && isDash(text.at(start - 1)) &&
-                     (start == 1 || text.at(start - 2).isSpace()) && isDigits(t.key);
-        qsizetype j = i;
-        while (j < n && text.at(j).isSpace())
-            ++j;
-        t.slash = j < n && text.at(j) == QLatin1Char('/');
-        t.comma = j < n && text.at(j) == QLatin1Char(',');
-        list.append(std::move(t));
-    }
-    return list;
-}
-
-QString joinedKey(const QString& name) {
-    QStringList keys;
-    for (const Token& t : tokens(name))
-        keys.append(t.key);
-    return keys.join(QLatin1Char(' '));
-}
-
-// What a name stands for: a named Sunday, a feast or, for the names that are both
-// ("Circumcisio", "Epiphanias", "NativitasDomini"), either.
-struct Target {
-    QString sunday;
-    const Feast* feast = nullptr;
-    // Read only after "Dominica" or "Sonntag" ("Dominica Passionis"): alone the word means more.
-    bool sundayWordOnly = false;
-    // Days after the Sunday or feast ("Osterdienstag" is Easter Sunday + 2).
-    int shift = 0;
-    // The name that messages list.
-    QString shown;
-};
-
-struct NameTable {
-    QHash<QString, Target> exact;
-    // Every name as its words, sorted, for abbreviations.
-    QList<std::pair<QStringList, Target>> sorted;
-    int longest = 1;
-};
-
-const NameTable& names() {
-    static const NameTable table = [] {
-        QHash<QString, Target> t;
-        const auto sunday = [&t](const QString& row, std::initializer_list<const char*> other) {
-            t[joinedKey(row)].sunday = row;
-            for (const char* name : other)
-                t[joinedKey(QString::fromUtf8(name))].sunday = row;
-        };
-        const auto afterSundayWord = [&t](const QString& row,
-                                          std::initializer_list<const char*> other) {
-            for (const char* name : other) {
-                Target& target = t[joinedKey(QString::fromUtf8(name))];
-                target.sunday = row;
-                target.sundayWordOnly = true;
-            }
-        };
-        for (const QString& row : easterCycleSundayNames())
-            sunday(row, {});
-        sunday(QStringLiteral("Circumdederunt"), {"Septuagesima", "Septuagesimae"});
-        sunday(QStringLiteral("Exsurge"), {"Sexagesima", "Sexagesimae"});
-        sunday(QStringLiteral("Estomihi"), {"Quinquagesima", "Quinquagesimae", "Esto mihi"});
-        sunday(QStringLiteral("Invocavit"), {"Invocabit"});
-        sunday(QStringLiteral("Judica"), {"Iudica"});
-        sunday(QStringLiteral("Palmarum"), {"Palmsonntag"});
-        sunday(QStringLiteral("Pascha"),
-               {"Ostern", "Ostersonntag", "Osterfest", "Paschae", "Paschatis", "Resurrectionis",
-                "Resurrectionis Domini", "Resurrectio Domini"});
-        sunday(QStringLiteral("Quasimodogeniti"), {"Quasimodo", "in albis"});
-        sunday(QStringLiteral("Misericordias"), {"Misericordias Domini"});
-        sunday(QStringLiteral("Jubilate"), {"Iubilate"});
-        sunday(QStringLiteral("Pentecoste"),
-               {"Pfingsten", "Pfingstsonntag", "Pfingstfest", "Pentecostes", "Pentecosten"});
-        sunday(QStringLiteral("Trinitatis"), {"Trinitatisfest", "Trinitatem"});
-        sunday(QStringLiteral("Circumcisio"), {});
-        sunday(QStringLiteral("DominicaPostCircumcisio"), {});
-        sunday(QStringLiteral("Epiphanias"), {});
-        sunday(QStringLiteral("DominicaPostEpiphania"), {});
-        sunday(QStringLiteral("NativitasDomini"), {});
-        sunday(QStringLiteral("DominicaPostNativitas"), {});
-        // The Catholic names, which alone name a season rather than its Sunday.
-        afterSundayWord(QStringLiteral("Circumdederunt"), {"in Septuagesima"});
-        afterSundayWord(QStringLiteral("Exsurge"), {"in Sexagesima"});
-        afterSundayWord(QStringLiteral("Estomihi"), {"in Quinquagesima"});
-        afterSundayWord(QStringLiteral("Invocavit"),
-                        {"in Quadragesima", "Quadragesimae", "Quadragesima"});
-        afterSundayWord(QStringLiteral("Judica"), {"Passionis", "de Passione"});
-        afterSundayWord(QStringLiteral("Palmarum"), {"in Palmis"});
-        afterSundayWord(QStringLiteral("Exaudi"),
-                        {"infra octavam Ascensionis", "infra octavam Ascensionis Domini"});
-        for (int n = 1; n <= 4; ++n)
-            sunday(adventSundayName(n), {});
-        // The calculator writes the Advent Sundays without blank and full stop.
-        for (int n = 1; n <= 4; ++n)
-            t[QString::number(n) + QStringLiteral("advent")].sunday = adventSundayName(n);
-
-        const auto feasts = [&t](const QList<Feast>& list) {
-            for (const Feast& feast : list)
-                for (const QString& name : feast.names)
-                    t[joinedKey(name)].feast = &feast;
-        };
-        feasts(movableFeasts());
-        feasts(fixedFeasts());
-        // Latin accusatives, as they follow "post" and "ante".
-        const auto accusative = [&t](const char* name, const char* of) {
-            t[joinedKey(QString::fromUtf8(name))] = t.value(joinedKey(QString::fromUtf8(of)));
-        };
-        accusative("Epiphaniam", "Epiphanias");
-        accusative("Circumcisionem", "Circumcisio");
-        accusative("Circumcisionem Domini", "Circumcisio");
-        accusative("Nativitatem Domini", "Weihnachten");
-        accusative("Purificationem", "Purificatio");
-        accusative("Purificationem Mariae", "Purificatio");
-        accusative("Annuntiationem", "Annuntiatio");
-        accusative("Annuntiationem Mariae", "Annuntiatio");
-        accusative("Visitationem", "Visitatio");
-        accusative("Visitationem Mariae", "Visitatio");
-        accusative("Assumptionem", "Assumptio");
-        accusative("Assumptionem Mariae", "Assumptio");
-        accusative("Nativitatem Mariae", "Nativitas Mariae");
-        accusative("Ascensionem Domini", "Ascensio Domini");
-        // "NativitasDomini" is both the Sunday and Christmas Day.
-        t[QStringLiteral("nativitasdomini")].feast =
-            t.value(joinedKey(QStringLiteral("Weihnachten"))).feast;
-
-        // Days counted from a Sunday or feast.
-        const auto shifted = [&t](const char* name, const char* of, int days) {
-            Target target = t.value(joinedKey(QString::fromUtf8(of)));
-            target.shift = days;
-            target.shown = QString::fromUtf8(name);
-            t[joinedKey(QString::fromUtf8(name))] = target;
-        };
-        shifted("Osterdienstag", "Pascha", 2);
-        shifted("Pfingstdienstag", "Pentecoste", 2);
-        shifted("Heiliger Abend", "Weihnachten", -1);
-        shifted("Heiligen Abend", "Weihnachten", -1);
-        shifted("Heiligabend", "Weihnachten", -1);
-
-        QStringList keys = t.keys();
-        keys.sort();
-        // A feast that the year list also names as a Sunday ("Epiphanias" on a Sunday) is that
-        // Sunday by every one of its names.
-        QHash<const Feast*, QString> sundayOfFeast;
-        for (const QString& key : keys) {
-            const Target& target = t[key];
-            if (target.feast && !target.sunday.isEmpty() && !target.shift)
-                sundayOfFeast.insert(target.feast, target.sunday);
-        }
-        NameTable result;
-        for (const QString& key : keys) {
-            Target& target = t[key];
-            if (target.feast && target.sunday.isEmpty() && sundayOfFeast.contains(target.feast))
-                target.sunday = sundayOfFeast.value(target.feast);
-            if (target.shown.isEmpty())
-                target.shown = target.feast ? target.feast->name : target.sunday;
-            const QStringList words = key.split(QLatin1Char(' '));
-            result.longest = std::max(result.longest, int(words.size()));
-            result.sorted.append({words, target});
-        }
-        result.exact = t;
-        return result;
-    }();
-    return table;
-}
-
-const QSet<QString> sundayWords = {QStringLiteral("dominica"),  QStringLiteral("dom"),
-                                   QStringLiteral("dominicam"), QStringLiteral("sonntag"),
-                                   QStringLiteral("sonntags"),  QStringLiteral("sonnt"),
-                                   QStringLiteral("so")};
-const QSet<QString> afterWords = {QStringLiteral("nach"), QStringLiteral("n"),
-                                  QStringLiteral("post"), QStringLiteral("p")};
-const QSet<QString> beforeWords = {QStringLiteral("vor"), QStringLiteral("ante")};
-const QSet<QString> trinityWords = {QStringLiteral("trinitatis"), QStringLiteral("trin"),
-                                    QStringLiteral("trinit"), QStringLiteral("trinitatem")};
-const QSet<QString> epiphanyWords = {QStringLiteral("epiphanias"), QStringLiteral("epiphaniam"),
-                                     QStringLiteral("epiphaniae"), QStringLiteral("epiphania"),
-                                     QStringLiteral("epiph")};
-const QSet<QString> pentecostWords = {QStringLiteral("pentecosten"), QStringLiteral("pentecostes"),
-                                      QStringLiteral("pentecoste"),  QStringLiteral("pent"),
-                                      QStringLiteral("pentec"),      QStringLiteral("pfingsten")};
-const QSet<QString> easterWords = {QStringLiteral("pascha"), QStringLiteral("paschae"),
-                                   QStringLiteral("pascham"), QStringLiteral("ostern")};
-const QSet<QString> lentWords = {QStringLiteral("quadragesimae"), QStringLiteral("quadragesima")};
-const QSet<QString> adventWords = {QStringLiteral("advent"), QStringLiteral("adventus"),
-                                   QStringLiteral("adventu"), QStringLiteral("adv")};
-const QSet<QString> adventSundayWords = {QStringLiteral("adventssonntag"),
-                                         QStringLiteral("adventsonntag")};
-const QSet<QString> lastWords = {QStringLiteral("ultima"), QStringLiteral("letzter"),
-                                 QStringLiteral("letzten"), QStringLiteral("letzte")};
-// Words before a phrase that add nothing: "am dritten Sonntag", "den 12. März", "d. 5. Maji".
-const QSet<QString> articles = {QStringLiteral("am"), QStringLiteral("den"), QStringLiteral("d"),
-                                QStringLiteral("des"), QStringLiteral("dem")};
-// Saints' marks before a name ("S. Michaelis", "SS. Trinitatis", "Sancti Martini").
-const QSet<QString> saintMarks = {
-    QStringLiteral("s"),      QStringLiteral("st"),          QStringLiteral("sct"),
-    QStringLiteral("sanct"),  QStringLiteral("sancti"),      QStringLiteral("sanctae"),
-    QStringLiteral("sancta"), QStringLiteral("sanctus"),     QStringLiteral("ss"),
-    QStringLiteral("hl"),     QStringLiteral("sanctissimae")};
-
-const QHash<QString, int> weekdayWords = {
-    {QStringLiteral("sonntag"), 1},    {QStringLiteral("sonntags"), 1},
-    {QStringLiteral("dominica"), 1},   {QStringLiteral("dominicam"), 1},
-    {QStringLiteral("dom"), 1},        {QStringLiteral("so"), 1},
-    {QStringLiteral("montag"), 2},     {QStringLiteral("montags"), 2},
-    {QStringLiteral("dienstag"), 3},   {QStringLiteral("dienstags"), 3},
-    {QStringLiteral("mittwoch"), 4},   {QStringLiteral("mittwochs"), 4},
-    {QStringLiteral("donnerstag"), 5}, {QStringLiteral("donnerstags"), 5},
-    {QStringLiteral("freitag"), 6},    {QStringLiteral("freitags"), 6},
-    {QStringLiteral("samstag"), 7},    {QStringLiteral("samstags"), 7},
-    {QStringLiteral("sonnabend"), 7},  {QStringLiteral("sonnabends"), 7},
-    {QStringLiteral("sabbato"), 7},    {QStringLiteral("sabbatho"), 7},
-    {QStringLiteral("sabbatum"), 7},   {QStringLiteral("sabbathum"), 7}};
-// The German weekdays in full, whose beginnings from four letters are read ("Mittw.").
-const QList<std::pair<QString, int>> fullWeekdays = {
-    {QStringLiteral("sonntag"), 1},    {QStringLiteral("montag"), 2},
-    {QStringLiteral("dienstag"), 3},   {QStringLiteral("mittwoch"), 4},
-    {QStringLiteral("donnerstag"), 5}, {QStringLiteral("freitag"), 6},
-    {QStringLiteral("samstag"), 7},    {QStringLiteral("sonnabend"), 7}};
-// "die Lunae" ... "die Saturni", "die Solis".
-const QHash<QString, int> latinDays = {
-    {QStringLiteral("solis"), 1},    {QStringLiteral("lunae"), 2},  {QStringLiteral("martis"), 3},
-    {QStringLiteral("mercurii"), 4}, {QStringLiteral("jovis"), 5},  {QStringLiteral("iovis"), 5},
-    {QStringLiteral("veneris"), 6},  {QStringLiteral("saturni"), 7}};
-
-// Ember days: the word and the weekday it names.
-const QHash<QString, int> emberWords = {{QStringLiteral("quatember"), 4},
-                                        {QStringLiteral("quatembermittwoch"), 4},
-                                        {QStringLiteral("quatemberfreitag"), 6},
-                                        {QStringLiteral("quatembersamstag"), 7},
-                                        {QStringLiteral("quatembersonnabend"), 7}};
-// The Ember weeks by the day they follow ("Quatember nach Lucia", "Quatember Crucis") and,
-// without "nach", by the Sunday that follows them ("Quatember Reminiscere").
-const QHash<QString, int> emberAfter = {{QStringLiteral("invocavit"), 0},
-                                        {QStringLiteral("invocabit"), 0},
-                                        {QStringLiteral("pfingsten"), 1},
-                                        {QStringLiteral("pentecoste"), 1},
-                                        {QStringLiteral("pentecostes"), 1},
-                                        {QStringLiteral("pentecosten"), 1},
-                                        {QStringLiteral("kreuzerhoehung"), 2},
-                                        {QStringLiteral("crucis"), 2},
-                                        {QStringLiteral("exaltatio crucis"), 2},
-                                        {QStringLiteral("exaltationis crucis"), 2},
-                                        {QStringLiteral("exaltationem crucis"), 2},
-                                        {QStringLiteral("lucia"), 3},
-                                        {QStringLiteral("luciae"), 3}};
-const QHash<QString, int> emberBefore = {{QStringLiteral("reminiscere"), 0},
-                                         {QStringLiteral("trinitatis"), 1}};
-
-// Second and third feast days: "2. Ostertag", "3. Pfingsttag", "am 2. Weihnachtstage".
-const QHash<QString, QString> feastDayWords = {
-    {QStringLiteral("ostertag"), QStringLiteral("Pascha")},
-    {QStringLiteral("ostertage"), QStringLiteral("Pascha")},
-    {QStringLiteral("osterfeiertag"), QStringLiteral("Pascha")},
-    {QStringLiteral("osterfeiertage"), QStringLiteral("Pascha")},
-    {QStringLiteral("pfingsttag"), QStringLiteral("Pentecoste")},
-    {QStringLiteral("pfingsttage"), QStringLiteral("Pentecoste")},
-    {QStringLiteral("pfingstfeiertag"), QStringLiteral("Pentecoste")},
-    {QStringLiteral("pfingstfeiertage"), QStringLiteral("Pentecoste")},
-    {QStringLiteral("weihnachtstag"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("weihnachtstage"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("weihnachtsfeiertag"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("weihnachtsfeiertage"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("christtag"), QStringLiteral("Weihnachten")},
-    {QStringLiteral("christtage"), QStringLiteral("Weihnachten")}};
-
-// Latin ordinals (feminine, as with "Dominica" and "Feria"): one word, or tens and units in
-// either order ("decima quarta", "quarta decima").
-const QHash<QString, int> latinOrdinals = {
-    {QStringLiteral("prima"), 1},          {QStringLiteral("secunda"), 2},
-    {QStringLiteral("tertia"), 3},         {QStringLiteral("quarta"), 4},
-    {QStringLiteral("quinta"), 5},         {QStringLiteral("sexta"), 6},
-    {QStringLiteral("septima"), 7},        {QStringLiteral("octava"), 8},
-    {QStringLiteral("nona"), 9},           {QStringLiteral("decima"), 10},
-    {QStringLiteral("undecima"), 11},      {QStringLiteral("duodecima"), 12},
-    {QStringLiteral("duodevicesima"), 18}, {QStringLiteral("undevicesima"), 19},
-    {QStringLiteral("vigesima"), 20},      {QStringLiteral("vicesima"), 20}};
-
-// German ordinal words: a stem and the endings -e, -en, -er, -es, -em.
-const QHash<QString, int>& germanOrdinals() {
-    static const QHash<QString, int> table = [] {
-        const QList<std::pair<const char*, int>> stems = {{"erst", 1},
-                                                          {"zweit", 2},
-                                                          {"dritt", 3},
-                                                          {"viert", 4},
-                                                          {"fuenft", 5},
-                                                          {"sechst", 6},
-                                                          {"siebent", 7},
-                                                          {"siebt", 7},
-                                                          {"acht", 8},
-                                                          {"neunt", 9},
-                                                          {"zehnt", 10},
-                                                          {"elft", 11},
-                                                          {"zwoelft", 12},
-                                                          {"dreizehnt", 13},
-                                                          {"vierzehnt", 14},
-                                                          {"fuenfzehnt", 15},
-                                                          {"sechzehnt", 16},
-                                                          {"siebzehnt", 17},
-                                                          {"siebenzehnt", 17},
-                                                          {"achtzehnt", 18},
-                                                          {"neunzehnt", 19},
-                                                          {"zwanzigst", 20},
-                                                          {"einundzwanzigst", 21},
-                                                          {"zweiundzwanzigst", 22},
-                                                          {"dreiundzwanzigst", 23},
-                                                          {"vierundzwanzigst", 24},
-                                                          {"fuenfundzwanzigst", 25},
-                                                          {"sechsundzwanzigst", 26},
-                                                          {"siebenundzwanzigst", 27},
-                                                          {"achtundzwanzigst", 28}};
-        QHash<QString, int> t;
-        for (const auto& [stem, value] : stems)
-            for (const char* ending : {"e", "en", "er", "es", "em"})
-                t.insert(QLatin1String(stem) + QLatin1String(ending), value);
-        return t;
-    }();
-    return table;
-}
-
-// Months by their German, old German and Latin names, abbreviations and the numeral names of
-// September to December ("7bris", "8ber", "Xbris").
-const QHash<QString, int>& monthWords() {
-    static const QHash<QString, int> table = [] {
-        QHash<QString, int> t;
-        const QList<std::pair<int, QStringList>> months = {
-            {1, {"januar", "jaenner", "jenner", "januarius", "januarii", "ianuarius", "ianuarii"}},
-            {2, {"februar", "hornung", "februarius", "februarii"}},
-            {3, {"maerz", "marz", "merz", "mertz", "martius", "martii"}},
-            {4, {"april", "aprilis"}},
-            {5, {"mai", "may", "maius", "maii", "majus", "maji"}},
-            {6, {"juni", "junius", "junii", "iunius", "iunii"}},
-            {7, {"juli", "julius", "julii", "iulius", "iulii"}},
-            {8, {"august", "augustus", "augusti"}},
-            {9, {"september", "septembris", "7bris", "7ber", "7br", "7bre"}},
-            {10, {"oktober", "october", "octobris", "8bris", "8ber", "8br", "8bre"}},
-            {11, {"november", "novembris", "9bris", "9ber", "9br", "9bre"}},
-            {12,
-             {"dezember", "december", "decembris", "xbris", "xber", "xbr", "xbre", "10bris",
-              "10ber", "10br", "10bre"}}};
-        for (const auto& [month, words] : months)
-            for (const QString& word : words)
-                t.insert(word, month);
-        return t;
-    }();
-    return table;
-}
-
-// The month a word names: in full, or from three letters the beginning of the names of one
-// month only ("Sept.", "Febr", "Jan.").
-int monthOf(const QString& key) {
-    const QHash<QString, int>& table = monthWords();
-    if (const auto it = table.constFind(key); it != table.cend())
-        return *it;
-    if (key.size() < 3 || !key.at(0).isLetter())
-        return 0;
-    int found = 0;
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
-        if (!it.key().startsWith(key) || !it.key().at(0).isLetter())
-            continue;
-        if (found && found != *it)
-            return 0;
-        found = *it;
-    }
-    return found;
-}
-
-// "12", "12ten", "1sten", "2da": a number of one to three digits with an ordinal ending.
-std::optional<int> suffixedNumber(const QString& key) {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{1,3})(ten|ter|tes|te|tem|sten|ster|stes|ste|stem|st|ma|mo|da|do|"
-                       "tia|tio|ta|to|va|vo|na|no)?$"));
-    const auto m = form.match(key);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int value = m.captured(1).toInt();
-    return value > 0 ? std::optional<int>(value) : std::nullopt;
-}
 
 // Reads a day expression over tokens [0, end); every way of reading must reach `end`. The
 // furthest token that some way could not read is the word named when none succeeds. Each way
@@ -555,6 +70,28 @@ public:
 
     int furthest() const { return m_furthest; }
     QString message() const { return m_message; }
+    // What a reader should know about the reading that succeeded: the words read as other
+    // words, in the order of the text.
+    QStringList readingNotes() const {
+        QStringList notes;
+        for (int k = 0; k < m_end;) {
+            int next = k + 1;
+            bool own = true;
+            for (const PlacedNote& note : m_notes)
+                if (note.from == k) {
+                    notes.append(note.text);
+                    // A name spelled otherwise stands for its words' own notes.
+                    if (note.to > k + 1 || note.replacesWords) {
+                        next = std::max(next, note.to);
+                        own = false;
+                    }
+                }
+            if (own && !m_t.at(k).note.isEmpty())
+                notes.append(m_t.at(k).note);
+            k = next;
+        }
+        return notes;
+    }
 
 private:
     static constexpr int maxDepth = 8;
@@ -599,22 +136,30 @@ private:
             e.kind = DayExpression::Kind::EmberWeeks;
             return make(std::move(e));
         }
-        const bool after = is(j, afterWords);
-        if (after)
-            ++j;
-        if (j >= m_end || m_end - j > 2)
-            return fail(j);
-        QStringList keys;
-        for (int k = j; k < m_end; ++k)
-            keys.append(m_t.at(k).key);
-        const QString key = keys.join(QLatin1Char(' '));
-        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        const int season = emberSeason(j);
         if (season < 0)
-            return fail(j);
+            return nullptr;
         e.kind = DayExpression::Kind::Ember;
         e.number = season;
         e.weekday = weekday;
         return make(std::move(e));
+    }
+
+    // The Ember week named from token j to the end: "nach Lucia", "Crucis", "Reminiscere" (by
+    // the Sunday after it); -1 when none.
+    int emberSeason(int j) {
+        const bool after = is(j, afterWords);
+        if (after)
+            ++j;
+        if (j >= m_end || m_end - j > 2) {
+            fail(j);
+            return -1;
+        }
+        const QString key = keysOf(j, m_end);
+        const int season = emberAfter.value(key, after ? -1 : emberBefore.value(key, -1));
+        if (season < 0)
+            fail(j);
+        return season;
     }
 
     bool is(int i, const QSet<QString>& words) const {
@@ -659,10 +204,18 @@ private:
     }
 
     Expression vigilOrOctave(int i) {
-        if (is(i, "vigilia"))
+        // The eve: "vigilia", "in vigilia", "in profesto".
+        if (is(i, "vigilia") || is(i, "profesto"))
             return around(DayExpression::Kind::Vigil, day(i + 1));
-        if (is(i, "in") && is(i + 1, "vigilia"))
+        if (is(i, "in") && (is(i + 1, "vigilia") || is(i + 1, "profesto")))
             return around(DayExpression::Kind::Vigil, day(i + 2));
+        // "Tags nach Michaelis", "am Tage nach …": the next day.
+        if (const int k = is(i, "am") ? i + 1 : i;
+            (is(k, "tag") || is(k, "tage")) && is(k + 1, afterWords))
+            return around(DayExpression::Kind::Shift, day(k + 2), 1);
+        // "Dominica infra octavam Epiphaniae": the Sunday within the week after the feast.
+        if (is(i, sundayWords) && is(i + 1, "infra") && is(i + 2, "octavam"))
+            return around(DayExpression::Kind::SundayInOctave, day(i + 3));
         if (is(i, "am") && is(i + 1, "abend") && is(i + 2, "vor"))
             return around(DayExpression::Kind::Vigil, day(i + 3));
         if (is(i, "octava"))
@@ -754,6 +307,52 @@ private:
             if (is(next, pentecostWords))
                 return shifted(QStringLiteral("Pentecoste"), *w - 1);
         }
+        // "Feria IV Cinerum", "feria VI in Parasceve": a feast named with its weekday.
+        if (m_t.at(i).key.startsWith(QLatin1String("fer")) && next < m_end &&
+            !is(next, afterWords) && !is(next, beforeWords)) {
+            const qsizetype notes = m_notes.size();
+            if (const Expression feast = named(next);
+                feast && feast->kind == DayExpression::Kind::Feast) {
+                DayExpression e = *feast;
+                e.weekday = *w;
+                return make(std::move(e));
+            }
+            m_notes.resize(notes);
+            return nullptr;
+        }
+        // "Mittwoch in der Osterwoche": a weekday of the week that begins with the Sunday.
+        if (int k = next; is(k, "in")) {
+            ++k;
+            if (is(k, "der"))
+                ++k;
+            if (k + 1 == m_end && weekWords.contains(m_t.at(k).key)) {
+                if (*w == 1) {
+                    failWith(k, weekSundayMessage.arg(m_t.at(k).text));
+                    return nullptr;
+                }
+                return shifted(weekWords.value(m_t.at(k).key), *w - 1);
+            }
+            // "Freitag in der Quatemberwoche nach Pfingsten": only with its season, since
+            // there are four.
+            if (is(k, "quatemberwoche")) {
+                if (*w == 1) {
+                    failWith(k, weekSundayMessage.arg(m_t.at(k).text));
+                    return nullptr;
+                }
+                if (k + 1 == m_end) {
+                    failWith(k, emberWeekSeasonMessage);
+                    return nullptr;
+                }
+                const int season = emberSeason(k + 1);
+                if (season < 0)
+                    return nullptr;
+                DayExpression e;
+                e.kind = DayExpression::Kind::Ember;
+                e.number = season;
+                e.weekday = *w;
+                return make(std::move(e));
+            }
+        }
         int direction = 0;
         if (is(next, afterWords))
             direction = 1;
@@ -796,22 +395,26 @@ private:
         if (!sundayWordSeen && is(j, sundayWords))
             ++j;
         if (is(j, afterWords)) {
-            if (is(j + 1, trinityWords) || is(j + 1, pentecostWords))
-                return last ? counted(Kind::LastSunday, 0, j + 2)
-                            : counted(is(j + 1, trinityWords) ? Kind::TrinitySunday
-                                                              : Kind::PentecostSunday,
-                                      n, j + 2);
+            // "nach dem Fest der H. Dreifaltigkeit"
+            int k = j + 1;
+            while (k + 1 < m_end && is(k, frameWords))
+                ++k;
+            if (is(k, trinityWords) || is(k, pentecostWords))
+                return last ? counted(Kind::LastSunday, 0, k + 1)
+                            : counted(is(k, trinityWords) ? Kind::TrinitySunday
+                                                          : Kind::PentecostSunday,
+                                      n, k + 1);
             if (last)
-                return fail(j + 1);
-            if (is(j + 1, epiphanyWords))
-                return counted(Kind::EpiphanySunday, n, j + 2, sundayWordSeen);
+                return fail(k);
+            if (is(k, epiphanyWords))
+                return counted(Kind::EpiphanySunday, n, k + 1, sundayWordSeen);
             // The Sundays after Easter: I is Quasimodogeniti, VI Exaudi.
-            if (is(j + 1, easterWords) && n <= 6) {
-                if (j + 2 != m_end)
-                    return fail(j + 2);
+            if (is(k, easterWords) && n <= 6) {
+                if (k + 1 != m_end)
+                    return fail(k + 1);
                 return shifted(QStringLiteral("Pascha"), 7 * n);
             }
-            return fail(j + 1);
+            return fail(k);
         }
         if (last)
             return fail(j);
@@ -867,7 +470,62 @@ private:
         return afterNumber(n->value, n->next, sundayWordSeen, false, j);
     }
 
-    // "[weekday[,]] [den] 12[./22.] März" or "12. 3.": a date; its year is the phrase's.
+    // The month a word names in a date, with the note for an old German name ("Brachmonat").
+    int monthAt(int k) {
+        if (k >= m_end)
+            return 0;
+        const QString& key = m_t.at(k).key;
+        if (const int old = DatingVocabulary::builtIn().oldMonths().value(key)) {
+            m_pendingMonthNote = readAsNote.arg(m_t.at(k).dotted ? m_t.at(k).text.chopped(1)
+                                                                 : m_t.at(k).text,
+                                                Calendars::monthName(old));
+            return old;
+        }
+        m_pendingMonthNote.clear();
+        return monthOf(key);
+    }
+
+    // An ordinal in Latin or German words from token k ("vigesima prima", "decima septima",
+    // "drey und zwanzigsten"), as calendar/numberwords reads it.
+    std::optional<Counted> ordinalWordsAt(int k) const {
+        constexpr int longestNumber = 6;
+        QString text;
+        QList<qsizetype> ends;
+        for (int m = k; m < std::min(m_end, k + longestNumber); ++m) {
+            if (m > k)
+                text += QLatin1Char(' ');
+            const Token& t = m_t.at(m);
+            if (t.key.isEmpty() || t.key.at(0).isDigit())
+                break;
+            text += t.dotted ? t.text.chopped(1) : t.text;
+            ends.append(text.size());
+        }
+        if (text.isEmpty())
+            return std::nullopt;
+        auto number = readLatinNumber(text);
+        if (!number || !number->ordinal)
+            number = readGermanNumber(text);
+        if (!number || !number->ordinal || number->value < 1)
+            return std::nullopt;
+        for (qsizetype m = 0; m < ends.size(); ++m)
+            if (ends.at(m) >= number->length)
+                return Counted{number->value, k + int(m) + 1};
+        return std::nullopt;
+    }
+
+    int dayOfMonth(int k) const {
+        if (k >= m_end)
+            return 0;
+        const QString& key = m_t.at(k).key;
+        if (isDigits(key) && key.size() > 2)
+            return 0;
+        const auto n = suffixedNumber(key);
+        return n && *n <= 31 ? *n : 0;
+    }
+
+    // "[weekday[,]] [den|die] 12[./22.] [mensis] März" or "12. 3.": a date; its year is the
+    // phrase's. A double date names the Julian date first: "12./22. März", "24. Jun./4. Jul.",
+    // "31. Dec. 1699 / 10. Jan." (the phrase's year is the second date's).
     Expression date(int i) {
         int j = i;
         int weekdayNumber = 0;
@@ -878,25 +536,27 @@ private:
         }
         while (is(j, articles) || is(j, "die"))
             ++j;
-        const auto dayOfMonth = [this](int k) -> int {
-            if (k >= m_end)
-                return 0;
-            const QString& key = m_t.at(k).key;
-            if (isDigits(key) && key.size() > 2)
-                return 0;
-            const auto n = suffixedNumber(key);
-            return n && *n <= 31 ? *n : 0;
-        };
-        const int first = dayOfMonth(j);
-        if (!first)
-            return nullptr;
+        if (!weekdayNumber)
+            if (const Expression e = romanDate(j))
+                return e;
+        int first = dayOfMonth(j);
+        if (!first) {
+            // "die vigesima prima Martii", "den dritten März".
+            const auto words = ordinalWordsAt(j);
+            if (!words || words->value > 31)
+                return nullptr;
+            first = words->value;
+            j = words->next - 1;
+        }
         int second = 0;
         if (m_t.at(j).slash && dayOfMonth(j + 1)) {
             second = dayOfMonth(j + 1);
             ++j;
         }
         ++j;
-        int month = j < m_end ? monthOf(m_t.at(j).key) : 0;
+        if (is(j, "mensis"))
+            ++j;
+        int month = monthAt(j);
         if (!month && j < m_end && m_t.at(j - 1).dotted && isDigits(m_t.at(j).key) &&
             m_t.at(j).key.size() <= 2) {
             const int n = m_t.at(j).key.toInt();
@@ -904,16 +564,124 @@ private:
         }
         if (!month)
             return fail(j);
-        if (j + 1 != m_end)
-            return fail(j + 1);
+        QList<PlacedNote> notes;
+        if (!m_pendingMonthNote.isEmpty())
+            notes.append({j, j + 1, m_pendingMonthNote, true});
         DayExpression e;
         e.kind = DayExpression::Kind::Date;
         e.date = {0, month, first};
         e.weekday = weekdayNumber;
-        e.gregorianDay = second;
         if (second)
+            e.gregorian = {0, month, second};
+        // The second date of a pair across months or years.
+        if (!second && j + 1 < m_end) {
+            int k = j + 1;
+            const bool yearWritten = isDigits(m_t.at(k).key) && m_t.at(k).key.size() >= 3 &&
+                                     m_t.at(k).slash;
+            if (yearWritten)
+                ++k;
+            if ((yearWritten || m_t.at(j).slash) && dayOfMonth(k)) {
+                const int otherDay = dayOfMonth(k);
+                const int otherMonth = monthAt(k + 1);
+                if (!otherMonth)
+                    return fail(k + 1);
+                if (!m_pendingMonthNote.isEmpty())
+                    notes.append({k + 1, k + 2, m_pendingMonthNote, true});
+                if (k + 2 != m_end)
+                    return fail(k + 2);
+                if (yearWritten)
+                    e.date.year = m_t.at(j + 1).key.toLongLong();
+                e.gregorian = {0, otherMonth, otherDay};
+                j = k + 1;
+            }
+        }
+        if (j + 1 != m_end)
+            return fail(j + 1);
+        if (e.gregorian.day)
             e.stil = Stil::Julianisch;
+        m_notes += notes;
         return make(std::move(e));
+    }
+
+    // The Roman dating of Latin records: "Calendis Januarii", "Nonis Martii", "Idibus Octobris",
+    // "pridie Calendas Februarias", "ante diem III Nonas Martias" (counted with both ends).
+    Expression romanDate(int i) {
+        enum class Mark { None, Kalends, Nones, Ides };
+        const auto markAt = [this](int k) {
+            if (k >= m_end)
+                return Mark::None;
+            // The words as romanDatingWords lists them: Kalends, Nones, Ides.
+            const qsizetype at = romanDatingWords.indexOf(m_t.at(k).key);
+            return at < 0 || at >= 17 ? Mark::None
+                   : at < 10          ? Mark::Kalends
+                   : at < 14          ? Mark::Nones
+                                      : Mark::Ides;
+        };
+        // "Januarii", "Januarias", "Octobris", "Octobres", "Mart.": the month by its stem.
+        const auto romanMonth = [this](int k) {
+            if (k + 1 != m_end)
+                return 0;
+            const QString& key = m_t.at(k).key;
+            static const QStringList stems = {"jan", "feb", "mar", "apr", "mai", "jun",
+                                              "jul", "aug", "sep", "oct", "nov", "dec"};
+            for (int m = 0; m < 12; ++m)
+                if (key.size() >= 3 && key.startsWith(stems.at(m)))
+                    return m + 1;
+            if (key.startsWith(QLatin1String("maj")))
+                return 5;
+            return 0;
+        };
+        int count = 1; // the day of the mark itself
+        int j = i;
+        if (is(j, "pridie")) {
+            count = 2;
+            ++j;
+        } else if ((is(j, "ante") && is(j + 1, "diem")) || (is(j, "a") && is(j + 1, "d"))) {
+            const auto n = number(j + 2);
+            if (!n || n->value < 3)
+                return nullptr;
+            count = n->value;
+            j = n->next;
+        }
+        const Mark mark = markAt(j);
+        if (mark == Mark::None)
+            return j == i ? nullptr : fail(j);
+        const int month = romanMonth(j + 1);
+        if (!month)
+            return fail(j + 1);
+        const bool longMonth = month == 3 || month == 5 || month == 7 || month == 10;
+        const int nones = longMonth ? 7 : 5;
+        DayExpression e;
+        e.kind = DayExpression::Kind::Date;
+        if (mark != Mark::Kalends) {
+            const int markDay = mark == Mark::Nones ? nones : nones + 8;
+            const int firstCounted = mark == Mark::Nones ? 1 : nones;
+            if (markDay - count + 1 <= firstCounted)
+                return fail(j - 1);
+            e.date = {0, month, markDay - count + 1};
+            return make(std::move(e));
+        }
+        if (count == 1) {
+            e.date = {0, month, 1};
+            return make(std::move(e));
+        }
+        // Counted back into the month before, from the day after its Ides.
+        const int before = month == 1 ? 12 : month - 1;
+        const bool longBefore = before == 3 || before == 5 || before == 7 || before == 10;
+        const int idesBefore = (longBefore ? 7 : 5) + 8;
+        static const int monthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (count > monthLength[before - 1] - idesBefore + 1)
+            return fail(j - 1);
+        if (month == 3 && count >= 7) {
+            // Before the leap day, which was counted in after 23 February: the same day in
+            // every year ("a. d. VII Kal. Mart." is 23 February).
+            e.date = {0, 2, 30 - count};
+            return make(std::move(e));
+        }
+        // The Kalends of January of the next year: the day is in December of the year written.
+        e.date = month == 1 ? CalendarDate{0, 12, 31} : CalendarDate{0, month, 1};
+        return around(DayExpression::Kind::Shift, make(std::move(e)),
+                      month == 1 ? -(count - 2) : -(count - 1));
     }
 
     // Fillers ("am Tage", "in festo"), a Sunday word ("Dominica", "Sonntag"), then a name.
@@ -930,8 +698,14 @@ private:
                                                    {QStringLiteral("am")},
                                                    {QStringLiteral("tag")},
                                                    {QStringLiteral("tage")}};
+        const NameTable& table = names();
         int sundayWord = -1;
-        for (bool moved = true; moved;) {
+        // Fillers and frame words ("der H.", "des heiligen") are left out while what follows
+        // is no name: "Heiligen Abend" and "in albis" are names themselves.
+        const auto isName = [&](int from) {
+            return m_end - from <= table.longest && table.exact.contains(keysOf(from, m_end));
+        };
+        for (bool moved = true; moved && !isName(i);) {
             moved = false;
             for (const QStringList& filler : fillers) {
                 bool matches = true;
@@ -949,27 +723,40 @@ private:
                 ++i;
                 moved = true;
             }
+            // Frame words, and an epithet before the name ("SS. Apostolorum Petri et Pauli").
+            if (!moved && (is(i, frameWords) || isEpithet(i)) && i + 1 < m_end) {
+                ++i;
+                moved = true;
+            }
         }
-        const NameTable& table = names();
         if (i < m_end && m_end - i <= table.longest) {
-            QStringList keys;
-            for (int k = i; k < m_end; ++k)
-                keys.append(m_t.at(k).key);
-            const auto found = table.exact.constFind(keys.join(QLatin1Char(' ')));
-            if (found != table.exact.cend())
-                return target(*found, sundayWord, i);
             bool recognized = false;
-            if (const Expression e = abbreviation(i, m_end, sundayWord, recognized))
+            if (const Expression e = nameAt(i, m_end, sundayWord, recognized))
+                return e;
+            if (recognized)
+                return nullptr;
+        }
+        // Epithets after a saint's name ("Matthiae Apostoli", "Lucae Evangelistae"); where the
+        // name with one of them is another day's ("Johannis Apostoli et Evangelistae" is
+        // Johannis Evangelistae), that day.
+        int end = m_end;
+        while (end - 1 > i && (isEpithet(end - 1) || (is(end - 1, "et") && end < m_end)))
+            --end;
+        if (end < m_end && end - i <= table.longest) {
+            for (int k = end; k < m_end; ++k) {
+                const QString longer = keysOf(i, end) + QLatin1Char(' ') + m_t.at(k).key;
+                if (const auto found = table.exact.constFind(longer); found != table.exact.cend())
+                    return target(*found, sundayWord, i);
+            }
+            bool recognized = false;
+            if (const Expression e = nameAt(i, end, sundayWord, recognized))
                 return e;
             if (recognized)
                 return nullptr;
         }
         // Name the first word after the longest name the phrase begins with.
         for (int k = std::min(m_end - 1, i + table.longest); k > i; --k) {
-            QStringList keys;
-            for (int m = i; m < k; ++m)
-                keys.append(m_t.at(m).key);
-            bool recognized = table.exact.contains(keys.join(QLatin1Char(' ')));
+            bool recognized = table.exact.contains(keysOf(i, k));
             if (!recognized) {
                 Parser probe(m_t, k);
                 probe.abbreviation(i, k, -1, recognized);
@@ -978,6 +765,73 @@ private:
                 return fail(k);
         }
         return fail(i);
+    }
+
+    QString keysOf(int from, int to) const {
+        QStringList keys;
+        for (int k = from; k < to && k < m_end; ++k)
+            keys.append(m_t.at(k).key);
+        return keys.join(QLatin1Char(' '));
+    }
+
+    // An epithet after a saint's name, written out or cut short with its dot ("Ap.", "Ev.").
+    bool isEpithet(int k) const {
+        const QStringList& epithets = DatingVocabulary::builtIn().epithets();
+        const Token& t = m_t.at(k);
+        if (epithets.contains(t.key))
+            return true;
+        return t.dotted && t.key.size() >= 2 &&
+               std::any_of(epithets.cbegin(), epithets.cend(),
+                           [&t](const QString& epithet) { return epithet.startsWith(t.key); });
+    }
+
+    // The name of words [i, end): as written, abbreviated, or spelled otherwise (the words
+    // written together meet a name's by their dating key: "Creutz-Erhöhung"). `recognized`
+    // when the words name something but not one day.
+    Expression nameAt(int i, int end, int sundayWord, bool& recognized) {
+        const NameTable& table = names();
+        recognized = false;
+        QString written;
+        QString typed;
+        bool wordsReadOtherwise = false;
+        for (int k = i; k < end; ++k) {
+            const Token& t = m_t.at(k);
+            written += t.raw.isEmpty() ? t.key : t.raw;
+            if (k > i)
+                typed += m_t.at(k - 1).hyphen ? QLatin1Char('-') : QLatin1Char(' ');
+            typed += t.dotted ? t.text.chopped(1) : t.text;
+            wordsReadOtherwise = wordsReadOtherwise || !t.note.isEmpty();
+        }
+        // Words of three letters or fewer are read only as written ("Ana" is not "Anna").
+        const QList<Target> spelled =
+            written.size() < 4 ? QList<Target>() : table.spelled.value(datingKey(written));
+        const auto readSpelled = [&]() -> Expression {
+            Expression e = target(spelled.first(), sundayWord, i);
+            if (e)
+                m_notes.append({i, end, readAsNote.arg(typed, spelled.first().shown), true});
+            return e;
+        };
+        // A name spelled otherwise as a whole ("Kreutz-Erhöhung") rather than its words each
+        // read as some other word.
+        if (wordsReadOtherwise && spelled.size() == 1)
+            return readSpelled();
+        if (const auto found = table.exact.constFind(keysOf(i, end)); found != table.exact.cend())
+            return target(*found, sundayWord, i);
+        if (const Expression e = abbreviation(i, end, sundayWord, recognized))
+            return e;
+        if (recognized || spelled.isEmpty())
+            return nullptr;
+        recognized = true;
+        if (spelled.size() > 1) {
+            QStringList shown;
+            for (const Target& t : spelled)
+                if (!shown.contains(t.shown))
+                    shown.append(t.shown);
+            shown.sort();
+            failWith(i, ambiguousWordMessage.arg(quoted(typed), shown.join(QStringLiteral(", "))));
+            return nullptr;
+        }
+        return readSpelled();
     }
 
     // After a Sunday word (at `sundayWord`, -1 for none) only a Sunday is read.
@@ -994,6 +848,7 @@ private:
             e.kind = DayExpression::Kind::Feast;
             e.feast = t.feast;
             e.name = t.feast->name;
+            e.note = t.note;
         } else {
             e.kind = DayExpression::Kind::Sunday;
             e.name = t.sunday;
@@ -1091,6 +946,17 @@ private:
 
     const QList<Token>& m_t;
     int m_end;
+    // Notes of the reading that succeeded: old month names, names spelled otherwise.
+    // Notes of the reading that succeeded, at the words [from, to) they are about.
+    struct PlacedNote {
+        int from;
+        int to;
+        QString text;
+        // Words read together as one name spelled otherwise: their own notes are not given.
+        bool replacesWords;
+    };
+    QList<PlacedNote> m_notes;
+    QString m_pendingMonthNote;
     int m_furthest = 0;
     int m_depth = 0;
     QString m_message;
@@ -1100,6 +966,13 @@ private:
 QString unreadable(const QList<Token>& list, int end, const Parser& parser) {
     if (!parser.message().isEmpty())
         return parser.message();
+    // A word equally close to several known words: the message names them, so that the
+    // reader sees a form that works.
+    if (parser.furthest() < end && !list.at(parser.furthest()).candidates.isEmpty()) {
+        const Token& t = list.at(parser.furthest());
+        return ambiguousWordMessage.arg(quoted(t.dotted ? t.text.chopped(1) : t.text),
+                                        t.candidates.join(QStringLiteral(", ")));
+    }
     if (parser.furthest() < end)
         return unknownWordMessage.arg(quoted(list.at(parser.furthest()).text));
     return endsTooSoonMessage.arg(quoted(list.at(end - 1).text));
@@ -1152,6 +1025,81 @@ int yearMarkerStart(const QList<Token>& list, int year) {
     return year;
 }
 
+// A year written after "Anno [Domini]" in Roman numerals ("Anno Domini MDCCXII") or in Latin
+// words ("anno millesimo septingentesimo vigesimo") becomes the year in figures, which the
+// reader then finds as it finds any year. Only years from 100: "a. d. VI" is a Roman date.
+void writeYearsInFigures(QList<Token>& list) {
+    static const QSet<QString> anno = {QStringLiteral("anno"), QStringLiteral("ao"),
+                                       QStringLiteral("a")};
+    static const QSet<QString> domini = {QStringLiteral("domini"), QStringLiteral("dom"),
+                                         QStringLiteral("dni"), QStringLiteral("d")};
+    constexpr int longestYear = 8; // "millesimo septingentesimo septuagesimo septimo"
+    for (int i = 0; i + 1 < int(list.size()); ++i) {
+        const QString& key = list.at(i).key;
+        if (key.isEmpty() || key.size() > 4 || key.at(0) != QLatin1Char('a') ||
+            !anno.contains(key))
+            continue;
+        int k = i + 1;
+        if (domini.contains(list.at(k).key) && k + 1 < int(list.size()))
+            ++k;
+        const Token& first = list.at(k);
+        // Most words after "Anno" in running text are no number: they are passed over by their
+        // letters, before any number is read.
+        static constexpr const char* hundredsAndThousands[] = {
+            "cen", "duc", "tre", "qua", "qui", "ses", "sex", "sep",
+            "oct", "non", "mil", "bis", "duo", "tri", "ter"};
+        const bool romanLetters =
+            first.key.size() <= 16 && !first.key.isEmpty() &&
+            std::all_of(first.key.cbegin(), first.key.cend(),
+                        [](QChar c) { return QStringView(u"mdclxvij").contains(c); });
+        const QStringView start = QStringView(first.key).left(3);
+        const bool numberWord =
+            first.key.size() >= 4 &&
+            std::any_of(std::begin(hundredsAndThousands), std::end(hundredsAndThousands),
+                        [&start](const char* s) { return start == QLatin1StringView(s); });
+        if (!romanLetters && !numberWord)
+            continue;
+        int value = 0;
+        int words = 1;
+        if (romanLetters)
+            value = romanValue(first.key).value_or(0);
+        if (!value && numberWord) {
+            QString text;
+            QList<qsizetype> ends;
+            for (int m = k; m < std::min(int(list.size()), k + longestYear); ++m) {
+                const Token& t = list.at(m);
+                if (t.key.isEmpty() || t.key.at(0).isDigit())
+                    break;
+                if (m > k)
+                    text += QLatin1Char(' ');
+                text += t.dotted ? t.text.chopped(1) : t.text;
+                ends.append(text.size());
+            }
+            const auto number = readLatinNumber(text);
+            if (number) {
+                value = number->value;
+                words = int(std::find_if(ends.cbegin(), ends.cend(),
+                                         [&number](qsizetype end) {
+                                             return end >= number->length;
+                                         }) -
+                            ends.cbegin()) +
+                        1;
+            }
+        }
+        if (value < 100)
+            continue;
+        Token year = list.at(k + words - 1);
+        QStringList typed;
+        for (int m = k; m < k + words; ++m)
+            typed.append(list.at(m).text);
+        year.text = typed.join(QLatin1Char(' '));
+        year.key = QString::number(value);
+        year.dotted = false;
+        list.erase(list.begin() + k, list.begin() + k + words);
+        list.insert(k, year);
+    }
+}
+
 // The tokens of the day part with the marks that add nothing taken out: "B. M. V." and "Beatae
 // Mariae Virginis" read as "Mariae", saints' marks before a name are left out.
 QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
@@ -1196,128 +1144,38 @@ QList<Token> cleaned(const QList<Token>& list, int begin, int end) {
     return out;
 }
 
-RecordPhrase::Day dayOfDate(Stil stil, const CalendarDate& date) {
-    if (const auto day = Calendars::existingDay(stil, date))
-        return {day, {}, {}};
-    if (stil == Stil::Evangelisch && date.year == 1700 && date.month == 2 && date.day >= 19 &&
-        date.day <= 29)
-        return {std::nullopt, protestantGapMessage.arg(date.day), {}};
-    const QString month = date.month >= 1 && date.month <= 12
-                              ? Calendars::monthName(date.month)
-                              : QString::number(date.month) + QLatin1Char('.');
-    return {std::nullopt, noSuchDateMessage.arg(date.day).arg(month).arg(date.year), {}};
-}
-
-RecordPhrase::Day evaluate(const DayExpression& e, Stil stil, qint64 year) {
-    using Kind = DayExpression::Kind;
-    if (e.stil)
-        stil = *e.stil;
-    const auto none = [](const QString& message) {
-        return RecordPhrase::Day{std::nullopt, message, {}};
-    };
-    switch (e.kind) {
-    case Kind::Date: {
-        RecordPhrase::Day day = dayOfDate(stil, {year, e.date.month, e.date.day});
-        if (day.dayNumber && e.weekday && Calendars::dayOfWeek(*day.dayNumber) != e.weekday)
-            return none(wrongWeekdayMessage.arg(
-                Calendars::longText({year, e.date.month, e.date.day}), stilName(stil),
-                Calendars::weekdayName(Calendars::dayOfWeek(*day.dayNumber)),
-                Calendars::weekdayName(e.weekday)));
-        return day;
-    }
-    case Kind::Vigil:
-    case Kind::Octave:
-    case Kind::Shift:
-    case Kind::Weekday: {
-        RecordPhrase::Day base = evaluate(*e.base, stil, year);
-        if (!base.dayNumber)
-            return base;
-        const qint64 b = *base.dayNumber;
-        if (e.kind == Kind::Vigil)
-            return {b - 1, {}, base.notes};
-        if (e.kind == Kind::Octave)
-            return {b + 7, {}, base.notes};
-        if (e.kind == Kind::Shift)
-            return {b + e.number, {}, base.notes};
-        const int w = Calendars::dayOfWeek(b);
-        if (e.direction > 0)
-            return {b + (e.number - w + 6) % 7 + 1, {}, base.notes};
-        return {b - (w - e.number + 6) % 7 - 1, {}, base.notes};
-    }
-    default:
-        break;
-    }
-
-    const ChurchYear church(stil, year);
-    const auto tooFew = [&](int count, const char* after, int n) {
-        return none(tooFewSundaysMessage.arg(year)
-                        .arg(stilName(stil))
-                        .arg(count)
-                        .arg(QLatin1String(after))
-                        .arg(QString::number(n) + QLatin1Char('.')));
-    };
-    switch (e.kind) {
-    case Kind::Sunday:
-        if (const auto day = church.sundayNamed(e.name))
-            return {day, {}, {}};
-        return none(noSuchSundayMessage.arg(year).arg(stilName(stil), e.name));
-    case Kind::Feast:
-        if (const auto day = church.feastDay(*e.feast))
-            return {day, {}, {}};
-        return none(feastInGapMessage.arg(e.name));
-    case Kind::EpiphanySunday: {
-        if (e.number <= church.epiphanySundays())
-            return {church.sundayNamed(epiphanySundayName(e.number)), {}, {}};
-        // In a year of more than 24 Sundays after Pentecost, the Sundays after Epiphany left
-        // out before Septuagesima are said between the twenty-third and the last, the sixth
-        // right before the last.
-        const int resumed = church.pentecostSundays() - 24;
-        if (e.resumable && e.number <= 6 && resumed > 0 && e.number > 6 - resumed)
-            return {church.pentecostSunday(23 + e.number - (6 - resumed)),
-                    {},
-                    {resumedSundayNote.arg(romanNumeral(e.number)).arg(year).arg(stilName(stil))}};
-        return tooFew(church.epiphanySundays(), "nach Epiphanias", e.number);
-    }
-    case Kind::TrinitySunday:
-        if (e.number <= church.trinitySundays())
-            return {church.sundayNamed(trinitySundayName(e.number)), {}, {}};
-        return tooFew(church.trinitySundays(), "nach Trinitatis", e.number);
-    case Kind::AdventSunday:
-        if (e.number <= 4)
-            return {church.sundayNamed(adventSundayName(e.number)), {}, {}};
-        return none(onlyFourAdventMessage);
-    case Kind::PentecostSunday:
-        if (e.number <= church.pentecostSundays())
-            return {church.pentecostSunday(e.number), {}, {}};
-        // The Mass of the twenty-fourth is always said on the last Sunday before Advent.
-        if (e.number == 24 && church.pentecostSundays() == 23)
-            return {church.pentecostSunday(23),
-                    {},
-                    {lastSundayNote.arg(year).arg(stilName(stil)).arg(23)}};
-        return tooFew(church.pentecostSundays(), "nach Pfingsten", e.number);
-    case Kind::LastSunday:
-        return {church.pentecostSunday(church.pentecostSundays()), {}, {}};
-    case Kind::Ember:
-        return {church.emberWednesday(e.number) + (e.weekday == 4   ? 0
-                                                   : e.weekday == 6 ? 2
-                                                                    : 3),
-                {},
-                {}};
-    case Kind::EmberWeeks: {
-        QStringList weeks;
-        for (int season = 0; season < 4; ++season)
-            weeks.append(
-                Calendars::longText(Calendars::ownDate(stil, church.emberWednesday(season))) +
-                QStringLiteral(" (") + emberSeasonNames.at(season) + QLatin1Char(')'));
-        return none(emberWeeksMessage.arg(stilName(stil), weeks.join(QStringLiteral(", "))));
-    }
-    default:
-        return none({});
-    }
-}
 } // namespace
 
 RecordPhrase RecordPhrase::read(const QString& input) {
+    return read(input, Options());
+}
+
+std::optional<FoundPhrase> RecordPhrase::longestAt(QStringView text, qsizetype from,
+                                                   const Options& options, int maxWords) {
+    // Where each of the next words ends, with its abbreviation mark.
+    QList<qsizetype> ends;
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    while (i < n && int(ends.size()) < maxWords) {
+        if (!text.at(i).isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        while (i < n && (text.at(i).isLetterOrNumber() || text.at(i).isMark()))
+            ++i;
+        if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(':')))
+            ++i;
+        ends.append(i);
+    }
+    for (qsizetype k = ends.size() - 1; k >= 0; --k) {
+        RecordPhrase phrase = read(text.mid(from, ends.at(k) - from).toString(), options);
+        if (phrase.isValid() && !phrase.isYear())
+            return FoundPhrase{ends.at(k) - from, std::move(phrase)};
+    }
+    return std::nullopt;
+}
+
+RecordPhrase RecordPhrase::read(const QString& input, const Options& options) {
     RecordPhrase phrase;
     // Decomposed umlauts (as copied from PDFs) read as the composed ones.
     const QString text = input.normalized(QString::NormalizationForm_C);
@@ -1377,7 +1235,12 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         return phrase;
     }
 
-    const QList<Token> list = tokens(text);
+    QList<Token> list = tokens(text);
+    // A year in words or Roman numerals only where none is written in figures.
+    if (std::none_of(list.cbegin(), list.cend(), [](const Token& t) {
+            return t.key.size() >= 3 && t.key.at(0).isDigit() && isDigits(t.key);
+        }))
+        writeYearsInFigures(list);
     if (list.isEmpty()) {
         phrase.m_error = emptyMessage;
         return phrase;
@@ -1422,13 +1285,15 @@ RecordPhrase RecordPhrase::read(const QString& input) {
         return phrase;
     }
 
-    const QList<Token> words = cleaned(list, begin, dayEnd);
+    QList<Token> words = cleaned(list, begin, dayEnd);
+    readWords(words, options.nearMisses);
     Parser parser(words, int(words.size()));
     const Expression day = parser.day(0);
     if (!day) {
         phrase.m_error = unreadable(words, int(words.size()), parser);
         return phrase;
     }
+    phrase.m_notes = parser.readingNotes();
     if (after < end) {
         phrase.m_error = unknownWordMessage.arg(quoted(list.at(after).text));
         return phrase;
@@ -1448,10 +1313,11 @@ RecordPhrase RecordPhrase::read(const QString& input) {
     }
     if (!setYear(yearToken.key))
         return phrase;
-    if (day->kind == DayExpression::Kind::Date && day->gregorianDay) {
+    if (day->kind == DayExpression::Kind::Date && day->gregorian.day) {
         // A double date names one day: the Julian date first, the Gregorian one second.
-        const CalendarDate julian{phrase.m_year, day->date.month, day->date.day};
-        const CalendarDate gregorian{phrase.m_year, day->date.month, day->gregorianDay};
+        const CalendarDate julian{day->date.year ? day->date.year : phrase.m_year,
+                                  day->date.month, day->date.day};
+        const CalendarDate gregorian{phrase.m_year, day->gregorian.month, day->gregorian.day};
         for (const auto& [stil, date] :
              {std::pair{Stil::Julianisch, julian}, std::pair{Stil::Gregorianisch, gregorian}}) {
             if (const Day d = dayOfDate(stil, date); !d.dayNumber) {
@@ -1475,7 +1341,8 @@ RecordPhrase RecordPhrase::read(const QString& input) {
 RecordPhrase::Day RecordPhrase::dayIn(Stil stil) const {
     if (!isValid() || m_isYear || !m_day)
         return {std::nullopt, m_error, {}};
-    Day day = evaluate(*m_day, m_style.value_or(stil), m_year);
+    Day day = evaluateDay(*m_day, m_style.value_or(stil), m_year);
+    day.notes = m_notes + day.notes;
     if (day.dayNumber) {
         const qint64 ownYear = Calendars::ownDate(stil, *day.dayNumber).year;
         if (ownYear < Calendars::firstYear || ownYear > Calendars::lastYear)

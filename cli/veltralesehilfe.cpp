@@ -60,6 +60,8 @@ const QString missingLexiconMessage = QStringLiteral("Das Lexikon „%1“ gibt 
 const QString unreadableLexiconMessage =
     QStringLiteral("Das Lexikon „%1“ kann nicht gelesen werden: %2");
 const QString notALexiconMessage = QStringLiteral("„%1“ ist keine Lexikondatei.");
+const QString outputFailedMessage =
+    QStringLiteral("Die Funde konnten nicht vollständig ausgegeben werden.");
 
 constexpr int exitRead = 0;
 constexpr int exitNotRead = 2;
@@ -251,5 +253,11 @@ int main(int argc, char* argv[]) {
 
     for (const Finding& finding : readText(*text, options, lexicon, &ordinaryWords))
         out << (tsv ? finding.tsvLine() : readableLine(finding)) << '\n';
+    // A full disk or a closed pipe must not pass for a complete answer.
+    out.flush();
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << outputFailedMessage << '\n';
+        return exitNotRead;
+    }
     return exitRead;
 }

@@ -36,7 +36,9 @@ QString placed(const QString& text, const std::vector<Finding>& findings) {
             return QStringLiteral("a finding outside the text");
         if (f.written != text.mid(f.position, f.length))
             return QStringLiteral("a finding's words are not where it says");
-        const qsizetype lineStart = text.lastIndexOf(u'\n', f.position - 1) + 1;
+        // (lastIndexOf with -1 would search from the end.)
+        const qsizetype lineStart =
+            f.position == 0 ? 0 : text.lastIndexOf(u'\n', f.position - 1) + 1;
         if (f.line != text.left(f.position).count(u'\n') + 1 ||
             f.column != text.mid(lineStart, f.position - lineStart).toUcs4().size() + 1)
             return QStringLiteral("a finding's line or column is wrong");

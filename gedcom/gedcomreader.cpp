@@ -377,6 +377,9 @@ private:
         const QString text =
             m_pendingJoined ? m_pendingText + decode(m_pendingLine) : decode(m_pendingRaw);
         const QStringList parts = splitTerms(text);
+        // Simplified once: every term cut out of the value shares this one text, so that a value
+        // of thousands of terms costs its size once, not once per term.
+        const QString splitFrom = parts.size() > 1 ? text.simplified() : QString();
         std::vector<int> terms;
         terms.reserve(parts.size());
         for (const QString& part : parts) {
@@ -390,8 +393,8 @@ private:
             } else {
                 index = it.value();
             }
-            if (parts.size() > 1 && m_builders[index].splitFrom.isEmpty())
-                m_builders[index].splitFrom = text.simplified();
+            if (!splitFrom.isEmpty() && m_builders[index].splitFrom.isEmpty())
+                m_builders[index].splitFrom = splitFrom;
             terms.push_back(index);
             note(index, m_pendingSource);
         }

@@ -22,7 +22,8 @@ struct GedcomTerm {
     // The lexicon's kind for it: that of its most frequent source that has one ("Beruf" for
     // OCCU, "Stand" for TITL, "Krankheit" for a cause of death or burial, "Kirche" for RELI).
     QString kind;
-    // The first value it was cut out of ("Bauer, Schmied"); empty when it stood alone.
+    // The first value it was cut out of ("Bauer, Schmied"), blanks simplified; empty when it
+    // stood alone. The terms of one value share its text (a copy of it costs nothing).
     QString splitFrom;
 };
 

@@ -334,7 +334,16 @@ qint64 LexiconTable::HeldRows::heldBytes() const {
 LexiconTable::LexiconTable(QObject* parent)
     : QAbstractTableModel(parent),
       m_blocks(1), m_headings{QStringLiteral("Begriff"), QStringLiteral("deutsch"),
-                              QStringLiteral("Art"), QStringLiteral("englisch")} {}
+                              QStringLiteral("Art"), QStringLiteral("englisch")} {
+    // Every change of the rows tells its views first; counting those signals counts them all.
+    const auto changed = [this] { ++m_changeCount; };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, changed);
+    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this, changed);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, changed);
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+}
 
 int LexiconTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows().size());
@@ -984,28 +993,37 @@ void LexiconTable::runReadingWork(ReadingWork kind, const std::function<void()>&
 
 std::vector<quint32> LexiconTable::sortByColumn(int column, Qt::SortOrder order) {
     checkColumn(column);
-    const qint64 n = count();
     std::vector<quint32> permutation;
     bool moved = false;
-    runReadingWork(ReadingWork::Sort, [&] {
-        // Rows are ordered by the first 16 bytes of their comparison keys, held beside the row
-        // numbers so that sorting stays in the cache; only rows that agree on them are compared
-        // further. The keys of a whole column (as large as the column) are never built at once.
-        const auto cellOf = [this, column](quint32 row) {
-            const Row& r = rows()[row];
-            return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
-                                  r.length[column]);
-        };
-        ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
-        std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
-        sorter.fillAll(entries.data());
-        sorter.sortRange(entries.data(), entries.data() + n, 0);
-        permutation = largeVector<quint32>(static_cast<size_t>(n));
-        for (qint64 r = 0; r < n; ++r) {
-            permutation[r] = entries[r].row;
-            moved = moved || entries[r].row != r;
-        }
-    });
+    // The order is applied only to the rows it was computed from: rows changed meanwhile (by
+    // anything the window did while the worker read) are sorted again.
+    quint64 readAt = 0;
+    do {
+        readAt = m_changeCount;
+        const qint64 n = count();
+        permutation.clear();
+        moved = false;
+        runReadingWork(ReadingWork::Sort, [&] {
+            // Rows are ordered by the first 16 bytes of their comparison keys, held beside the
+            // row numbers so that sorting stays in the cache; only rows that agree on them are
+            // compared further. The keys of a whole column (as large as the column) are never
+            // built at once.
+            const auto cellOf = [this, column](quint32 row) {
+                const Row& r = rows()[row];
+                return QByteArrayView(m_blocks[r.block].bytes.constData() + cellOffset(r, column),
+                                      r.length[column]);
+            };
+            ColumnSorter sorter(cellOf, n, order == Qt::AscendingOrder);
+            std::vector<SortEntry> entries = largeVector<SortEntry>(static_cast<size_t>(n));
+            sorter.fillAll(entries.data());
+            sorter.sortRange(entries.data(), entries.data() + n, 0);
+            permutation = largeVector<quint32>(static_cast<size_t>(n));
+            for (qint64 r = 0; r < n; ++r) {
+                permutation[r] = entries[r].row;
+                moved = moved || entries[r].row != r;
+            }
+        });
+    } while (readAt != m_changeCount);
     if (!moved)
         return {};
     applyPermutation(permutation);
@@ -1034,7 +1052,13 @@ void LexiconTable::findAdjacentDuplicates(Duplicate kind, std::vector<qint64>& d
 qint64 LexiconTable::removeAdjacentDuplicates(Duplicate kind, LexiconRowRanges* ranges,
                                               HeldRows* removed) {
     std::vector<qint64> duplicates;
-    runReadingWork(ReadingWork::Duplicates, [&] { findAdjacentDuplicates(kind, duplicates); });
+    // As with a sort: the rows found are removed only from the rows they were found in.
+    quint64 readAt = 0;
+    do {
+        readAt = m_changeCount;
+        duplicates.clear();
+        runReadingWork(ReadingWork::Duplicates, [&] { findAdjacentDuplicates(kind, duplicates); });
+    } while (readAt != m_changeCount);
     const qint64 count = static_cast<qint64>(duplicates.size());
     removeRowSet(std::move(duplicates), ranges, removed);
     return count;

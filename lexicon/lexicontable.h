@@ -160,6 +160,10 @@ public:
     void permute(const std::vector<quint32>& order);
     static std::vector<quint32> inverseOrder(const std::vector<quint32>& order);
 
+    // Counts every change of the rows (whatever tells the views of one): a computation over the
+    // rows is still valid while it stays the same.
+    quint64 changeCount() const { return m_changeCount; }
+
     // Bytes of edit storage the table holds (written rows, live or not yet let go), counted
     // over the blocks themselves.
     qint64 editStorageBytes() const;
@@ -184,6 +188,7 @@ signals:
 private:
     void runReadingWork(ReadingWork kind, const std::function<void()>& work) const;
     ReadingWorkRunner m_readingWork;
+    quint64 m_changeCount = 0;
     using Row = StoredRow;
     struct Block {
         QByteArray bytes;

@@ -78,6 +78,10 @@ void DescriptionEditor::showRow(qint64 row) {
     m_controls.area->setEnabled(m_row >= 0 && m_row <= m_table.lastIndex());
 }
 
+void DescriptionEditor::clearHeading() {
+    m_controls.term->clear();
+}
+
 void DescriptionEditor::showTextPlace(const LexiconStep::TextPlace& place) {
     if (place.row < 0 || place.row != m_row || place.column != 1)
         return;

@@ -40,6 +40,8 @@ public:
     // Belongs to the row from now on and shows its term and explanation (nothing for -1); the
     // area takes input only for an existing row.
     void showRow(qint64 row);
+    // Empties the heading above the explanation (which a choice of no row leaves as it was).
+    void clearHeading();
     // Whether the row's term and explanation are what the editor shows.
     bool shows(qint64 row) const;
 

@@ -465,6 +465,7 @@ QString Lexikon::chooseFileToRead() {
 }
 
 Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) {
+    secureUnsavedWork();
     // A large file is read on the worker, with its progress and a cancel that changes nothing.
     ReadResult read;
     if (QFileInfo(path).size() < m_longWork->byteThreshold()) {
@@ -472,7 +473,7 @@ Lexikon::LoadOutcome Lexikon::readIntoTable(const QString& path, ReadMode mode) 
     } else {
         const bool finished = m_longWork->run(
             {mode == ReadMode::Open ? openingProgressCaption : mergingProgressCaption,
-             QFileInfo(path).fileName(), true},
+             QFileInfo(path).fileName(), true, true},
             [&](WorkProgress& progress) { read = readLexiconFile(path, mode, &progress); });
         closeIfAskedDuringWork();
         if (!finished)
@@ -715,11 +716,12 @@ bool Lexikon::Event_CancelClose(bool appQuitting) {
 }
 
 void Lexikon::closeEvent(QCloseEvent* event) {
-    // Closing while long work runs: an open or merge is cancelled, a save is waited for.
+    // Closing while long work runs: an open or merge is cancelled, other work is waited for;
+    // the window closes when it has ended (asking first about unsaved changes, as ever).
     if (m_longWork->isRunning()) {
         event->ignore();
-        if (!m_longWork->cancelForClose())
-            m_closeWhenWorkEnds = true;
+        m_longWork->cancelForClose();
+        m_closeWhenWorkEnds = true;
         return;
     }
     if (Event_CancelClose(false)) {
@@ -791,6 +793,17 @@ void Lexikon::updateRecovery() {
     m_recovery->writeInBackground(m_table->snapshot(), m_lexikonDatei, sourceIdentity());
     m_recoveryWritten = true;
     m_recoveryUpToDateAt = m_tableChanges;
+}
+
+void Lexikon::secureUnsavedWork() {
+    if (!m_lexChanged || m_longWork->isRunning())
+        return;
+    if (m_recoveryWritten) {
+        m_recovery->wait();
+        if (m_recoveryUpToDateAt == m_tableChanges && !m_recovery->lastWriteFailed())
+            return;
+    }
+    writeRecoveryNow();
 }
 
 bool Lexikon::writeRecoveryNow() {

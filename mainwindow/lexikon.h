@@ -150,6 +150,10 @@ public:
     // Brings the recovery file up to date (written on another thread) or removes it when there
     // is nothing unsaved; what the recovery timer runs.
     void updateRecovery();
+    // Before work on an outside file that may take long or much memory (opening, merging,
+    // importing, reading a family tree): the recovery file holds the unsaved rows, written now
+    // unless it already does, so that nothing typed is lost should the work end the program.
+    void secureUnsavedWork();
     // Sorts the table by column 0 in the direction the list has for it.
     void sortByTerm();
     // Sets Label2 to the row count.

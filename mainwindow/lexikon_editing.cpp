@@ -553,6 +553,10 @@ void Lexikon::showRowsOfStep() {
     // The description shows the selected entry as it is now (also when only its text changed),
     // its caret where the step changed it.
     ListBox1_Change();
+    // With no entry selected after the step, the heading goes with the explanation: the step
+    // may have taken away the entry it named.
+    if (m_description->row() < 0)
+        m_description->clearHeading();
     if (applied)
         m_description->showTextPlace(m_history->lastTextPlace());
 }

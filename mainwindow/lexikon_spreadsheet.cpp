@@ -141,6 +141,7 @@ void Lexikon::importSpreadsheet() {
                                                  {importFilter, allFilesFilter}, importFilter);
         if (path.isEmpty())
             return;
+        secureUnsavedWork();
         CsvDocument document = readCsvDocument(path);
         const std::optional<ImportSettings> settings =
             m_prompts->askImport(this, path, document, m_table->headings());

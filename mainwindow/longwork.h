@@ -14,13 +14,16 @@ class QWidget;
 // held back for the first half second, after which a progress dialog (modal for the whole
 // program) shows how far the work has come and, where the work allows it, offers to cancel.
 // After 0.2 s the pointer shows that the program is busy. Work shorter than that looks as it
-// always did: no dialog flashes.
+// always did: no dialog flashes. Until the work ends no input reaches any window but the dialog,
+// and nothing closes the dialog unless it cancels the work.
 class LongWork {
 public:
     struct Task {
         QString caption;  // "Lexikon wird geöffnet …"
         QString fileName; // shown under the caption, when the work is on a file
         bool cancellable = false;
+        // Closing the window cancels it (an open, a merge); other work is waited for.
+        bool cancelledByClose = false;
     };
 
     explicit LongWork(QWidget* window);
@@ -33,7 +36,7 @@ public:
     void runReading(const QString& caption, const std::function<void()>& work);
 
     bool isRunning() const { return m_running; }
-    // The window is being closed: a cancellable work stops; answers whether it was one.
+    // The window is being closed: work that closing cancels stops; answers whether it was such.
     bool cancelForClose();
 
     // Files smaller and tables shorter than these are read, saved and sorted at once, on this
@@ -54,7 +57,7 @@ private:
     QWidget* m_window;
     bool m_running = false;
     WorkProgress* m_progress = nullptr;
-    bool m_cancellable = false;
+    bool m_cancelledByClose = false;
     // About 200,000 rows of an ordinary lexicon, whose reading and sorting take a fifth of a
     // second or less.
     qint64 m_byteThreshold = 64 * 1024 * 1024;

@@ -18,9 +18,10 @@ struct LexiconTerm {
     QString firstLine;
 };
 
-// The lexicon as the reading aid looks terms up in it: every term indexed once (by its folded
-// words, its stem and its spelling), so that reading a text costs time in proportion to the
-// text, not to the lexicon. Built from a snapshot, so it may be built and used on a worker while
+// The lexicon as the reading aid looks terms up in it: every term indexed once (by its words
+// folded to small letters, the first word of a longer term, and the sound code and spelling key
+// of a single word), so that reading a text costs time in proportion to the text, not to the
+// lexicon. A million rows take about a second to index: build it on a worker. Built from a snapshot, so it may be built and used on a worker while
 // the table goes on changing; it does not follow later changes (build a new one).
 class ReadingLexicon {
 public:

@@ -34,6 +34,10 @@ bool caseFits(QStringView term, QStringView written) {
     return true;
 }
 
+bool isLatin(const ReadingLexicon::Index& index, qint64 row) {
+    return QString::fromUtf8(index.snapshot.cellUtf8(row, 2)).trimmed() == u"Latein";
+}
+
 qsizetype letterCount(QStringView word) {
     return std::count_if(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
 }
@@ -118,6 +122,10 @@ std::optional<qint64> TermFinder::spellingOf(QStringView word) const {
             continue;
         const QString term = index.termText(candidate.row).toCaseFolded();
         if (term == folded)
+            continue;
+        // A Latin word is no old spelling of a German one ("Herr" is no "heri", yesterday)
+        // unless their spelling keys agree.
+        if (distance > 0 && isLatin(index, candidate.row))
             continue;
         near.push_back({distance, candidate.row, term});
     }

@@ -44,7 +44,8 @@ public:
     // more than one headword).
     std::optional<qint64> inflectedForm(QStringView word) const;
     // The term the word is clearly a spelling of: a firm match (same sound code, spellings
-    // within the allowed distance) that is closer than any other headword; none else.
+    // within the allowed distance) that is closer than any other headword; none else. A term of
+    // the kind "Latein" is a spelling only with the same spelling key.
     std::optional<qint64> spellingOf(QStringView word) const;
     // The same for the word or, failing that, for its inflected forms ("Hüfners" → Hufner).
     std::optional<qint64> spellingOfForm(QStringView word) const;

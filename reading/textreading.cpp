@@ -22,8 +22,9 @@ namespace {
 // post Trinitatis 1750", "alt 63 Jahr 4 Mon. 12 Tag") fit, and reading stays linear.
 constexpr size_t maxDateChunks = 12;
 constexpr size_t maxAgeChunks = 10;
-// A year that completes a phrase for a test: any year in which every named day exists.
-const QString probeYear = QStringLiteral("1750");
+// The year that completes a phrase without one, to see whether it names a day: a leap year in
+// both calendars, so that "den 29. Februarii" is a date too.
+const QString probeYear = QStringLiteral("1752");
 
 const QString yearMissingNote = QStringLiteral("Jahr fehlt");
 const QString sameDayNote = QStringLiteral("derselbe Tag wie zuvor");

@@ -47,6 +47,10 @@ const QStringList columnCaptions = {QStringLiteral("Begriff"), QStringLiteral("H
                                     QStringLiteral("Anzahl"), QStringLiteral("Status"),
                                     QStringLiteral("Erklärung im Lexikon")};
 const QString splitFromText = QStringLiteral("%1 (aus „%2“)");
+// Of a long value only its start is shown: each of its terms shows it, and a value of thousands
+// of terms would cost its size once per term.
+constexpr qsizetype shownValueCharacters = 80;
+const QString cutValueText = QStringLiteral("%1 …");
 const QString takeOverMissingCaption = QStringLiteral("Fehlende Begriffe übernehmen (%1)");
 const QString takeOverSelectedCaption = QStringLiteral("Ausgewählte Begriffe übernehmen (%1)");
 const QString takeOverStep = QStringLiteral("Begriffe aus Stammbaum übernehmen");
@@ -130,6 +134,15 @@ QString firstLineOf(const QString& text) {
 
 QString counted(qint64 n, const QString& one, const QString& many) {
     return n == 1 ? one : many.arg(QLocale(QLocale::German).toString(n));
+}
+
+QString shownValue(const QString& value) {
+    if (value.size() <= shownValueCharacters)
+        return value;
+    qsizetype end = shownValueCharacters;
+    if (value[end - 1].isHighSurrogate())
+        --end;
+    return cutValueText.arg(QStringView(value).left(end).trimmed());
 }
 
 QStandardItem* cell(const QVariant& value) {
@@ -279,7 +292,8 @@ void FamilyTreeTerms::fillTable() {
         const QString sources = term.sources.join(QStringLiteral(", "));
         QList<QStandardItem*> row = {
             cell(term.term),
-            cell(term.splitFrom.isEmpty() ? sources : splitFromText.arg(sources, term.splitFrom)),
+            cell(term.splitFrom.isEmpty() ? sources
+                                          : splitFromText.arg(sources, shownValue(term.splitFrom))),
             cell(term.records),
             cell(QString()),
             cell(QString()),

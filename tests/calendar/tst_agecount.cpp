@@ -355,8 +355,8 @@ private slots:
             "folgte der 1. März 1700.");
         row("a year instead of a day", false, "1750", "63 Jahre", greg,
             "Für ein Alter ist ein Tag nötig, nicht nur das Jahr 1750.");
-        row("an unreadable day", false, "Okuli 1750", "63 Jahre", greg,
-            "Das Wort „Okuli“ wurde nicht verstanden.");
+        row("an unreadable day", false, "Taufe 1750", "63 Jahre", greg,
+            "Das Wort „Taufe“ wurde nicht verstanden.");
         row("an age of 200 years", false, "15.3.1750", "200 Jahre", greg,
             "Ein Alter von 200 Jahren ist nicht glaubhaft; höchstens 150 Jahre.");
         row("a birth before the year 1", false, "15.3.0050", "63 Jahre 4 Monate 12 Tage", greg,

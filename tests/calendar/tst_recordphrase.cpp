@@ -230,6 +230,134 @@ private slots:
         row("Ao.", "Laetare Ao. 1750", greg, "1750-03-08");
         row("anno Dom.", "Laetare anno Dom. 1750", greg, "1750-03-08");
         row("year first", "1750, Mittwoch nach Oculi", greg, "1750-03-04");
+        // Period spellings, case endings and standard abbreviations.
+        row("Freytags", "Freytags nach Invocavit 1750", greg, "1750-02-20");
+        row("Sontags", "Sontags Judica 1750", greg, "1750-03-15");
+        row("Mitwoch", "Mitwoch nach Oculi 1750", greg, "1750-03-04");
+        row("Weyhnachtsfeyertag", "am 2. Weyhnachtsfeyertag 1750", jul, "1750-12-26");
+        row("am Sonntage", "am Sonntage Trinitatis 1750", greg, "1750-05-24");
+        row("Neujahrstage", "Neujahrstage 1750", greg, "1750-01-01");
+        row("hyphenated compound spelled otherwise", "Kreutz-Erhöhung 1750", greg, "1750-09-14");
+        row("hyphenated Pfingst-Montag", "Pfingst-Montag 1750", greg, "1750-05-18");
+        row("Epiphan. from the list of abbreviations", "Dom. 2. post Epiphan. 1730", greg,
+            "1730-01-15");
+        row("Dominicâ with the ablative's circumflex", "Dominicâ Laetare 1750", greg,
+            "1750-03-08");
+        row("Dnica", "Dnica Oculi 1750", greg, "1750-03-01");
+        row("Okuli spelled with k", "Okuli 1750", greg, "1750-03-01");
+        row("near miss Invokawit", "Invokawit 1750", greg, "1750-02-15");
+        row("Trinitas, the nominative", "3. p. Trinitas 1724", ev, "1724-06-25");
+        // Frames, saints' marks and epithets.
+        row("am Tage des heiligen", "am Tage des heiligen Michael 1750", greg, "1750-09-29");
+        row("des Fests", "des Fests Michaelis 1750", greg, "1750-09-29");
+        row("Matthiae Apostoli", "Matthiae Apostoli 1705", greg, "1705-02-24");
+        row("Lucae Evangelistae", "Lucae Evangelistae 1750", greg, "1750-10-18");
+        row("Johannis Apostoli et Evangelistae is not the Baptist",
+            "Johannis Apostoli et Evangelistae 1750", greg, "1750-12-27");
+        row("Stephani Protomartyris", "in festo S. Stephani Protomartyris 1750", jul,
+            "1750-12-26");
+        row("Tags nach, the next day", "Tags nach Michaelis 1750", greg, "1750-09-30");
+        row("am Tage nach", "am Tage nach Michaelis 1750", greg, "1750-09-30");
+        row("epithet before the names", "in festo SS. Apostolorum Petri et Pauli 1750", greg,
+            "1750-06-29");
+        row("post Cineres", "Sabbato post Cineres 1750", greg, "1750-02-14");
+        row("den Sonntag nach dem Fest der H. Dreifaltigkeit",
+            "den 3. Sonntag nach dem Fest der H. Dreifaltigkeit 1750", greg, "1750-06-14");
+        row("Sonntag nach dem Fest der H. Dreifaltigkeit",
+            "Sonntag nach dem Fest der H. Dreifaltigkeit 1750", greg, "1750-05-31");
+        row("Mittwoch in der Osterwoche", "Mittwoch in der Osterwoche 1750", greg, "1750-04-01");
+        row("Montag in der Pfingstwoche", "Montag in der Pfingstwoche 1750", greg, "1750-05-18");
+        row("Donnerstag in der Kreuzwoche", "Donnerstag in der Kreuzwoche 1750", greg,
+            "1750-05-07");
+        row("Freitag in der Quatemberwoche nach Pfingsten",
+            "Freitag in der Quatemberwoche nach Pfingsten 1750", jul, "1750-06-08");
+        row("Montag in der Quatemberwoche Reminiscere",
+            "Montag in der Quatemberwoche Reminiscere 1750", greg, "1750-02-16");
+        // Saints' days German registers date by.
+        row("Aegidii", "Aegidii 1750", greg, "1750-09-01");
+        row("Lukas", "Lukas 1750", greg, "1750-10-18");
+        row("Josephi", "Josephi 1750", greg, "1750-03-19");
+        row("Annae", "Annae 1750", greg, "1750-07-26");
+        row("Udalrici", "Udalrici 1750", greg, "1750-07-04");
+        row("Viti", "Viti 1750", greg, "1750-06-15");
+        row("Kiliani", "Kiliani 1750", jul, "1750-07-08");
+        row("Leonhardi", "Leonhardi 1750", greg, "1750-11-06");
+        row("Valentini", "Valentini 1750", greg, "1750-02-14");
+        row("Gertrudis", "Gertrudis 1750", greg, "1750-03-17");
+        row("Urbani", "Urbani 1750", greg, "1750-05-25");
+        row("Mauritii", "Mauritii 1750", greg, "1750-09-22");
+        row("Wenceslai", "Wenceslai 1750", greg, "1750-09-28");
+        row("Sonntag nach Ulrich", "Sonntag nach Ulrich 1750", greg, "1750-07-05");
+        row("Margaretha is the German day", "Margaretha 1750", greg, "1750-07-13");
+        row("Petri Stuhlfeier is the German day", "Petri Stuhlfeier 1750", greg, "1750-02-22");
+        // German and Catholic popular names.
+        row("Weißer Sonntag", "Weißer Sonntag 1750", greg, "1750-04-05");
+        row("Palmtag", "Palmtag 1750", greg, "1750-03-22");
+        row("Charfreitag", "Charfreitag 1750", greg, "1750-03-27");
+        row("grüner Donnerstag", "grüner Donnerstag 1750", greg, "1750-03-26");
+        row("Karsamstag", "Karsamstag 1750", greg, "1750-03-28");
+        row("Christabend", "Christabend 1750", greg, "1750-12-24");
+        row("der Oberste", "der Oberste 1750", greg, "1750-01-06");
+        row("Faschingsdienstag", "Faschingsdienstag 1750", greg, "1750-02-10");
+        row("Auffahrt", "Auffahrt 1750", greg, "1750-05-07");
+        row("Fest der H. Dreifaltigkeit", "am Fest der H. Dreifaltigkeit 1750", greg,
+            "1750-05-24");
+        row("Neues Jahr", "Neues Jahr 1750", greg, "1750-01-01");
+        // Catholic Latin.
+        row("Feria IV Cinerum", "Feria IV Cinerum 1750", greg, "1750-02-11");
+        row("feria V in Coena Domini", "feria V in Coena Domini 1750", greg, "1750-03-26");
+        row("feria VI in Parasceve", "feria VI in Parasceve 1750", jul, "1750-04-13");
+        row("Sabbato Sancto", "Sabbato Sancto 1750", greg, "1750-03-28");
+        row("in profesto", "in profesto Michaelis 1750", greg, "1750-09-28");
+        row("in vigilia", "in vigilia Nativitatis Domini 1750", greg, "1750-12-24");
+        row("Dominica infra octavam Epiphaniae", "Dominica infra octavam Epiphaniae 1750", greg,
+            "1750-01-11");
+        row("Dominica infra octavam Nativitatis Domini",
+            "Dominica infra octavam Nativitatis Domini 1750", greg, "1750-12-27");
+        row("Conceptio B. M. V.", "Conceptio B. M. V. 1750", greg, "1750-12-08");
+        row("Immaculata Conceptio", "Immaculata Conceptio 1750", greg, "1750-12-08");
+        // Dates.
+        row("die … mensis", "die 17. mensis Julii 1750", greg, "1750-07-17");
+        row("Feber", "den 15. Feber 1750", greg, "1750-02-15");
+        row("Jänner", "3. Jänner 1750", greg, "1750-01-03");
+        row("Brachmonat", "12. Brachmonat 1750", greg, "1750-06-12");
+        row("Herbstmonat is September", "5. Herbstmonat 1750", greg, "1750-09-05");
+        row("Wintermonat is November", "5. Wintermonat 1750", greg, "1750-11-05");
+        row("Calendis", "Calendis Januarii 1750", greg, "1750-01-01");
+        row("Nonis of a long month", "Nonis Martii 1750", greg, "1750-03-07");
+        row("Nonis of a short month", "Nonis Aprilis 1750", greg, "1750-04-05");
+        row("Idibus of a long month", "Idibus Octobris 1750", greg, "1750-10-15");
+        row("Idibus of a short month", "Idibus Januarii 1750", greg, "1750-01-13");
+        row("pridie Calendas", "pridie Calendas Februarii 1750", greg, "1750-01-31");
+        row("ante diem III Nonas", "ante diem III Nonas Martias 1750", greg, "1750-03-05");
+        row("pridie Idus", "pridie Idus Martias 1750", greg, "1750-03-14");
+        row("ante diem Kalendas Januarias stays in December", "ante diem III Kalendas Januarias 1750",
+            greg, "1750-12-30");
+        row("pridie Kalendas Martias of a leap year", "pridie Kalendas Martias 1752", jul,
+            "1752-02-29");
+        row("a. d. VI Kal. Mart. of a leap year, Matthias' day", "a. d. VI Kal. Mart. 1752", jul,
+            "1752-02-25");
+        row("a. d. VI Kal. Mart. of a common year", "a. d. VI Kal. Mart. 1751", jul,
+            "1751-02-24");
+        row("a. d. VII Kal. Mart. of a leap year", "a. d. VII Kal. Mart. 1752", jul,
+            "1752-02-23");
+        // Latin and German number words, years in words and in Roman numerals.
+        row("die vigesima prima", "die vigesima prima Martii 1750", greg, "1750-03-21");
+        row("decima septima mensis", "decima septima mensis Julii 1750", greg, "1750-07-17");
+        row("German ordinal word in a date", "den dritten März 1750", greg, "1750-03-03");
+        row("year in Latin words", "die vigesima prima Martii anno millesimo septingentesimo "
+            "vigesimo", jul, "1720-03-21");
+        row("Anno Domini in Roman numerals", "Dominica Laetare Anno Domini MDCCXII", greg,
+            "1712-03-06");
+        row("A. D. in Roman numerals after a date", "12. Martii A. D. MDCCXII", greg,
+            "1712-03-12");
+        // Double dates across months and years.
+        row("double date across months, Gregorian", "24. Jun./4. Jul. 1680", greg, "1680-07-04");
+        row("double date across months, Julian", "24. Jun./4. Jul. 1680", jul, "1680-06-24");
+        row("double date across years, Gregorian", "31. Dec. 1699 / 10. Jan. 1700", greg,
+            "1700-01-10");
+        row("double date across years, Julian", "31. Dec. 1699 / 10. Jan. 1700", jul,
+            "1699-12-31");
     }
     void daysOfPhrases() {
         QFETCH(QString, phrase);
@@ -281,12 +409,13 @@ private slots:
         const auto row = [](const char* name, const char* phrase, const char* message) {
             QTest::newRow(name) << QString::fromUtf8(phrase) << QString::fromUtf8(message);
         };
-        row("misspelt Sunday", "Okuli 1750", "Das Wort „Okuli“ wurde nicht verstanden.");
+        row("unknown word", "Taufe 1750", "Das Wort „Taufe“ wurde nicht verstanden.");
         row("unknown relation", "Mittwoch bei Oculi 1750",
             "Das Wort „bei“ wurde nicht verstanden.");
         row("words in the wrong order", "Oculi nach Mittwoch 1750",
             "Das Wort „nach“ wurde nicht verstanden.");
-        row("unknown season", "3. p. Trinitas 1750", "Das Wort „Trinitas“ wurde nicht verstanden.");
+        row("unknown season", "3. p. Trinkgeld 1750",
+            "Das Wort „Trinkgeld“ wurde nicht verstanden.");
         row("day missing", "Mittwoch nach 1750", "Nach „nach“ fehlt der Tag.");
         row("year missing", "Laetare", "Die Jahreszahl fehlt, zum Beispiel „Laetare 1750“.");
         row("year too large", "Laetare 10000", "Das Jahr 10000 liegt nicht zwischen 1 und 9999.");
@@ -294,8 +423,8 @@ private slots:
         row("ambiguous abbreviation", "Matth. 1750",
             "Die Abkürzung „Matth.“ passt zu mehreren Namen: Matthias, Matthäus.");
         row("abbreviation that also begins a longer name", "Joh. 1750",
-            "Die Abkürzung „Joh.“ passt zu mehreren Namen: Johannes Evangelist, Johannis der "
-            "Täufer.");
+            "Die Abkürzung „Joh.“ passt zu mehreren Namen: Johannes Evangelist, Johannes und "
+            "Paulus, Johannis Enthauptung, Johannis der Täufer.");
         row("feast after Dominica", "Dominica Michaelis 1750",
             "„Michaelis“ ist kein Sonntag, sondern ein Fest: ohne „Dominica“ ist es gefunden.");
         row("empty", "  ", "Bitte einen Tag, ein Datum oder ein Jahr eingeben.");
@@ -314,7 +443,8 @@ private slots:
             "Das Doppeldatum nennt zwei Tage: der 12. März 1650 julianisch ist der 22. März "
             "1650 gregorianisch.");
         row("Joh without its dot lists both", "Joh 1750",
-            "Das Wort „Joh“ passt zu mehreren Namen: Johannes Evangelist, Johannis der Täufer.");
+            "Das Wort „Joh“ passt zu mehreren Namen: Johannes Evangelist, Johannes und Paulus, "
+            "Johannis Enthauptung, Johannis der Täufer.");
         row("a whole first word is no abbreviation", "Peter 1750",
             "Das Wort „Peter“ wurde nicht verstanden.");
         row("Ember week before its Sunday, not after it", "Quatember nach Reminiscere 1750",
@@ -322,13 +452,28 @@ private slots:
         row("a word of two days' names", "Geburt. 1750",
             "Die Abkürzung „Geburt.“ passt zu mehreren Namen: Mariä Geburt, Weihnachten.");
         row("Pauli of two feasts", "Pauli. 1750",
-            "Die Abkürzung „Pauli.“ passt zu mehreren Namen: Pauli Bekehrung, Peter und Paul.");
+            "Die Abkürzung „Pauli.“ passt zu mehreren Namen: Johannes und Paulus, Pauli "
+            "Bekehrung, Peter und Paul.");
         row("a long word is quoted short",
             "Laetare 1750 TaufregisterTaufregisterTaufregisterTaufregisterTaufregisterTaufregister",
             "Das Wort „TaufregisterTaufregisterTaufregisterTaufregisterTaufregister…“ wurde nicht "
             "verstanden.");
         row("a Catholic Sunday name alone", "Passionis 1750",
             "Das Wort „Passionis“ wurde nicht verstanden.");
+        // Words that must not be guessed.
+        row("a word of three letters is not read as another", "Ana 1750",
+            "Das Wort „Ana“ wurde nicht verstanden.");
+        row("Sunday in a week named by its Sunday", "Sonntag in der Osterwoche 1750",
+            "„Sonntag in der Osterwoche“ nennt zwei Sonntage: den, mit dem die Woche beginnt, und "
+            "den, mit dem sie endet.");
+        row("Ember week without its season", "Mittwoch in der Quatemberwoche 1750",
+            "Es gibt vier Quatemberwochen: bitte die Zeit nennen, zum Beispiel „in der "
+            "Quatemberwoche nach Pfingsten“.");
+        row("Roman count past the Ides before", "ante diem XX Kalendas Martias 1750",
+            "Das Wort „XX“ wurde nicht verstanden.");
+        row("double date across months of two days", "24. Jun./5. Jul. 1680",
+            "Das Doppeldatum nennt zwei Tage: der 24. Juni 1680 julianisch ist der 4. Juli 1680 "
+            "gregorianisch.");
     }
     void unreadablePhrases() {
         QFETCH(QString, phrase);
@@ -348,8 +493,8 @@ private slots:
         QTest::newRow("100 KB after the year")
             << QStringLiteral("Laetare 1750") + QStringLiteral(" extra").repeated(20000)
             << QStringLiteral("extra");
-        QTest::newRow("article before a misspelt season")
-            << QStringLiteral("am 3. Sonntag nach Trinitatix 1750") << QStringLiteral("Trinitatix");
+        QTest::newRow("article before an unknown season")
+            << QStringLiteral("am 3. Sonntag nach Trinkgeld 1750") << QStringLiteral("Trinkgeld");
         QTest::newRow("second word of an abbreviation")
             << QStringLiteral("Purif. Marx. 1750") << QStringLiteral("Marx.");
         QTest::newRow("abbreviation of no relation")
@@ -402,6 +547,12 @@ private slots:
         row("Sunday after Epiphany left out and not resumed", "Dominica II post Epiphaniam 1818",
             greg,
             "Das Jahr 1818 hat im Stil gregorianisch keinen 2. Sonntag nach Epiphanias, nur 1.");
+        row("a feast whose weekday is not the one written", "Feria V Cinerum 1750", greg,
+            "Der 11. Februar 1750 war im Stil gregorianisch ein Mittwoch, kein Donnerstag.");
+        row("no Sunday within the octave of a feast on a Sunday",
+            "Dominica infra octavam Epiphaniae 1754", greg,
+            "Epiphanias fiel 1754 im Stil gregorianisch auf einen Sonntag: in seiner Oktav liegt "
+            "kein weiterer Sonntag.");
         row("Latin count after Epiphany is resumed, the German one is not", "6. p. Epiph. 1750",
             greg,
             "Das Jahr 1750 hat im Stil gregorianisch keinen 6. Sonntag nach Epiphanias, nur 2.");
@@ -415,6 +566,83 @@ private slots:
         const RecordPhrase::Day day = read.dayIn(stil);
         QVERIFY(!day.dayNumber);
         QCOMPARE(day.message, message);
+    }
+
+    // What the answer says about how it read the words: a word spelled otherwise or close to a
+    // known one, an old month name, a saint's day of two usages. Nothing for the known words.
+    void notesOfReadings_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("notes");
+        const auto row = [](const char* name, const char* phrase, QStringList notes) {
+            QTest::newRow(name) << QString::fromUtf8(phrase) << notes;
+        };
+        row("known words", "Mittwoch nach Oculi 1750", {});
+        row("case endings and listed abbreviations", "am Sonntage Trinitatis 1750", {});
+        row("near miss", "Invokawit 1750", {QStringLiteral("„Invokawit“ gelesen als „Invocavit“")});
+        row("period spelling", "Invokavit 1750",
+            {QStringLiteral("„Invokavit“ gelesen als „Invocavit“")});
+        row("two words", "Freytags nach Okuli 1750",
+            {QStringLiteral("„Freytags“ gelesen als „Freitags“"),
+             QStringLiteral("„Okuli“ gelesen als „Oculi“")});
+        row("a compound as one name", "Kreutz-Erhöhung 1750",
+            {QStringLiteral("„Kreutz-Erhöhung“ gelesen als „Kreuzerhöhung“")});
+        row("old month name", "12. Brachmonat 1750",
+            {QStringLiteral("„Brachmonat“ gelesen als „Juni“")});
+        row("Margaretha", "Margaretha 1750",
+            {QStringLiteral("Margaretha ist in deutschem Gebrauch der 13. Juli; der römische "
+                            "Kalender von 1570 feiert sie am 20. Juli.")});
+        row("Petri Stuhlfeier", "Cathedra Petri 1750",
+            {QStringLiteral("Petri Stuhlfeier ist der 22. Februar; seit 1558 feiert der römische "
+                            "Kalender die Cathedra Petri zu Rom am 18. Januar.")});
+    }
+    void notesOfReadings() {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, notes);
+        const RecordPhrase::Day day = RecordPhrase::read(phrase).dayIn(Stil::Gregorianisch);
+        QVERIFY2(day.dayNumber, qPrintable(day.message));
+        QCOMPARE(day.notes, notes);
+    }
+
+    // Running text: the longest phrase from a word on, and reading without near misses.
+    void longestPhraseInRunningText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("nearMisses");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("date");
+        const auto row = [](const char* name, const char* text, const char* from, bool near,
+                            const char* phrase, const char* date) {
+            QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(from) << near
+                                << QString::fromUtf8(phrase) << QString::fromLatin1(date);
+        };
+        row("date inside a sentence", "getauft den 5. Martii 1750 und begraben", "den", true,
+            "den 5. Martii 1750", "1750-03-05");
+        row("phrase at the start", "Freytags nach Invocavit 1750 copuliert", "Freytags", true,
+            "Freytags nach Invocavit 1750", "1750-02-20");
+        row("a near miss in running text", "am Invokawit 1750 getauft", "am", true,
+            "am Invokawit 1750", "1750-02-15");
+        row("no near miss when not wanted", "am Invokawit 1750 getauft", "am", false, "", "");
+        row("period spelling is read without near misses", "Sontags Judica 1750 getauft",
+            "Sontags", false, "Sontags Judica 1750", "1750-03-15");
+        row("a year alone is no phrase", "Anno 1750 getauft", "Anno", true, "", "");
+        row("no phrase", "getauft Johann Georg", "getauft", true, "", "");
+    }
+    void longestPhraseInRunningText() {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(bool, nearMisses);
+        QFETCH(QString, phrase);
+        QFETCH(QString, date);
+        RecordPhrase::Options options;
+        options.nearMisses = nearMisses;
+        const auto found = RecordPhrase::longestAt(text, text.indexOf(from), options);
+        QCOMPARE(bool(found), !phrase.isEmpty());
+        if (!found)
+            return;
+        QCOMPARE(text.mid(text.indexOf(from), found->length), phrase);
+        const RecordPhrase::Day day = found->phrase.dayIn(Stil::Gregorianisch);
+        QVERIFY(day.dayNumber);
+        QCOMPARE(ownIso(Stil::Gregorianisch, *day.dayNumber), date);
     }
 
     // Every day of these years is named, and its name read back gives the same day.

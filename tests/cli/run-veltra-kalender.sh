@@ -51,13 +51,13 @@ printf '%s\n' "$year" | grep -qx "julianisch${tab}1750-09-29${tab}1750-10-10${ta
   fail "the year 1750 has no Michaelis on 29 September"
 
 # A phrase it cannot read: nothing on standard output, the message on standard error, status 2.
-output=$("$program" --tsv "Okuli 1750" 2>"${TMPDIR:-/tmp}/veltra-kalender-err.$$")
+output=$("$program" --tsv "Taufe 1750" 2>"${TMPDIR:-/tmp}/veltra-kalender-err.$$")
 status=$?
 message=$(cat "${TMPDIR:-/tmp}/veltra-kalender-err.$$")
 rm -f "${TMPDIR:-/tmp}/veltra-kalender-err.$$"
 [ "$status" -eq 2 ] || fail "an unreadable phrase ended with $status"
 [ -z "$output" ] || fail "an unreadable phrase printed: $output"
-[ "$message" = "Das Wort „Okuli“ wurde nicht verstanden." ] || fail "the message was: $message"
+[ "$message" = "Das Wort „Taufe“ wurde nicht verstanden." ] || fail "the message was: $message"
 expect 2 "" --stil römisch "Oculi 1750"
 
 # A year as a calendar on paper, written without a display: the PDF holds the year, the month

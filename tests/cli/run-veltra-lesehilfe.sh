@@ -94,6 +94,15 @@ refuse "Das Lexikon „$work/fehlt.LEX“ gibt es nicht." --lexikon "$work/fehlt
 printf '%s\n' "Eine Einkaufsliste" "Brot" >"$work/liste.txt"
 refuse "„$work/liste.txt“ ist keine Lexikondatei." --lexikon "$work/liste.txt" "$work/eintrag.txt"
 
+# Output that cannot be written (a full disk) ends with status 2 and says so.
+if [ -w /dev/full ]; then
+  "$program" --lexikon "$work/lexikon.LEX" "$work/eintrag.txt" >/dev/full 2>"$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "writing to a full disk ended with $status"
+  [ "$(cat "$work/err")" = "Die Funde konnten nicht vollständig ausgegeben werden." ] ||
+    fail "writing to a full disk said: $(cat "$work/err")"
+fi
+
 # --help answers on standard output.
 "$program" --help | head -n 1 | grep -q "^Aufruf: veltra-lesehilfe" || fail "--help printed no usage"
 

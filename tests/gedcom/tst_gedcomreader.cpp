@@ -207,6 +207,22 @@ private slots:
         QCOMPARE(splitTerms(value), terms);
     }
 
+    // A value naming many terms (a list pasted into one field) is kept once: its terms share the
+    // one simplified text instead of each holding a copy, which grew with the square of the
+    // terms. The simplified text is made once, whatever the number of terms.
+    void termsOfOneValueShareIt() {
+        QByteArray value;
+        for (int i = 0; i < 200; ++i)
+            value += "Beruf  " + QByteArray::number(i) + ", ";
+        const GedcomTree tree =
+            readGedcom("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 OCCU " + value + "\n0 TRLR\n");
+        QCOMPARE(tree.terms.size(), size_t(200));
+        QCOMPARE(tree.terms[1].term, QStringLiteral("Beruf  1"));
+        QVERIFY(tree.terms[1].splitFrom.startsWith(QStringLiteral("Beruf 0, Beruf 1, ")));
+        for (const GedcomTerm& term : tree.terms)
+            QVERIFY(term.splitFrom.constData() == tree.terms.front().splitFrom.constData());
+    }
+
     // Only the title of a person is a term; those of sources, pictures and the header are not.
     void titlesOfPersonsOnly() {
         const GedcomTree tree = readGedcom("0 HEAD\n1 CHAR UTF-8\n1 TITL Kopf\n"

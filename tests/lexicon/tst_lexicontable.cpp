@@ -37,6 +37,8 @@ private slots:
     void removingRowSets();
     void adjacentDuplicates_data();
     void adjacentDuplicates();
+    void rowsChangedDuringReadingAreReadAgain_data();
+    void rowsChangedDuringReadingAreReadAgain();
     void snapshotKeepsItsRows_data();
     void snapshotKeepsItsRows();
     void cellAccessOutOfRangeThrows();
@@ -272,6 +274,49 @@ void TestLexiconTable::adjacentDuplicates() {
     std::unique_ptr<LexiconTable> table(tableOf(rows));
     table->removeAdjacentDuplicates(LexiconTable::Duplicate(kind));
     QCOMPARE(column(*table, 0), terms);
+}
+
+// The reading part of a sort or duplicate pass runs while the window goes on: should the rows
+// change meanwhile, the result is computed again from the rows as they are, never applied to
+// rows it was not computed from.
+void TestLexiconTable::rowsChangedDuringReadingAreReadAgain_data() {
+    QTest::addColumn<bool>("sort");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("removeSecond"); // else the first term becomes "D"
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("sort, a term changed")
+        << true << QStringList{"C", "B", "c"} << false << QStringList{"B", "c", "D"};
+    QTest::newRow("duplicates, a term changed")
+        << false << QStringList{"B", "b", "C"} << false << QStringList{"D", "b", "C"};
+    QTest::newRow("duplicates, a row removed")
+        << false << QStringList{"B", "C", "c"} << true << QStringList{"B", "c"};
+}
+
+void TestLexiconTable::rowsChangedDuringReadingAreReadAgain() {
+    QFETCH(bool, sort);
+    QFETCH(QStringList, before);
+    QFETCH(bool, removeSecond);
+    QFETCH(QStringList, after);
+    QList<QStringList> rows;
+    for (const QString& term : before)
+        rows.append({term});
+    std::unique_ptr<LexiconTable> table(tableOf(rows));
+    int runs = 0;
+    table->setReadingWorkRunner([&](ReadingWork, const std::function<void()>& work) {
+        work();
+        if (runs++ > 0)
+            return;
+        if (removeSecond)
+            table->removeRow(1);
+        else
+            table->setCell(0, 0, QStringLiteral("D"));
+    });
+    if (sort)
+        table->sortByColumn(0, Qt::AscendingOrder);
+    else
+        table->removeAdjacentDuplicates(LexiconTable::Duplicate::Term);
+    QCOMPARE(runs, 2);
+    QCOMPARE(column(*table, 0), after);
 }
 
 void TestLexiconTable::cellAccessOutOfRangeThrows() {

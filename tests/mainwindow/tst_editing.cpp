@@ -104,6 +104,8 @@ private slots:
     void removeDuplicates_data();
     void removeDuplicates();
     void undoneMergeShowsNoSortIndicator();
+    void headingAndExplanationFollowUndoAndRedo_data();
+    void headingAndExplanationFollowUndoAndRedo();
     void showingAnEntryNeverChangesIt();
     void contextMenuOffersTheThreeCommands_data();
     void contextMenuOffersTheThreeCommands();
@@ -509,6 +511,50 @@ void TestEditing::undoneMergeShowsNoSortIndicator() {
     f.window->undoStep();
     QCOMPARE(f.window->table().cell(0, 0), QStringLiteral("Zins"));
     QCOMPARE(header->sortIndicatorSection(), -1);
+}
+
+// After any undo or redo the heading and the explanation show the selected entry as it is, and
+// nothing when none is selected (a family tree's terms taken over and taken back again).
+void TestEditing::headingAndExplanationFollowUndoAndRedo_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("rows taken over, undone") << "take over" << false << "" << "";
+    QTest::newRow("rows taken over, redone") << "take over" << true << "Tischler" << "";
+    QTest::newRow("a new row, undone") << "new row" << false << "" << "";
+    QTest::newRow("a deleted row, undone") << "delete" << false << "Ahn" << "Vorfahr";
+    QTest::newRow("a deleted row, redone") << "delete" << true << "" << "";
+}
+
+void TestEditing::headingAndExplanationFollowUndoAndRedo() {
+    QFETCH(QString, step);
+    QFETCH(bool, redo);
+    QFETCH(QString, heading);
+    QFETCH(QString, explanation);
+    Fixture f({Row{"Ahn", "Vorfahr", "", ""}, Row{"Pate", "Taufzeuge", "", ""}});
+    f.click(0);
+    if (step == "take over") {
+        f.window->appendRows(QStringLiteral("Begriffe aus Stammbaum übernehmen"),
+                             {Row{"Zimmermann", "", "Beruf", ""}, Row{"Tischler", "", "", ""}});
+        // Sorted in by term: the first new row in the lexicon's order is shown.
+        QCOMPARE(ui::Label3(*f.window)->text(), QStringLiteral("Tischler"));
+    } else if (step == "new row") {
+        QTest::mouseClick(ui::neu(*f.window), Qt::LeftButton);
+        QTest::keyClicks(f.window->cellEditor(), QStringLiteral("Muhme"));
+        QTest::keyClick(f.window->cellEditor(), Qt::Key_Tab);
+        QTRY_VERIFY(!f.window->cellEditor());
+        QCOMPARE(ui::Label3(*f.window)->text(), QStringLiteral("Muhme"));
+    } else {
+        QTest::mouseClick(ui::loeschen(*f.window), Qt::LeftButton);
+    }
+    f.window->undoStep();
+    if (redo)
+        f.window->redoStep();
+    QCOMPARE(ui::Label3(*f.window)->text(), heading);
+    QCOMPARE(f.description()->toPlainText(), explanation);
+    const qint64 row = f.window->CellRow();
+    QCOMPARE(row >= 0 ? f.table().cell(row, 0) : QString(), heading);
 }
 
 // The three commands wherever the menu is asked for; over a text field its own editing

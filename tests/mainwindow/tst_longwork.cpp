@@ -2,8 +2,11 @@
 #include "lexicon/lexicontable.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
+#include "support/lexikoncontrols.h"
 #include "support/windowfixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QtTest>
@@ -22,11 +25,15 @@ QByteArray largeLexicon(int rows) {
     return bytes;
 }
 
-QStringList terms(Lexikon& window) {
+QStringList terms(const LexiconTable& table) {
     QStringList result;
-    for (qint64 r = 0; r < window.table().count(); ++r)
-        result.append(window.table().cell(r, 0));
+    for (qint64 r = 0; r < table.count(); ++r)
+        result.append(table.cell(r, 0));
     return result;
+}
+
+QStringList terms(Lexikon& window) {
+    return terms(window.table());
 }
 } // namespace
 
@@ -41,6 +48,8 @@ private slots:
     void windowProcessesEventsWhileReading();
     void saveAndSortShowTheirProgress();
     void ordinaryLexiconShowsNoDialog();
+    void noInputReachesTheWindowsWhileWorkRuns();
+    void closingDuringASaveWaitsThenCloses();
 };
 
 void TestLongWork::cancelledReadingChangesNothing_data() {
@@ -141,6 +150,83 @@ void TestLongWork::ordinaryLexiconShowsNoDialog() {
     QCOMPARE(dialogs, 0);
     QVERIFY(!ranOnWorker);
     QCOMPARE(window.table().count(), 3);
+}
+
+// Escape, a click on "Neu" or "Zeile löschen" or on a column's header while the sort before a
+// save runs: the dialog stays, nothing changes the rows the worker reads, and the file holds the
+// table as it is.
+void TestLongWork::noInputReachesTheWindowsWhileWorkRuns() {
+    WindowFixture fixture(largeLexicon(20000));
+    Lexikon& window = *fixture.window;
+    window.longWork().setThresholds(0, 0);
+    window.longWork().setDialogDelay(0);
+    LexiconView* list = ui::ListBox1(window);
+    list->selectRow(3);
+    bool stayedAfterEscape = false;
+    bool triedAll = false;
+    bool unchanged = false;
+    window.longWork().setDialogShownHook([&](QProgressDialog& dialog) {
+        // Once: a sort let through would come here again.
+        if (triedAll || !dialog.labelText().startsWith(QStringLiteral("Lexikon wird sortiert")))
+            return;
+        triedAll = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        stayedAfterEscape = dialog.isVisible();
+        const quint64 changes = window.table().changeCount();
+        QTest::mouseClick(ui::loeschen(window), Qt::LeftButton);
+        QTest::mouseClick(ui::neu(window), Qt::LeftButton);
+        QHeaderView* header = list->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        unchanged = window.table().changeCount() == changes;
+    });
+    window.newRow();
+    window.table().setCell(window.table().lastIndex(), 0, QStringLiteral("Aaa"));
+    const qint64 rows = window.table().count();
+    window.saveLexicon(false);
+    QVERIFY(triedAll);
+    QVERIFY(stayedAfterEscape);
+    QVERIFY(unchanged);
+    QCOMPARE(window.table().count(), rows);
+    QVERIFY(!window.LexChanged());
+    LexiconTable saved;
+    saved.replaceAll(
+        readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open).block);
+    QCOMPARE(saved.count(), rows);
+    QCOMPARE(terms(saved), terms(window));
+}
+
+// Closing the window while a save runs: the save ends as ever, then the window closes. The
+// dialog is modal for no window, since the toolkit drops the close request of a window that a
+// modal one blocks.
+void TestLongWork::closingDuringASaveWaitsThenCloses() {
+    WindowFixture fixture(largeLexicon(20000));
+    Lexikon& window = *fixture.window;
+    window.longWork().setThresholds(0, 0);
+    window.longWork().setDialogDelay(0);
+    bool closedDuringSave = false;
+    bool blocksNoWindow = false;
+    window.longWork().setDialogShownHook([&](QProgressDialog& dialog) {
+        if (!dialog.labelText().startsWith(QStringLiteral("Lexikon wird gesichert")))
+            return;
+        blocksNoWindow = !dialog.isModal() && !QApplication::activeModalWidget();
+        window.close();
+        closedDuringSave = true;
+    });
+    window.show();
+    window.newRow();
+    window.table().setCell(window.table().lastIndex(), 0, QStringLiteral("Aaa"));
+    window.saveLexicon(false);
+    QVERIFY(closedDuringSave);
+    QVERIFY(blocksNoWindow);
+    QVERIFY(!window.LexChanged());
+    LexiconTable saved;
+    saved.replaceAll(
+        readLexiconFile(fixture.path(QStringLiteral("Lexikon.LEX")), ReadMode::Open).block);
+    QCOMPARE(saved.count(), window.table().count());
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(fixture.prompts->texts(QStringLiteral("askSave")).isEmpty());
 }
 
 QTEST_MAIN(TestLongWork)

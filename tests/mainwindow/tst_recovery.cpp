@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -123,6 +124,8 @@ private slots:
     void undoneToTheSavedStateRemovesTheFileAtOnce();
     void notSavingThenCancellingTheOpenKeepsTheFile();
     void unprotectedWorkIsToldOnce();
+    void writtenBeforeReadingAnOutsideFile_data();
+    void writtenBeforeReadingAnOutsideFile();
     void namedFileIsOfferedAfterTheRestore_data();
     void namedFileIsOfferedAfterTheRestore();
     void changedOnDiskQuestionDefaultsToCancel();
@@ -622,6 +625,52 @@ void TestRecovery::unprotectedWorkIsToldOnce() {
                              .arg(QDir::toNativeSeparators(recoveryFolder()))});
     // With room again the file follows.
     QTRY_VERIFY(f.window->recovery().exists());
+}
+
+// Reading an outside file may take long or much memory, and end the program: the rows typed
+// before are in the recovery file first, whatever the interval. (Here each file turns out to be
+// unusable, or the import is cancelled: the rows stay as they were.)
+void TestRecovery::writtenBeforeReadingAnOutsideFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("open") << "open";
+    QTest::newRow("merge") << "merge";
+    QTest::newRow("import") << "import";
+    QTest::newRow("family tree") << "family tree";
+}
+
+void TestRecovery::writtenBeforeReadingAnOutsideFile() {
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    ScriptedPrompts* prompts = nullptr;
+    App app(
+        [&] {
+            auto scripted = std::make_unique<ScriptedPrompts>();
+            prompts = scripted.get();
+            return scripted;
+        },
+        folder.path());
+    Lexikon& window = app.lexikon();
+    edit(window, QStringLiteral("Pate"));
+    QVERIFY(!window.recovery().exists()); // the interval has not passed
+    const QString outside = QDir(folder.path()).filePath(QStringLiteral("Fremd.txt"));
+    writeFile(outside, "keine Lexikondatei\n");
+    prompts->openAnswers.enqueue(outside);
+    if (command == "open") {
+        prompts->saveAnswers.enqueue(Prompts::SaveAnswer::DontSave);
+        window.openLexicon();
+    } else if (command == "merge") {
+        window.mergeLexicon();
+    } else if (command == "import") {
+        prompts->importAnswers.enqueue(std::nullopt); // the import dialog is cancelled
+        window.importSpreadsheet();
+    } else {
+        app.menuItem(QStringLiteral("ExtrasStammbaumBegriffe"))->trigger();
+    }
+    QCOMPARE(terms(window), QStringList{QStringLiteral("Pate")});
+    QVERIFY(window.recovery().exists());
+    auto contents = RecoveryFile::load(window.recovery().path());
+    QVERIFY(contents);
+    QCOMPARE(contents->read.block.rows.size(), size_t(1));
 }
 
 void TestRecovery::namedFileIsOfferedAfterTheRestore_data() {

@@ -46,6 +46,7 @@ std::shared_ptr<const ReadingLexicon> recordLexicon() {
         {"p.", "Abkürzung", "pro, per oder post."},
         {"Maier", "Stand", "Verwalter eines Hofes."},
         {"Mayer", "Stand", "Verwalter eines Hofes (andere Schreibung)."},
+        {"heri", "Latein", "gestern."},
     });
     return lexicon;
 }
@@ -271,6 +272,7 @@ private slots:
         row("spelling: the closer of two", "Hüffner", "Schreibweise von Hüfner");
         row("spelling: two equally close", "Meyer", "-");
         row("spelling: short word", "Mair", "-");
+        row("a Latin word is no spelling of a German one", "Herr", "-");
         row("no term", "Kirche", "-");
     }
     void terms() {
@@ -371,6 +373,12 @@ private slots:
             << QStringLiteral("den 1. Martii 1750 getauft.\nbegraben den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:1 den 1. Martii 1750 = 1750-03-01"),
                            QStringLiteral("Datum 2:10 den 5. Martii = 1750-03-05")};
+        QTest::newRow("a leap day without its year")
+            << QStringLiteral("1752\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = 1752-02-29")};
+        QTest::newRow("a leap day in a common year")
+            << QStringLiteral("1753\ngetauft den 29. Februarii") << 0
+            << QStringList{QStringLiteral("Datum 2:9 den 29. Februarii = Den 29. Februar 1753 gibt es nicht.")};
         QTest::newRow("a number in the text is no year")
             << QStringLiteral("getauft 63 Kinder, den 5. Martii") << 0
             << QStringList{QStringLiteral("Datum 1:20 den 5. Martii = Jahr fehlt")};
@@ -401,6 +409,14 @@ private slots:
                            QStringLiteral("Alter 1:30 alt 63 Jahr = 1686-03-06..1687-03-05"),
                            QStringLiteral("Datum 3:1 den 6. Martii 1751 = 1751-03-06"),
                            QStringLiteral("Alter 3:30 alt 1 Jahr 2 Tage = 1750-03-04..1750-03-04")};
+        QTest::newRow("year of life and Latin age")
+            << QStringLiteral("begraben den 5. Martii 1750, im 78sten Jahr seines Alters\n\n"
+                              "die 9. Aprilis 1760 aetatis 45 annorum")
+            << 0
+            << QStringList{QStringLiteral("Datum 1:10 den 5. Martii 1750 = 1750-03-05"),
+                           QStringLiteral("Alter 1:30 im 78sten Jahr seines Alters = 1672-03-06..1673-03-05"),
+                           QStringLiteral("Datum 3:1 die 9. Aprilis 1760 = 1760-04-09"),
+                           QStringLiteral("Alter 3:21 aetatis 45 annorum = 1714-04-10..1715-04-09")};
         QTest::newRow("an age before the entry's date")
             << QStringLiteral("Ein Kind, 3 Wochen alt, begraben den 5. Martii 1750") << 0
             << QStringList{QStringLiteral("Alter 1:11 3 Wochen alt = 1750-02-06..1750-02-12"),

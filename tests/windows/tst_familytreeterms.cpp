@@ -184,6 +184,24 @@ private slots:
         QCOMPARE(message->text(), QStringLiteral("„Gichter“ steht nicht im Lexikon."));
     }
 
+    // A value of many terms is shown by its start beside each of them, never whole.
+    void longValueIsShownCut() {
+        QByteArray value;
+        for (int i = 0; i < 300; ++i)
+            value += "Beruf" + QByteArray::number(i) + ", ";
+        FamilyTreeTerms* window =
+            openFamilyTree(QStringLiteral("liste.ged"),
+                           "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 OCCU " + value + "\n0 TRLR\n");
+        QVERIFY(window);
+        auto* table = window->findChild<QTableView*>(QStringLiteral("BegriffeTabelle"));
+        QCOMPARE(table->model()->rowCount(), 300);
+        const QString shown = table->model()->index(0, 1).data().toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("OCCU (aus „Beruf0, Beruf1, Beruf2, ")),
+                 qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(" …“)")), qPrintable(shown));
+        QVERIFY2(shown.size() < 100, qPrintable(shown));
+    }
+
     // The missing terms become rows of the lexicon in one step, which undo takes back.
     void takesOverTheMissingTerms() {
         FamilyTreeTerms* window =

@@ -117,6 +117,18 @@ private slots:
         QVERIFY(answer->text().startsWith(QStringLiteral("julianisch: Mittwoch, 21. März 1750")));
         QVERIFY(table->isHidden());
 
+        // A word close to a known one: the answer says how it was read; close to several, the
+        // message names the forms that work.
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("Invokawit 1750"));
+        QVERIFY2(answer->text().endsWith(
+                     QStringLiteral("\n  „Invokawit“ gelesen als „Invocavit“")),
+                 qPrintable(answer->text()));
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("Petry 1750"));
+        QCOMPARE(answer->text(), QStringLiteral("Das Wort „Petry“ passt zu mehreren Namen: Peter und "
+                                                "Paul, Petri Kettenfeier, Petri Stuhlfeier."));
+
         // A year: every named Sunday and feast in date order.
         stil->setCurrentIndex(0);
         input->clear();
