@@ -4,7 +4,6 @@
 #include "reading/readinglexicon.h"
 #include "reading/termfinder.h"
 #include "reading/textwords.h"
-#include "search/spellingkey.h"
 
 #include <algorithm>
 
@@ -14,8 +13,6 @@ const QString formText = QStringLiteral("Form von: %1");
 const QString similarText = QStringLiteral("ähnlich: %1");
 const QString containsText = QStringLiteral("enthält: %1");
 const QString missingText = QStringLiteral("fehlt");
-// The lexicon's kind of Latin terms.
-const QString latinKind = QStringLiteral("Latein");
 
 // The words that join a phrase's head to what follows it ("Rentmeister zu Altenburg", "Wittib
 // des Schmieds") or lead up to it ("an den Blattern"), folded.
@@ -31,15 +28,6 @@ bool isLinkingWord(QStringView folded) {
         QStringLiteral("allhier"), QStringLiteral("daselbst"), QStringLiteral("hier"),
     };
     return words.contains(folded);
-}
-
-// A Latin term is no spelling of a German word unless the two are spelled alike: "Herr" is no
-// "heri", though both sound alike and lie one letter apart.
-bool fitsLanguage(const ReadingLexicon& lexicon, const TermHit& hit, QStringView written) {
-    if (hit.match != TermMatch::Spelling)
-        return true;
-    const LexiconTerm term = lexicon.term(hit.row);
-    return term.kind != latinKind || spellingKey(term.term) == spellingKey(written);
 }
 
 // The part of a phrase its head term stands in: from its first word that is no linking word up
@@ -72,7 +60,9 @@ void describe(const ReadingLexicon& lexicon, TermStatus& status, qint64 row) {
 TermStatus statusOf(const ReadingLexicon& lexicon, const TermFinder& finder, const QString& value) {
     TermStatus status;
     const QString trimmed = value.trimmed();
-    if (const auto hit = finder.lookup(trimmed); hit && fitsLanguage(lexicon, *hit, trimmed)) {
+    // The term finder takes a Latin term as a spelling only with the same spelling key: "Herr"
+    // is no "heri".
+    if (const auto hit = finder.lookup(trimmed)) {
         switch (hit->match) {
         case TermMatch::Exact:
             status.state = TermStatus::State::InLexicon;
@@ -96,8 +86,7 @@ TermStatus statusOf(const ReadingLexicon& lexicon, const TermFinder& finder, con
     const TermHit* head = nullptr;
     const auto hits = finder.findAll(trimmed);
     for (const TermHit& hit : hits)
-        if (hit.position >= from && hit.position + hit.length <= to &&
-            fitsLanguage(lexicon, hit, QStringView(trimmed).mid(hit.position, hit.length)))
+        if (hit.position >= from && hit.position + hit.length <= to)
             head = &hit;
     if (!head)
         return status;
