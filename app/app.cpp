@@ -10,21 +10,25 @@
 #include "mainwindow/longwork.h"
 #include "reading/readinglexicon.h"
 #include "mainwindow/prompts.h"
+#include "reading/ordinarywords.h"
+#include "search/similarterms.h"
 #include "windows/aehnlichebegriffe.h"
 #include "windows/familytreeterms.h"
 #include "windows/kirchenkalender.h"
+#include "windows/lesehilfe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QEventLoopLocker>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUndoStack>
@@ -75,6 +79,7 @@ const MenuItem kalenderItems[] = {
 const MenuItem extrasItems[] = {
     {"ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F"},
     {"ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", ""},
+    {"ExtrasLesehilfe", "Lesehilfe...", "Ctrl+Shift+L"},
 };
 const QString chooseFamilyTreeTitle = QStringLiteral("Wähle Stammbaum");
 const QString unreadableFamilyTreeText =
@@ -193,6 +198,7 @@ void App::registerHandlers() {
         {QStringLiteral("kalenderKirchenkalender"), &App::_kalenderKirchenkalender_Action},
         {QStringLiteral("extrasStammbaumBegriffe"), &App::_extrasStammbaumBegriffe_Action},
         {QStringLiteral("extrasAehnlicheBegriffe"), &App::_extrasAehnlicheBegriffe_Action},
+        {QStringLiteral("extrasLesehilfe"), &App::_extrasLesehilfe_Action},
         {QStringLiteral("editUndo"), &App::_editUndo_Action},
         {QStringLiteral("editRedo"), &App::_editRedo_Action},
     };
@@ -518,4 +524,29 @@ AehnlicheBegriffe& App::aehnlicheBegriffe() {
 
 void App::_extrasAehnlicheBegriffe_Action() {
     aehnlicheBegriffe().present();
+}
+
+Lesehilfe& App::lesehilfe() {
+    if (!m_lesehilfe) {
+        Lexikon& window = lexikon();
+        // The user's settings beside the program's other files of the user; a test's own
+        // standard paths keep a test away from them.
+        auto settings = std::make_unique<QSettings>(
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                QStringLiteral("/Veltra.conf"),
+            QSettings::IniFormat);
+        m_lesehilfe = std::make_unique<Lesehilfe>(
+            window.table(), [&window](const QString& term) { return window.showTerm(term); },
+            [this](Stil stil, qint64 dayNumber) { kirchenkalender().showDay(stil, dayNumber); },
+            [&window](const QString& stepText, const std::vector<LexiconRowCells>& rows) {
+                window.appendRows(stepText, rows);
+            },
+            m_makePrompts(), std::move(settings),
+            [] { return std::make_shared<const OrdinaryWords>(); });
+    }
+    return *m_lesehilfe;
+}
+
+void App::_extrasLesehilfe_Action() {
+    lesehilfe().present();
 }

@@ -22,6 +22,7 @@ class aboutme;
 class Kirchenkalender;
 class FamilyTreeTerms;
 class AehnlicheBegriffe;
+class Lesehilfe;
 
 // The application shell: start-up order, the menu bar and its command handlers, and the single
 // shared instances of the main window and the about window.
@@ -57,6 +58,8 @@ public:
     // window of their own (one for each file opened so).
     void _extrasStammbaumBegriffe_Action();
     void _extrasAehnlicheBegriffe_Action();
+    // "Lesehilfe...": the reading aid over the main window's lexicon.
+    void _extrasLesehilfe_Action();
     void _editUndo_Action();
     void _editRedo_Action();
 
@@ -87,6 +90,10 @@ public:
     // (which opens the main window); opening it again brings it up.
     AehnlicheBegriffe& aehnlicheBegriffe();
     AehnlicheBegriffe* aehnlicheBegriffeIfOpen() const { return m_aehnlicheBegriffe.get(); }
+    // The shared reading aid over the main window's lexicon, created on first use (which opens
+    // the main window); opening it again brings it up.
+    Lesehilfe& lesehilfe();
+    Lesehilfe* lesehilfeIfOpen() const { return m_lesehilfe.get(); }
 
     // The menu bar; the main window owns it once it exists.
     QPointer<QMenuBar> MenuBar1;
@@ -118,6 +125,7 @@ private:
     std::vector<QPointer<FamilyTreeTerms>> m_familyTreeTerms;
     // Declared after the main window, whose lexicon it looks at: it goes first.
     std::unique_ptr<AehnlicheBegriffe> m_aehnlicheBegriffe;
+    std::unique_ptr<Lesehilfe> m_lesehilfe;
     QPointer<QWidget> m_focusBeforeMenuBar;
     QHash<QString, void (App::*)()> m_handlers;
     SessionEnd* m_sessionEnd = nullptr;

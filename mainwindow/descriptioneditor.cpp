@@ -17,6 +17,11 @@ namespace {
 constexpr int firstLinePointSize = 13;
 // The name of a typing step in the Edit menu's "Rückgängig: …".
 const QString descriptionStep = QStringLiteral("Beschreibung bearbeiten");
+// Why the area takes no input while no entry is chosen: shown in it, and its description for
+// screen readers.
+const QString noRowNotice = QStringLiteral("Bitte zuerst einen Begriff wählen.");
+// The area's description for screen readers while it shows an entry.
+const QString explanationOfTerm = QStringLiteral("Erklärung zu „%1“");
 
 // Sets a flag for the lifetime of the object.
 class FlagSetter {
@@ -36,9 +41,11 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
                                      Controls controls, std::function<void()> changedByUser)
     : m_reporter(reporter), m_history(history), m_table(history.table()), m_controls(controls),
       m_changedByUser(std::move(changedByUser)) {
-    m_connections.push_back(QObject::connect(
-        m_controls.area, &DescriptionArea::contentsChange,
-        [this](int position, int removed, int added) { m_pending.add(position, removed, added); }));
+    m_connections.push_back(QObject::connect(m_controls.area, &DescriptionArea::contentsChange,
+                                             [this](int position, int removed, int added) {
+                                                 m_pending.add(position, removed, added);
+                                                 followShownFirstLine(position, removed, added);
+                                             }));
     // A run of typing ends: the next change of the row is a step of its own.
     m_connections.push_back(QObject::connect(m_controls.area, &DescriptionArea::undoStepBoundary,
                                              [this] { m_history.sealTyping(); }));
@@ -60,6 +67,8 @@ DescriptionEditor::DescriptionEditor(const WindowReporter& reporter, LexiconHist
     m_connections.push_back(
         QObject::connect(&m_table, &QAbstractItemModel::layoutChanged, outOfStep));
     m_connections.push_back(QObject::connect(&m_table, &QAbstractItemModel::modelReset, outOfStep));
+    // No entry is chosen yet: typed text would belong to none and be lost.
+    showWhetherEditable();
 }
 
 DescriptionEditor::~DescriptionEditor() {
@@ -75,7 +84,16 @@ void DescriptionEditor::showRow(qint64 row) {
     } else {
         fillDescription(QString());
     }
-    m_controls.area->setEnabled(m_row >= 0 && m_row <= m_table.lastIndex());
+    showWhetherEditable();
+}
+
+void DescriptionEditor::showWhetherEditable() {
+    const bool hasRow = m_row >= 0 && m_row <= m_table.lastIndex();
+    DescriptionArea* area = m_controls.area;
+    area->setEnabled(hasRow);
+    area->setPlaceholderText(hasRow ? QString() : noRowNotice);
+    area->setAccessibleDescription(hasRow ? explanationOfTerm.arg(m_table.cell(m_row, 0))
+                                          : noRowNotice);
 }
 
 void DescriptionEditor::clearHeading() {
@@ -107,6 +125,30 @@ void DescriptionEditor::fillDescription(const QString& text) {
     const FlagSetter filling(m_fillingDescription);
     // The new entry starts plain, and only its first line turns bold.
     m_controls.area->setPlainText(text);
+    m_shownLineStart = 0;
+    m_shownLineEnd = m_controls.area->styledText().firstLineLength();
+}
+
+void DescriptionEditor::followShownFirstLine(int position, int removed, int added) {
+    if (m_fillingDescription)
+        return; // the filling sets the line anew
+    const QString& text = m_controls.area->styledText().text();
+    const qsizetype feed = QStringView(text).mid(position, added).indexOf(u'\n');
+    if (removed == 0 && feed >= 0 && position > m_shownLineStart && position <= m_shownLineEnd) {
+        // Split (or ended): the text behind the break is no longer the first line.
+        const FlagSetter quiet(m_highlighting);
+        m_controls.area->setPlain(static_cast<int>(position + feed),
+                                  static_cast<int>(m_shownLineEnd + added));
+        m_shownLineEnd = position + feed;
+        return;
+    }
+    const auto moved = [&](qsizetype at) {
+        if (at < position)
+            return at;
+        return at >= position + removed ? at - removed + added : qsizetype(position);
+    };
+    m_shownLineStart = moved(m_shownLineStart);
+    m_shownLineEnd = moved(m_shownLineEnd);
 }
 
 void DescriptionEditor::removeSeparatorsFromDescription() {

@@ -38,7 +38,7 @@ public:
     qint64 row() const { return m_row; }
     void setRow(qint64 row) { m_row = row; }
     // Belongs to the row from now on and shows its term and explanation (nothing for -1); the
-    // area takes input only for an existing row.
+    // area takes input only for an existing row, and says so while there is none.
     void showRow(qint64 row);
     // Empties the heading above the explanation (which a choice of no row leaves as it was).
     void clearHeading();
@@ -58,6 +58,12 @@ public:
     void ErsteZeileHervorheben();
 
 private:
+    // The area takes input for an existing row only; without one it shows why, and its
+    // description for screen readers names the row's term.
+    void showWhetherEditable();
+    // Follows the first line shown through a change of the area's text: a line break typed
+    // inside it leaves the text behind the break plain.
+    void followShownFirstLine(int position, int removed, int added);
     // Fills the area with a row's explanation; that is no change by the user.
     void fillDescription(const QString& text);
     void removeSeparatorsFromDescription();
@@ -75,6 +81,11 @@ private:
     // row changed.
     bool writeBack(bool byUser);
 
+    // The text that was the first line when the row was shown, where it stands now: a whole
+    // first line moved further down keeps its bold, but the part behind a line break typed
+    // inside it is a line of its own and shown plain.
+    qsizetype m_shownLineStart = 0;
+    qsizetype m_shownLineEnd = 0;
     // What changed in the area since its text was last written into the row.
     PendingChange m_pending;
     // Whether the row holds what the editor last wrote or filled in: any other change of the

@@ -48,6 +48,8 @@ const QString descriptionName = QStringLiteral("Deutsch");
 const QString yearFieldName = QStringLiteral("Jahr");
 const QString sundayListName = QStringLiteral("Bezeichnung");
 const QString julianListName = QStringLiteral("Bezeichnung (julianisch)");
+// The label of the Julian list, for screen readers (the list lies outside the visible area).
+const QString julianListCaption = julianListName + u':';
 const QString saveQuestion = QStringLiteral("Das Lexikon wurde verändert. Wollen Sie es sichern?");
 const QString saveQuestionExplanation = QStringLiteral("Lexikon sichern");
 const QString loadCaption = QStringLiteral("Lexikon laden");
@@ -81,13 +83,17 @@ QString reencodedNotice(qint64 lines) {
 }
 
 namespace {
+// "1 Eintrag", "840 Einträge".
+QString entryCount(qint64 rows) {
+    return rows == 1 ? QStringLiteral("1 Eintrag") : QStringLiteral("%1 Einträge").arg(rows);
+}
+
 // Names the lexicon and its size, so that the questions for two files left behind can be told
 // apart.
 QString recoverQuestion(const QDateTime& written, const QString& lexiconFile, qint64 rows) {
     const QString file = lexiconFile.isEmpty() ? QStringLiteral("ohne Dateinamen")
                                                : QDir::toNativeSeparators(lexiconFile);
-    const QString count =
-        rows == 1 ? QStringLiteral("1 Eintrag") : QStringLiteral("%1 Einträge").arg(rows);
+    const QString count = entryCount(rows);
     return QStringLiteral("Ungesicherte Änderungen von %1 wiederherstellen?\nLexikon: %2, %3")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm")), file, count);
 }
@@ -223,6 +229,10 @@ void Lexikon::nameFields() {
     TextField1->setAccessibleName(yearFieldName);
     PopupMenu1->setAccessibleName(sundayListName);
     PopupMenu2->setAccessibleName(julianListName);
+    // On Linux a popup menu's name is its current item: screen readers tell the two lists apart
+    // by their labels.
+    StaticText7->setBuddy(PopupMenu1);
+    julianLabel->setBuddy(PopupMenu2);
 }
 
 void Lexikon::_CreateControls0() {
@@ -359,6 +369,10 @@ void Lexikon::_CreateControls0() {
     PopupMenu2->setFont(fontOfSize(13));
     PopupMenu2->setEnabled(false);
 
+    julianLabel = place(new QLabel(content), "julianLabel", {12, 606, 230, 18}, left | bottom);
+    julianLabel->setText(julianListCaption);
+    julianLabel->setFont(fontOfSize(10));
+
     // Keyboard focus order.
     setTabOrder(EditField1, SuchenButton);
     setTabOrder(SuchenButton, ListBox1);
@@ -439,7 +453,12 @@ void Lexikon::Fehlerbehandlung(const QString& label, const Failure& failure) {
 }
 
 void Lexikon::showRowCount() {
-    Label2->setText(QString::number(m_table->count()));
+    const QString count = QString::number(m_table->count());
+    // A screen reader says what the number counts; the name is set anew only when it changes
+    // (the timer shows the count ten times a second).
+    if (count != Label2->text() || Label2->accessibleName().isEmpty())
+        Label2->setAccessibleName(entryCount(m_table->count()));
+    Label2->setText(count);
     Label2->setVisible(true);
     Label2->update();
 }

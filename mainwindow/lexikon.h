@@ -304,6 +304,7 @@ private:
     QComboBox* PopupMenu1 = nullptr;       // the year's named Sundays
     QLineEdit* TextField1 = nullptr;       // the calendar's year, four digits
     QComboBox* PopupMenu2 = nullptr;       // the Julian list, placed outside the visible area
+    QLabel* julianLabel = nullptr;         // PopupMenu2's label, outside the visible area too
 
     struct Anchored {
         QWidget* control;

@@ -449,12 +449,19 @@ void Lexikon::appendRows(const QString& stepText, const std::vector<std::array<Q
         const auto done = qScopeGuard([this] { --m_tableBatch; });
         // Pushed when it ends, before the batch does: one step for all rows.
         const auto step = m_history->begin(stepText, true);
+        // The cells come from outside the table (a family tree, a transcription): they are
+        // cleaned as pasted text is.
+        const auto cleaned = [](const std::array<QString, 4>& cells, int column) {
+            constexpr int explanationColumn = 1;
+            return column == explanationColumn ? explanationCellText(cells[column])
+                                               : singleLineCellText(cells[column]);
+        };
         for (const auto& cells : rows) {
-            m_history->appendRow(stepText, cells[0]);
+            m_history->appendRow(stepText, cleaned(cells, 0));
             const qint64 row = m_table->lastIndex();
             for (int column = 1; column < LexiconTable::ColumnCount; ++column)
                 if (!cells[column].isEmpty())
-                    m_history->setCell(stepText, row, column, cells[column]);
+                    m_history->setCell(stepText, row, column, cleaned(cells, column));
             m_rowsOfStep.push_back(row);
         }
         // Sorted in as "Importieren" sorts its rows, in the same step; the new rows stay

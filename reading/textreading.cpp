@@ -163,12 +163,16 @@ private:
     QHash<QString, bool> m_ageStarters;
 };
 
+// In running text a given name close to a saint's day ("Johann") is no near miss of that day:
+// dates are read from known words, their endings and period spellings only.
+const RecordPhrase::Options runningTextReading{.nearMisses = false};
+
 const RecordPhrase& Reader::phrase(const QString& text) {
     if (auto it = m_phrases.constFind(text); it != m_phrases.constEnd())
         return *it;
     if (m_phrases.size() > 100000)
         m_phrases.clear();
-    return *m_phrases.insert(text, RecordPhrase::read(text));
+    return *m_phrases.insert(text, RecordPhrase::read(text, runningTextReading));
 }
 
 const RecordAge& Reader::age(const QString& text) {
@@ -444,7 +448,8 @@ Finding Reader::dateFinding(const DateHit& hit, QStringView written, Context& co
             return finding;
         }
         phrase = RecordPhrase::read(finding.written.simplified() + u' ' +
-                                    QString::number(*context.year));
+                                        QString::number(*context.year),
+                                    runningTextReading);
     }
     const RecordPhrase::Day day = phrase.dayIn(m_options.stil);
     if (!day.dayNumber) {

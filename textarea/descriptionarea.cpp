@@ -260,9 +260,20 @@ void DescriptionArea::endEdit(EditKind kind) {
 }
 
 void DescriptionArea::editText(int position, int length, const QString& text) {
+    // A disabled area takes no edits, from assistive technology neither.
+    if (!isEnabled())
+        return;
+    const int caret = m_caret;
+    const int anchor = m_anchor;
     beginEdit(EditKind::Other);
     replaceText(position, length, text);
     endEdit(EditKind::Other);
+    // The caret and the selection moved with the text: told as the toolkit's areas tell it.
+    const bool hadSelection = caret != anchor;
+    if ((hadSelection || hasSelection()) && (m_caret != caret || m_anchor != anchor))
+        emit selectionChanged();
+    if (m_caret != caret)
+        emit cursorPositionChanged();
 }
 
 void DescriptionArea::insertText(const QString& text, StyledText::Format format) {
@@ -312,6 +323,15 @@ void DescriptionArea::setBold(int from, int to) {
     if (m_text.isBold(from, to))
         return;
     m_text.setBold(from, to);
+    m_pieces.formatChanged(from, to);
+    layoutVisible();
+    viewport()->update();
+}
+
+void DescriptionArea::setPlain(int from, int to) {
+    if (m_text.boldRuns(from, to).empty())
+        return;
+    m_text.setPlain(from, to);
     m_pieces.formatChanged(from, to);
     layoutVisible();
     viewport()->update();
@@ -462,7 +482,7 @@ void DescriptionArea::ensureVisible(int position) {
         value = static_cast<int>(std::floor(caret.top() + margin));
     else if (caret.bottom() + margin > value + viewHeight)
         // As the toolkit's area does it: the caret's last pixel row at the bottom of the view.
-        value = static_cast<int>(std::ceil(caret.bottom() + margin)) - 1 - viewHeight;
+        value = static_cast<int>(std::ceil(caret.bottom() + margin)) - viewHeight;
     if (value != bar->value()) {
         m_layingOut = true;
         bar->setRange(0, std::max(bar->maximum(), value));
@@ -473,9 +493,22 @@ void DescriptionArea::ensureVisible(int position) {
     viewport()->update();
 }
 
+void DescriptionArea::setPlaceholderText(const QString& text) {
+    if (text == m_placeholder)
+        return;
+    m_placeholder = text;
+    viewport()->update();
+}
+
 void DescriptionArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const qreal value = verticalScrollBar()->value();
+    if (m_text.size() == 0 && m_preedit.isEmpty() && !m_placeholder.isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::PlaceholderText));
+        painter.drawText(QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_placeholder);
+    }
     const QRectF exposed = QRectF(event->rect()).translated(0, value - margin);
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     QTextLayout::FormatRange selection;
@@ -706,7 +739,16 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
         const QString& text = m_text.text();
         qsizetype target = caret;
         bool keepColumn = false;
-        switch (move.kind) {
+        int kind = move.kind;
+        // In a right-to-left paragraph the arrow keys go through the text the other way, as in
+        // the toolkit's text areas (the paragraph's direction, not the run's, decides).
+        if (m_pieces.isRightToLeftAt(caret)) {
+            static constexpr std::pair<int, int> mirrored[] = {{Previous, Next},
+                                                               {PreviousWord, NextWord}};
+            for (const auto& [one, other] : mirrored)
+                kind = kind == one ? other : kind == other ? one : kind;
+        }
+        switch (kind) {
         case Previous:
             if (!select && hasSelection())
                 target = selectionStart();
@@ -729,8 +771,8 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
         case Down: {
             if (m_column < 0)
                 m_column = m_pieces.caretRect(caret).x();
-            const qsizetype found = move.kind == Up ? m_pieces.lineAbove(caret, m_column)
-                                                    : m_pieces.lineBelow(caret, m_column);
+            const qsizetype found = kind == Up ? m_pieces.lineAbove(caret, m_column)
+                                               : m_pieces.lineBelow(caret, m_column);
             // On the first line Up, on the last Down stays where it is.
             target = found >= 0 ? found : caret;
             keepColumn = true;
@@ -754,12 +796,12 @@ bool DescriptionArea::moveByKey(QKeyEvent* event) {
                 m_column = m_pieces.caretRect(caret).x();
             const QRectF at = m_pieces.caretRect(caret);
             const int page = viewport()->height();
-            const qreal y = at.center().y() + (move.kind == PageUp ? -page : page);
+            const qreal y = at.center().y() + (kind == PageUp ? -page : page);
             target = y < 0                    ? 0
                      : y >= m_pieces.height() ? m_text.size()
                                               : m_pieces.positionAt({m_column, y});
             QScrollBar* bar = verticalScrollBar();
-            bar->setValue(bar->value() + (move.kind == PageUp ? -page : page));
+            bar->setValue(bar->value() + (kind == PageUp ? -page : page));
             keepColumn = true;
             break;
         }
@@ -779,13 +821,9 @@ void DescriptionArea::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Cut)) {
         cut();
     } else if (event->matches(QKeySequence::Paste)) {
+        // The clipboard, by every key the toolkit gives for it (on X11 desktops Ctrl+Shift+Insert
+        // too); the primary selection comes with the middle button.
         paste();
-    } else if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) ==
-                                                     (Qt::ControlModifier | Qt::ShiftModifier)) {
-        // The primary selection of the X window system, as the toolkit's text areas take it.
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        if (clipboard && clipboard->supportsSelection())
-            insertFromMimeData(clipboard->mimeData(QClipboard::Selection));
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
         // One code point back (a letter and its accent typed apart go apart again).
         EditKind kind = EditKind::Other;

@@ -56,8 +56,9 @@ public:
                      StyledText::Format format = StyledText::Format::Plain);
     // The same as an edit of its own (a step of undo by itself), as assistive technology makes it.
     void editText(int position, int length, const QString& text);
-    // Makes [from, to) bold: a change of the format only, no change of the text.
+    // Makes [from, to) bold, or plain: a change of the format only, no change of the text.
     void setBold(int from, int to);
+    void setPlain(int from, int to);
 
     // The caret's rectangle at position, in the viewport's coordinates.
     QRect cursorRect(int position) const;
@@ -68,6 +69,11 @@ public:
     // The line on screen that holds position, as [start, end): its blank or line feed at the
     // end included.
     std::pair<int, int> visualLineAt(int position) const;
+
+    // Shown in the area while its text is empty, in the placeholder colour (the reason why a
+    // disabled area takes no input, say).
+    void setPlaceholderText(const QString& text);
+    QString placeholderText() const { return m_placeholder; }
 
     // The editing commands the text area of the toolkit offers, with its texts.
     QMenu* createStandardContextMenu();
@@ -150,6 +156,7 @@ private:
     int m_caret = 0;
     int m_anchor = 0;
     qreal m_column = -1; // the x Up and Down keep
+    QString m_placeholder;
     QString m_preedit;
     int m_preeditCursor = 0;
     bool m_caretOn = false;

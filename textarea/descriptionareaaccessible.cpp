@@ -36,6 +36,43 @@ std::pair<int, int> finderUnit(const QString& text, int offset,
     const int end = next < 0 ? to - from : static_cast<int>(next);
     return {from + start, from + end};
 }
+
+// The word at offset as assistive technology counts words: from a word's start to the next
+// word's start, its trailing blanks (up to and with a line feed) with it. Which word a blank
+// belongs to, where a word starts, and the answers before a paragraph's first word and at the
+// end of the text are those of the toolkit's own text areas: a blank belongs to the word before
+// it (none before a paragraph's first word: an empty word at the paragraph's start), punctuation
+// makes a word of its own, and at the end of the text the word is the one that ends there, if any.
+std::pair<int, int> wordUnit(const QString& text, int offset) {
+    const int size = static_cast<int>(text.size());
+    const int from = std::max(0, offset - unitWindow);
+    const int to = std::min(size, offset + unitWindow);
+    if (offset >= size) {
+        if (size == 0)
+            return {size, size};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.constData() + from, to - from);
+        finder.setPosition(size - from);
+        if (!finder.boundaryReasons().testFlag(QTextBoundaryFinder::EndOfItem))
+            return {size, size};
+        return {from + std::max<int>(0, static_cast<int>(finder.toPreviousBoundary())), size};
+    }
+    // The word's last non-blank character: at offset, or the last one before it in the paragraph.
+    int at = offset;
+    while (at > from && text.at(at).isSpace() && text.at(at - 1) != u'\n')
+        --at;
+    if (text.at(at).isSpace()) {
+        const int paragraph = at;
+        return {paragraph, paragraph};
+    }
+    const auto [start, end] = finderUnit(text, at, QTextBoundaryFinder::Word);
+    int last = end;
+    while (last < to && text.at(last).isSpace()) {
+        ++last;
+        if (text.at(last - 1) == u'\n')
+            break;
+    }
+    return {start, last};
+}
 } // namespace
 
 DescriptionAreaAccessible::DescriptionAreaAccessible(DescriptionArea* area)
@@ -78,7 +115,9 @@ void* DescriptionAreaAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessible::State DescriptionAreaAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
+    // A disabled area takes no edits (it shows why).
+    state.editable = area()->isEnabled();
+    state.readOnly = !area()->isEnabled();
     state.multiLine = true;
     state.selectableText = true;
     state.focusable = true;
@@ -144,10 +183,11 @@ std::pair<int, int> DescriptionAreaAccessible::unitAt(int offset,
         return at == size ? std::pair(size, size)
                           : finderUnit(text, at, QTextBoundaryFinder::Grapheme);
     case QAccessible::WordBoundary:
-        return at == size ? std::pair(size, size) : finderUnit(text, at, QTextBoundaryFinder::Word);
+        return wordUnit(text, at);
     case QAccessible::SentenceBoundary:
-        return at == size ? std::pair(size, size)
-                          : finderUnit(text, at, QTextBoundaryFinder::Sentence);
+        // At the end of the text: the last sentence, as the toolkit's text areas answer.
+        return size == 0 ? std::pair(0, 0)
+                         : finderUnit(text, std::min(at, size - 1), QTextBoundaryFinder::Sentence);
     case QAccessible::LineBoundary:
         return area()->visualLineAt(at);
     case QAccessible::ParagraphBoundary: {
@@ -181,7 +221,15 @@ QString DescriptionAreaAccessible::textBeforeOffset(int offset, QAccessible::Tex
 
 QString DescriptionAreaAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
                                                    int* startOffset, int* endOffset) const {
-    const int end = unitAt(offset, type).second;
+    int end = unitAt(offset, type).second;
+    if (type == QAccessible::WordBoundary && end <= offset) {
+        // Before a paragraph's first word: the next word begins at the next letter.
+        const QString& text = area()->styledText().text();
+        const int limit = std::min(characterCount(), offset + unitWindow);
+        end = std::max(offset, 0);
+        while (end < limit && text.at(end).isSpace())
+            ++end;
+    }
     if (end >= characterCount() || end <= offset) {
         *startOffset = *endOffset = -1;
         return {};

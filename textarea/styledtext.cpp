@@ -146,6 +146,26 @@ void StyledText::setBold(qsizetype from, qsizetype to) {
         addRun(from, to);
 }
 
+void StyledText::setPlain(qsizetype from, qsizetype to) {
+    from = std::clamp<qsizetype>(from, 0, m_text.size());
+    to = std::clamp<qsizetype>(to, from, m_text.size());
+    if (from >= to)
+        return;
+    std::vector<Run> kept;
+    kept.reserve(m_runs.size() + 1);
+    for (const Run& run : m_runs) {
+        if (run.end <= from || run.start >= to) {
+            kept.push_back(run);
+            continue;
+        }
+        if (run.start < from)
+            kept.push_back({run.start, from});
+        if (run.end > to)
+            kept.push_back({to, run.end});
+    }
+    m_runs = std::move(kept);
+}
+
 void StyledText::addRun(qsizetype from, qsizetype to) {
     // Runs that meet or touch [from, to) merge with it.
     auto first = std::lower_bound(m_runs.begin(), m_runs.end(), from,

@@ -41,6 +41,8 @@ public:
     // a paragraph that of the paragraph's first character.
     bool boldAtCaret(qsizetype caret) const;
     void setBold(qsizetype from, qsizetype to);
+    // Makes [from, to) plain; the runs around it keep their other parts.
+    void setPlain(qsizetype from, qsizetype to);
     const std::vector<Run>& boldRuns() const { return m_runs; }
     // The bold runs that meet [from, to), cut to it.
     std::vector<Run> boldRuns(qsizetype from, qsizetype to) const;

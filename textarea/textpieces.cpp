@@ -248,6 +248,8 @@ std::unique_ptr<QTextLayout> TextPieces::makeLayout(qsizetype from, qsizetype to
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(direction);
+    // A right-to-left paragraph stands flush right, as the toolkit's text areas align it.
+    option.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats;

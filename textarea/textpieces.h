@@ -61,6 +61,10 @@ public:
     int pieceAtY(qreal y);
     // The piece that holds position as the pieces stand now (laying one out may move its end).
     int pieceOf(qsizetype position) const;
+    // Whether the paragraph that holds position runs right to left (its first strong letter).
+    bool isRightToLeftAt(qsizetype position) const {
+        return direction(pieceOf(position)) == Qt::RightToLeft;
+    }
     bool isLaidOut(int piece) const { return m_pieces[piece].layout != nullptr; }
     // The piece's layout, made now if there is none. Pieces are best asked for in order or as
     // pieceAtY gives them: finding where a piece starts may join pieces before it.

@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -192,6 +193,21 @@ Kirchenkalender::Kirchenkalender(ShowTerm showTerm, std::unique_ptr<Prompts> pro
 }
 
 Kirchenkalender::~Kirchenkalender() = default;
+
+void Kirchenkalender::showDay(Stil stil, qint64 dayNumber) {
+    if (auto* pages = findChild<QTabWidget*>(QStringLiteral("KalenderSeiten")))
+        pages->setCurrentIndex(0);
+    // The date as Germans write it in figures, in the reckoning's own calendar: the field reads
+    // it back as that day.
+    const QSignalBlocker quiet(m_stil);
+    m_stil->setCurrentIndex(int(stil));
+    m_input->setText(Calendars::numericText(Calendars::ownDate(stil, dayNumber)));
+    answer();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
 
 void Kirchenkalender::answer() {
     const QString text = m_input->text();

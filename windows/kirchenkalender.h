@@ -32,6 +32,10 @@ public:
 
     Prompts& prompts() { return *m_prompts; }
 
+    // Shows a day in a reckoning on the page "Tag und Jahr" as if its date had been typed, and
+    // brings the window to the front.
+    void showDay(Stil stil, qint64 dayNumber);
+
     // The selected rows of the table as tab-separated lines, in the table's current order.
     QString selectedRowsText() const;
 

@@ -215,6 +215,7 @@ private slots:
         row("KalenderMenu", 0, "KalenderKirchenkalender", "Kirchenkalender...", "Ctrl+K");
         row("ExtrasMenu", 0, "ExtrasAehnlicheBegriffe", "Ähnliche Begriffe...", "Ctrl+Shift+F");
         row("ExtrasMenu", 1, "ExtrasStammbaumBegriffe", "Begriffe eines Stammbaums...", "");
+        row("ExtrasMenu", 2, "ExtrasLesehilfe", "Lesehilfe...", "Ctrl+Shift+L");
     }
 
     void menuItems() {

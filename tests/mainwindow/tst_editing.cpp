@@ -5,6 +5,7 @@
 #include "support/scriptedprompts.h"
 #include "support/windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -90,6 +91,7 @@ private slots:
     void firstLineIsBold_data();
     void firstLineIsBold();
     void highlightingKeepsSelectionAndNeverRemovesBold();
+    void splitFirstLineKeepsItsBoldOnTheFirstPart();
     void pastedTextAfterTheFirstLineIsNotBold_data();
     void pastedTextAfterTheFirstLineIsNotBold();
     void descriptionHidesItsSelectionWithoutFocus();
@@ -99,6 +101,7 @@ private slots:
     void areaMenuUndoFollowsTheHistory();
     void selectAllKeepsTheView();
     void typingWithoutRowWritesNothing();
+    void fieldsTellWhatTheyHold();
     void separatorsNeverReachTheFile();
     void nextDuplicateTermStepsThroughEveryPair();
     void removeDuplicates_data();
@@ -181,6 +184,27 @@ void TestEditing::highlightingKeepsSelectionAndNeverRemovesBold() {
     QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf\nRumpf"));
     QVERIFY(boldAt(document, 0));
     QVERIFY(!boldAt(document, 6));
+}
+
+// Return inside the bold first line makes the text behind it a line of its own: only the new
+// first line is bold.
+void TestEditing::splitFirstLineKeepsItsBoldOnTheFirstPart() {
+    Fixture f({{"a", "Kopf Zeile\nRumpf", "", ""}});
+    f.click(0);
+    const DescriptionArea* document = f.description();
+    f.description()->setFocus();
+    f.description()->setCaretPosition(4);
+    QTest::keyClick(f.description(), Qt::Key_Return);
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Kopf\n Zeile\nRumpf"));
+    for (int i = 0; i < 17; ++i)
+        QVERIFY2(boldAt(document, i) == (i < 4), qPrintable(QString::number(i)));
+    // Typing on: plain at the start of the second line, bold in the first.
+    QTest::keyClicks(f.description(), QStringLiteral("x"));
+    f.description()->setCaretPosition(2);
+    QTest::keyClicks(f.description(), QStringLiteral("y"));
+    QCOMPARE(f.description()->toPlainText(), QStringLiteral("Koypf\nx Zeile\nRumpf"));
+    for (int i = 0; i < 19; ++i)
+        QVERIFY2(boldAt(document, i) == (i < 5), qPrintable(QString::number(i)));
 }
 
 void TestEditing::pastedTextAfterTheFirstLineIsNotBold_data() {
@@ -354,13 +378,60 @@ void TestEditing::selectAllKeepsTheView() {
     QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
+// Text typed while no entry is chosen would belong to none and be lost with the next choice:
+// right after the start and after a deselection the area takes no input, from the keyboard or
+// a screen reader, and says why; it is not in the Tab chain then.
 void TestEditing::typingWithoutRowWritesNothing() {
+    const QString notice = QStringLiteral("Bitte zuerst einen Begriff wählen.");
     Fixture f({{"a", "Text", "", ""}});
-    f.typeIntoDescription(QStringLiteral("frei"));
-    f.list()->setFocus();
-    QCOMPARE(f.description()->toPlainText(), QStringLiteral("frei"));
-    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Text"));
-    QVERIFY(!f.window->LexChanged());
+    DescriptionArea* area = f.description();
+    const auto refusesInput = [&](const QString& cell) {
+        QVERIFY(!area->isEnabled());
+        QCOMPARE(area->placeholderText(), notice);
+        QCOMPARE(area->accessibleDescription(), notice);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Tab);
+        QVERIFY(!area->hasFocus());
+        f.typeIntoDescription(QStringLiteral("frei"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area);
+        QVERIFY(!accessible->state().editable);
+        accessible->editableTextInterface()->insertText(0, QStringLiteral("frei"));
+        QCOMPARE(area->toPlainText(), QString());
+        QCOMPARE(f.table().cell(0, 1), cell);
+        QVERIFY(!f.window->LexChanged());
+    };
+    refusesInput(QStringLiteral("Text"));
+    // With an entry chosen the area takes input, and its description names the entry.
+    f.click(0);
+    QVERIFY(area->isEnabled());
+    QCOMPARE(area->placeholderText(), QString());
+    QCOMPARE(area->accessibleDescription(), QStringLiteral("Erklärung zu „a“"));
+    f.typeIntoDescription(QStringLiteral("!"));
+    QCOMPARE(f.table().cell(0, 1), QStringLiteral("Text!"));
+    f.list()->clearSelection();
+    f.window->setLexChanged(false);
+    refusesInput(QStringLiteral("Text!"));
+}
+
+// What a screen reader says for the fields below the table: the count tells what it counts,
+// and each calendar list is labelled by its own caption (on Linux a popup menu's name is its
+// current item, so the label is what tells the Gregorian list from the Julian one).
+void TestEditing::fieldsTellWhatTheyHold() {
+    Fixture f(termRows({"a", "b", "c"}));
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QTRY_COMPARE(name(ui::Label2(*f.window)), QStringLiteral("3 Einträge"));
+    f.table().appendRow(QStringLiteral("d"));
+    QTRY_COMPARE(name(ui::Label2(*f.window)), QStringLiteral("4 Einträge"));
+    const auto label = [](QWidget* widget) {
+        const auto relations =
+            QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        return relations.size() == 1 ? relations.front().first->text(QAccessible::Name)
+                                     : QStringLiteral("%1 labels").arg(relations.size());
+    };
+    QCOMPARE(label(ui::PopupMenu1(*f.window)), QStringLiteral("Bezeichnung:"));
+    QCOMPARE(label(ui::PopupMenu2(*f.window)), QStringLiteral("Bezeichnung (julianisch):"));
 }
 
 // Every way text gets into a cell keeps the cell writable: the saved file reads back to the same

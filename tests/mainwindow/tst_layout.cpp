@@ -98,6 +98,7 @@ private slots:
         row("PopupMenu1", {23, 566, 230, 21}, L | B);
         row("TextField1", {266, 565, 50, 22}, L | B);
         row("PopupMenu2", {12, 627, 230, 21}, L | B);
+        row("julianLabel", {12, 606, 230, 18}, L | B);
         // The grip lines, in content coordinates; they ride on the grip.
         row("Sep", {244, 349, 63, 4}, L | R | B);
         row("Separator1", {244, 352, 63, 4}, L | R | B);
@@ -140,6 +141,7 @@ private slots:
         // Canvas3 and PopupMenu2 lie outside the visible content.
         QVERIFY(!w.content()->rect().intersects(ui::Canvas3(w.window)->geometry()));
         QVERIFY(ui::PopupMenu2(w.window)->y() >= w.content()->height());
+        QVERIFY(w.control(QStringLiteral("julianLabel"))->y() >= w.content()->height());
         QCOMPARE(ui::Canvas1(w.window)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(ui::Canvas2(w.window)->focusPolicy(), Qt::NoFocus);
     }

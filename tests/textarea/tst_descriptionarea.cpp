@@ -105,6 +105,15 @@ private slots:
     void typingRunsEndAtBoundaries();
     void wordDeletesAsTheToolkit_data();
     void wordDeletesAsTheToolkit();
+    void accessibleUnitsAsTheToolkit_data();
+    void accessibleUnitsAsTheToolkit();
+    void accessibleEditsTellTheCaretAsTheToolkit_data();
+    void accessibleEditsTellTheCaretAsTheToolkit();
+    void disabledAreaTakesNoEditsAndSaysWhy();
+    void rightToLeftAsTheToolkit_data();
+    void rightToLeftAsTheToolkit();
+    void caretFarIntoALongParagraphStaysInView();
+    void boldFollowsTheTextWhenItsLineIsSplit();
 };
 
 void TestDescriptionArea::keys_data() {
@@ -484,7 +493,8 @@ void TestDescriptionArea::accessibleTextAndEditing() {
         return QStringLiteral("%1 [%2,%3)").arg(found).arg(start).arg(end);
     };
     QCOMPARE(at(6, QAccessible::CharBoundary), QStringLiteral("e [6,7)"));
-    QCOMPARE(at(6, QAccessible::WordBoundary), QStringLiteral("Zeile [5,10)"));
+    // A word carries its trailing blanks (here the line feed).
+    QCOMPARE(at(6, QAccessible::WordBoundary), QStringLiteral("Zeile\n [5,11)"));
     QCOMPARE(at(12, QAccessible::LineBoundary), QStringLiteral("zweite Zeile [11,23)"));
     QCOMPARE(at(3, QAccessible::ParagraphBoundary), QStringLiteral("Kopf Zeile\n [0,11)"));
     QCOMPARE(text->textAfterOffset(3, QAccessible::ParagraphBoundary, &start, &end),
@@ -492,7 +502,15 @@ void TestDescriptionArea::accessibleTextAndEditing() {
     QCOMPARE(text->textBeforeOffset(13, QAccessible::ParagraphBoundary, &start, &end),
              QStringLiteral("Kopf Zeile\n"));
     QCOMPARE(text->textBeforeOffset(7, QAccessible::WordBoundary, &start, &end),
-             QStringLiteral(" "));
+             QStringLiteral("Kopf "));
+    // A walk by words meets every word once and never a blank alone.
+    QStringList words;
+    for (int offset = 0; offset >= 0 && words.size() < 10;) {
+        words.append(text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end));
+        text->textAfterOffset(offset, QAccessible::WordBoundary, &start, &end);
+        offset = start;
+    }
+    QCOMPARE(words, (QStringList{"Kopf ", "Zeile\n", "zweite ", "Zeile"}));
     // The bold first line, and the plain rest.
     QVERIFY(text->attributes(2, &start, &end).contains(QLatin1String("font-weight:bold")));
     QCOMPARE(std::pair(start, end), std::pair(0, 10));
@@ -667,4 +685,281 @@ void TestDescriptionArea::wordDeletesAsTheToolkit() {
     QTest::keyClick(&edit, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(f.area->toPlainText(), edit.toPlainText());
     QCOMPARE(f.area->caretPosition(), edit.textCursor().position());
+}
+
+// Words and sentences as assistive technology reads them: a word from its start to the next
+// word's start (its trailing blanks with it), where the toolkit's own text area has the same
+// word starting at the same place, without the blanks; at the end of the text the same word
+// and sentence as there.
+void TestDescriptionArea::accessibleUnitsAsTheToolkit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words, punctuation and two blanks")
+        << QStringLiteral("Kopf Zeile.  Zweiter Satz hier\nzweite Zeile ende. ");
+    QTest::newRow("blanks before the first word") << QStringLiteral("  Kopf, Zeile.");
+    QTest::newRow("ends in a word") << QStringLiteral("Satz eins. Satz zwei");
+    QTest::newRow("an empty paragraph, a blank at the end") << QStringLiteral("a\n\nb ");
+    QTest::newRow("umlauts and a number") << QStringLiteral("Gödel für 1750 Täufling");
+}
+
+void TestDescriptionArea::accessibleUnitsAsTheToolkit() {
+    QFETCH(QString, text);
+    Fixture f(text);
+    QTextEdit edit;
+    edit.setPlainText(text);
+    QAccessibleTextInterface* own = QAccessible::queryAccessibleInterface(f.area)->textInterface();
+    QAccessibleTextInterface* toolkit =
+        QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    const auto unit = [](QAccessibleTextInterface* from, int offset,
+                         QAccessible::TextBoundaryType type) {
+        int start = -1;
+        int end = -1;
+        const QString found = from->textAtOffset(offset, type, &start, &end);
+        return QStringLiteral("%1 [%2,%3)").arg(found).arg(start).arg(end);
+    };
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString word = own->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(word, text.mid(start, end - start));
+        // The blanks behind the word, and no more.
+        QString bare = word;
+        while (!bare.isEmpty() && bare.back().isSpace())
+            bare.chop(1);
+        QVERIFY2(!bare.contains(u' ') && !bare.contains(u'\n'), qPrintable(word));
+        const QString expected = unit(toolkit, offset, QAccessible::WordBoundary);
+        QCOMPARE(QStringLiteral("%1 [%2,%3)").arg(bare).arg(start).arg(start + bare.size()),
+                 expected);
+        if (offset > 0 && !word.isEmpty())
+            QVERIFY2(!text.at(start).isSpace(), qPrintable(QString::number(offset)));
+    }
+    const int size = static_cast<int>(text.size());
+    QCOMPARE(unit(own, size, QAccessible::WordBoundary),
+             unit(toolkit, size, QAccessible::WordBoundary));
+    QCOMPARE(unit(own, size, QAccessible::SentenceBoundary),
+             unit(toolkit, size, QAccessible::SentenceBoundary));
+}
+
+// An edit through the editable-text interface moves the caret and the selection with the text
+// and tells of it as the toolkit's own text area does: a caret event when the caret moved, a
+// selection event when the selection changed.
+void TestDescriptionArea::accessibleEditsTellTheCaretAsTheToolkit_data() {
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("deleteText before the caret") << 12 << 12 << 0 << 5 << QString();
+    QTest::newRow("deleteText before a selection") << 6 << 9 << 0 << 5 << QString();
+    QTest::newRow("deleteText over a selection") << 6 << 9 << 5 << 12 << QString();
+    QTest::newRow("setTextContents with a selection") << 6 << 9 << 0 << 15 << "neu";
+    QTest::newRow("insertText before the caret") << 2 << 2 << 0 << 0 << "ab";
+    QTest::newRow("insertText behind the caret") << 2 << 2 << 5 << 5 << "ab";
+    QTest::newRow("replaceText before the caret") << 12 << 12 << 0 << 4 << "X";
+}
+
+void TestDescriptionArea::accessibleEditsTellTheCaretAsTheToolkit() {
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, inserted);
+    const QString text = QStringLiteral("Kopf Zeile hier");
+    std::vector<SeenEvent> seen;
+    seenEvents = &seen;
+    DescriptionAreaAccessible::setListener(recordEvent);
+    const auto stop = qScopeGuard([] {
+        DescriptionAreaAccessible::setListener(nullptr);
+        seenEvents = nullptr;
+    });
+    Fixture f(text);
+    f.area->setSelection(anchor, caret - anchor);
+    QTextEdit edit;
+    edit.setPlainText(text);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    QSignalSpy caretMoved(&edit, &QTextEdit::cursorPositionChanged);
+    QSignalSpy selectionChanged(&edit, &QTextEdit::selectionChanged);
+    seen.clear();
+    const auto edits = [&](QAccessibleEditableTextInterface* editable) {
+        if (inserted.isEmpty())
+            editable->deleteText(from, to);
+        else if (from == to)
+            editable->insertText(from, inserted);
+        else
+            editable->replaceText(from, to, inserted);
+    };
+    edits(QAccessible::queryAccessibleInterface(f.area)->editableTextInterface());
+    edits(QAccessible::queryAccessibleInterface(&edit)->editableTextInterface());
+    QCOMPARE(f.area->toPlainText(), edit.toPlainText());
+    QCOMPARE(f.area->anchorPosition(), edit.textCursor().anchor());
+    QCOMPARE(f.area->caretPosition(), edit.textCursor().position());
+    const auto count = [&](QAccessible::Event type) {
+        return std::count_if(seen.begin(), seen.end(),
+                             [type](const SeenEvent& event) { return event.type == type; });
+    };
+    QCOMPARE(count(QAccessible::TextCaretMoved) > 0, caretMoved.count() > 0);
+    QCOMPARE(count(QAccessible::TextSelectionChanged) > 0, selectionChanged.count() > 0);
+    if (caretMoved.count() > 0)
+        QCOMPARE(seen.back(),
+                 (SeenEvent{QAccessible::TextCaretMoved, f.area->caretPosition(), {}}));
+}
+
+// A disabled area (the window disables it while no entry is chosen) takes no edits from
+// assistive technology either, and shows why in its empty view.
+void TestDescriptionArea::disabledAreaTakesNoEditsAndSaysWhy() {
+    Fixture f;
+    const QImage empty = f.area->viewport()->grab().toImage();
+    f.area->setPlaceholderText(QStringLiteral("Bitte zuerst einen Begriff wählen."));
+    f.area->setEnabled(false);
+    QVERIFY(f.area->viewport()->grab().toImage() != empty);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.area);
+    QVERIFY(!accessible->state().editable);
+    QVERIFY(accessible->state().readOnly);
+    QSignalSpy changes(f.area, &DescriptionArea::textChanged);
+    accessible->editableTextInterface()->insertText(0, QStringLiteral("frei"));
+    accessible->editableTextInterface()->replaceText(0, 0, QStringLiteral("frei"));
+    QTest::keyClicks(f.area, QStringLiteral("frei"));
+    QCOMPARE(f.area->toPlainText(), QString());
+    QCOMPARE(changes.count(), 0);
+    // With text, the text is shown and not the reason.
+    f.area->setEnabled(true);
+    f.area->setPlainText(QStringLiteral("Kopf"));
+    const QImage withText = f.area->viewport()->grab().toImage();
+    f.area->setPlaceholderText(QString());
+    QCOMPARE(f.area->viewport()->grab().toImage(), withText);
+}
+
+// A paragraph that begins with a right-to-left letter stands flush right, and the arrow keys go
+// through it as in the toolkit's own text area with the same text.
+void TestDescriptionArea::rightToLeftAsTheToolkit_data() {
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    const int control = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Left at the start") << 0 << 0 << int(Qt::Key_Left) << none;
+    QTest::newRow("Right in a word") << 2 << 2 << int(Qt::Key_Right) << none;
+    QTest::newRow("Left in a word") << 2 << 2 << int(Qt::Key_Left) << none;
+    QTest::newRow("Control+Left") << 2 << 2 << int(Qt::Key_Left) << control;
+    QTest::newRow("Control+Right") << 5 << 5 << int(Qt::Key_Right) << control;
+    QTest::newRow("Shift+Left selects") << 5 << 5 << int(Qt::Key_Left) << shift;
+    QTest::newRow("Left ends a selection") << 2 << 4 << int(Qt::Key_Left) << none;
+    QTest::newRow("Right ends a selection") << 2 << 4 << int(Qt::Key_Right) << none;
+    QTest::newRow("Left at the end of the paragraph") << 13 << 13 << int(Qt::Key_Left) << none;
+    QTest::newRow("Left at the start of a left-to-right paragraph")
+        << 14 << 14 << int(Qt::Key_Left) << none;
+    QTest::newRow("Left in a left-to-right run of a right-to-left paragraph")
+        << 26 << 26 << int(Qt::Key_Left) << none;
+    QTest::newRow("Right in a left-to-right run of a right-to-left paragraph")
+        << 26 << 26 << int(Qt::Key_Right) << none;
+}
+
+void TestDescriptionArea::rightToLeftAsTheToolkit() {
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QString text = QString::fromUtf8("שלום עולם טוב\nabc def\nאב cd גד");
+    Fixture f(text);
+    QTextEdit edit;
+    edit.setPlainText(text);
+    edit.setFixedSize(f.area->size());
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    // Flush right: each caret stands where the toolkit's stands.
+    for (const int position : {0, 5, 13, 14, 22, 25, 29}) {
+        QTextCursor place = edit.textCursor();
+        place.setPosition(position);
+        edit.setTextCursor(place);
+        QVERIFY2(std::abs(f.area->cursorRect(position).x() - edit.cursorRect().x()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2 %3")
+                                .arg(position)
+                                .arg(f.area->cursorRect(position).x())
+                                .arg(edit.cursorRect().x())));
+    }
+    f.area->setSelection(anchor, caret - anchor);
+    QTest::keyClick(f.area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.area->anchorPosition(), edit.textCursor().anchor());
+    QCOMPARE(f.area->caretPosition(), edit.textCursor().position());
+}
+
+// Far into a paragraph of megabytes, the caret Ctrl+End showed stays wholly in view while the
+// lines around it find their place in the paragraph, and the view does not slip.
+void TestDescriptionArea::caretFarIntoALongParagraphStaysInView() {
+    {
+        // Down past the bottom of the view: the caret's line wholly in view, as in the toolkit's
+        // own text area.
+        QString lines;
+        for (int i = 0; i < 40; ++i)
+            lines += QStringLiteral("Zeile %1\n").arg(i);
+        Fixture f(lines);
+        QTextEdit edit;
+        edit.setPlainText(lines);
+        edit.setFixedSize(f.area->size());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(f.area, Qt::Key_Down);
+            QTest::keyClick(&edit, Qt::Key_Down);
+            QCOMPARE(f.area->cursorRect().top(), edit.cursorRect().top());
+        }
+    }
+    const qsizetype size = 2 << 20;
+    Fixture f(paragraph(size));
+    QTest::keyClick(f.area, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(f.area->caretPosition(), size);
+    const auto wholly = [&] { return f.area->viewport()->rect().contains(f.area->cursorRect()); };
+    QVERIFY2(wholly(), qPrintable(QStringLiteral("caret %1..%2 in %3")
+                                      .arg(f.area->cursorRect().top())
+                                      .arg(f.area->cursorRect().bottom())
+                                      .arg(f.area->viewport()->height())));
+    // The caret's line keeps its place on screen but for the pixels its lines' new wrapping
+    // moves it.
+    const int caretTop = f.area->cursorRect().top();
+    const auto inPlace = [&] {
+        return wholly() &&
+               std::abs(f.area->cursorRect().top() - caretTop) < f.area->cursorRect().height();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (f.area->pieces().isSettling() && waited.elapsed() < 60000) {
+        QTest::qWait(20);
+        QVERIFY2(inPlace(), qPrintable(QStringLiteral("%1 ms: caret at %2")
+                                           .arg(waited.elapsed())
+                                           .arg(f.area->cursorRect().top())));
+    }
+    QVERIFY(!f.area->pieces().isSettling());
+    QVERIFY(inPlace());
+}
+
+// Return in the bold first line makes two lines: the display shows the bold where the text has
+// it, as an area filled anew with the same text and bold shows it.
+void TestDescriptionArea::boldFollowsTheTextWhenItsLineIsSplit() {
+    Fixture f(QStringLiteral("Kopf Zeile\nRumpf"));
+    f.area->setBold(0, 10);
+    f.area->setCaretPosition(4);
+    QTest::keyClick(f.area, Qt::Key_Return);
+    QCOMPARE(f.area->toPlainText(), QStringLiteral("Kopf\n Zeile\nRumpf"));
+    // As the window's highlighting does after every change: the new first line bold.
+    f.area->setBold(0, 4);
+    Fixture fresh(f.area->toPlainText());
+    for (const StyledText::Run& run : f.area->styledText().boldRuns())
+        fresh.area->setBold(static_cast<int>(run.start), static_cast<int>(run.end));
+    // Both without caret, in windows that are not active.
+    f.other->setFocus();
+    fresh.other->setFocus();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QCOMPARE(f.area->viewport()->grab().toImage(), fresh.area->viewport()->grab().toImage());
 }

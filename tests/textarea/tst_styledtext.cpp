@@ -51,7 +51,29 @@ private slots:
     void firstLineFollowsEdits();
     void words_data();
     void words();
+    void setPlainCutsRuns_data();
+    void setPlainCutsRuns();
 };
+
+void TestStyledText::setPlainCutsRuns_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the end of a run") << "*Kopf\n Zeile*" << 4 << 11 << "*Kopf*\n Zeile";
+    QTest::newRow("the middle of a run") << "*abcdef*" << 2 << 4 << "*ab*cd*ef*";
+    QTest::newRow("across two runs") << "*ab*c*de*" << 1 << 4 << "*a*bcd*e*";
+    QTest::newRow("plain text stays plain") << "ab*c*" << 0 << 2 << "ab*c*";
+}
+
+void TestStyledText::setPlainCutsRuns() {
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    StyledText text = parsed(before);
+    text.setPlain(from, to);
+    QTEST(marked(text), "after");
+}
 
 void TestStyledText::edits_data() {
     QTest::addColumn<QString>("before");

@@ -86,6 +86,10 @@ Lines wholeLines(const StyledText& text, const QFont& font, qreal width) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A right-to-left paragraph stands flush right, as in the toolkit's text area.
+        const bool rightToLeft = paragraph.isRightToLeft();
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
         layout.setTextOption(option);
         QList<QTextLayout::FormatRange> formats;
         for (const StyledText::Run& run : text.boldRuns(from, from + paragraph.size())) {
