@@ -7,6 +7,8 @@
 #include "lexicon/filetypes.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/lexikon.h"
+#include "mainwindow/longwork.h"
+#include "reading/readinglexicon.h"
 #include "mainwindow/prompts.h"
 #include "reading/ordinarywords.h"
 #include "search/similarterms.h"
@@ -25,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSettings>
 #include <QStandardPaths>
@@ -83,6 +84,7 @@ const MenuItem extrasItems[] = {
 const QString chooseFamilyTreeTitle = QStringLiteral("Wähle Stammbaum");
 const QString unreadableFamilyTreeText =
     QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.");
+const QString readingFamilyTreeCaption = QStringLiteral("Stammbaum wird gelesen …");
 // The undo items name the step they take back or make again ("Rückgängig: Zeilen löschen").
 const QString undoCaption = QStringLiteral("Rückgängig");
 const QString redoCaption = QStringLiteral("Wiederherstellen");
@@ -451,12 +453,33 @@ void App::_extrasStammbaumBegriffe_Action() {
             return;
         const QString fileName = QFileInfo(path).fileName();
         main.secureUnsavedWork();
+        // The file is read and its terms looked up in the lexicon on a worker, with the
+        // progress dialog of the lexicon's long work after half a second; a cancel opens nothing.
         GedcomTree tree;
-        try {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            tree = readGedcomFile(path);
-        } catch (const GedcomFileError&) {
+        std::vector<TermStatus> status;
+        bool unreadable = false;
+        LexiconSnapshot snapshot = main.table().snapshot();
+        const bool finished = main.longWork().run(
+            {readingFamilyTreeCaption, fileName, true}, [&](WorkProgress& progress) {
+                try {
+                    tree = readGedcomFile(path);
+                } catch (const GedcomFileError&) {
+                    unreadable = true;
+                    return;
+                }
+                if (tree.problem != GedcomProblem::None)
+                    return;
+                QStringList terms;
+                terms.reserve(qsizetype(tree.terms.size()));
+                for (const GedcomTerm& term : tree.terms)
+                    terms.append(term.term);
+                const ReadingLexicon reading(std::move(snapshot));
+                status = lexiconStatus(reading, terms, &progress);
+            });
+        snapshot.release();
+        if (!finished)
+            return;
+        if (unreadable) {
             main.prompts().notice(&main, unreadableFamilyTreeText.arg(fileName));
             return;
         }
@@ -465,19 +488,13 @@ void App::_extrasStammbaumBegriffe_Action() {
             return;
         }
         Lexikon* lexicon = &main;
-        // A term spelled otherwise is "ähnlich" only by a firm match of the similar-terms search:
-        // the same sound code and a close spelling. The window's own index follows the lexicon.
-        auto similar = std::make_shared<SimilarTermsIndex>(main.table());
         auto* window = new FamilyTreeTerms(
             fileName, std::move(tree), main.table(),
             [lexicon](const QString& term) { return lexicon->showTerm(term); },
             [lexicon](const QString& stepText, const std::vector<LexiconRowCells>& rows) {
                 lexicon->appendRows(stepText, rows);
             },
-            [similar](const QString& term) {
-                const std::vector<SimilarTerm> found = similar->firmMatches(term);
-                return found.empty() ? QString() : found.front().term;
-            });
+            std::move(status));
         window->setAttribute(Qt::WA_DeleteOnClose);
         std::erase_if(m_familyTreeTerms, [](const auto& closed) { return closed.isNull(); });
         m_familyTreeTerms.push_back(window);

@@ -21,7 +21,9 @@
 #include "search/similarterms.h"
 #include "search/soundex.h"
 #include "tests/support/lexikoncontrols.h"
+#include "gedcom/termstatus.h"
 #include "windows/aehnlichebegriffe.h"
+#include "windows/familytreeterms.h"
 #include "windows/kirchenkalender.h"
 
 #include <QApplication>
@@ -817,6 +819,64 @@ int childSession(const SessionOptions& o) {
         check(found > 1000, QStringLiteral("reading-1mb: %1 findings").arg(found));
     }
 
+    if (wanted("familytree")) {
+        // "Begriffe eines Stammbaums..." on a tree of 250,000 persons whose occupations all
+        // differ: from the chosen file to the table shown (as the menu item does it, without the
+        // progress dialog), then keystrokes in the main window's explanation with the window open
+        // and without it.
+        reopen();
+        QTemporaryDir folder;
+        const QString treePath = folder.filePath(QStringLiteral("tree.ged"));
+        GedcomGeneratorOptions treeOptions;
+        treeOptions.persons = 250000;
+        treeOptions.distinctOccupations = true;
+        check(writeGeneratedGedcom(treePath, treeOptions),
+              QStringLiteral("familytree: tree not written"));
+        DescriptionArea* area = ui::EditField2(w);
+        LexiconView* list = ui::ListBox1(w);
+        list->selectionModel()->setCurrentIndex(table.index(1, 0),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+        settle(list->viewport());
+        area->setFocus();
+        const int keys = 200;
+        const auto typeKeys = [&](const QString& region) {
+            std::vector<double> times;
+            for (int key = 0; key < keys; ++key)
+                times.push_back(measure(region, [&] {
+                    typeCharacter(area, QChar(u'a' + key % 26));
+                    QCoreApplication::processEvents();
+                }));
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        const double without = typeKeys(QStringLiteral("tree-key-without"));
+        std::unique_ptr<FamilyTreeTerms> window;
+        measure(QStringLiteral("tree-open"), [&] {
+            GedcomTree tree = readGedcomFile(treePath);
+            QStringList terms;
+            for (const GedcomTerm& term : tree.terms)
+                terms.append(term.term);
+            std::vector<TermStatus> status = lexiconStatus(*ReadingLexicon::of(table), terms);
+            window = std::make_unique<FamilyTreeTerms>(
+                QStringLiteral("tree.ged"), std::move(tree), table,
+                [](const QString&) { return true; },
+                [](const QString&, const std::vector<LexiconRowCells>&) {}, std::move(status));
+            showAndWait(window.get());
+            settle(window->findChild<QTableView*>(QStringLiteral("BegriffeTabelle"))->viewport());
+        });
+        check(window->findChild<QTableView*>(QStringLiteral("BegriffeTabelle"))->model()->rowCount() >=
+                  250000,
+              QStringLiteral("familytree: fewer terms than persons"));
+        area->activateWindow();
+        area->setFocus();
+        const double with = typeKeys(QStringLiteral("tree-key-with"));
+        // What the open window adds to a keystroke (medians).
+        sample(QStringLiteral("tree-key-extra"), std::max(0.0, with - without), 0);
+        window.reset();
+        w.history().clear();
+    }
+
     if (wanted("long")) {
         // A row whose explanation is a long transcription: paragraphs of about 2,000
         // characters separated by line breaks, and the hard case of one single paragraph.
@@ -1222,6 +1282,14 @@ int runSuite(const Options& o) {
             rows.push_back({QStringLiteral("family tree: read its terms (persons = rows)"), n, &s,
                             QStringLiteral("gedcom"), QStringLiteral("gedcom-base"),
                             QStringLiteral("readAll"), -1, 3000, treeSizes.value(n), 2});
+            rows.push_back({QStringLiteral("family tree of 250,000 different occupations: "
+                                           "open to the table"),
+                            n, &s, QStringLiteral("tree-open"), {}, {}, -1, 3000});
+            rows.push_back({QStringLiteral("  keystroke in the explanation, its window open"), n,
+                            &s, QStringLiteral("tree-key-with"), QStringLiteral("tree-key-without"),
+                            QStringLiteral("window closed")});
+            rows.push_back({QStringLiteral("  what the open window adds to a keystroke"), n, &s,
+                            QStringLiteral("tree-key-extra"), {}, {}, -1, 2});
             rows.push_back({QStringLiteral("merge two files"), n, &s, QStringLiteral("merge"),
                             QStringLiteral("merge-base"), QStringLiteral("readAll both"), 1.5, -1,
                             bothSizes, 1.5});

@@ -45,7 +45,9 @@ bool writeGeneratedGedcom(const QString& path, const GedcomGeneratorOptions& opt
                  QByteArray::number(1 + random() % 28) + " MAR " +
                  QByteArray::number(1650 + random() % 200) + "\n2 PLAC " + pick(places) + "\n";
         const unsigned kind = random() % 100;
-        if (kind < 10)
+        if (options.distinctOccupations)
+            chunk += QByteArray("1 OCCU ") + pick(occupations) + " zu Hof " + n + "\n";
+        else if (kind < 10)
             chunk += QByteArray("1 OCCU ") + pick(occupations) + ", " + pick(occupations) + "\n";
         else if (kind < 12)
             chunk += "1 OCCU Pächter des Guts Nr. " + n + "\n"; // a term of its own

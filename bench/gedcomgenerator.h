@@ -9,6 +9,8 @@
 struct GedcomGeneratorOptions {
     quint64 seed = 1;
     qint64 persons = 1000;
+    // Every person an occupation of its own (a family tree whose terms are as many as persons).
+    bool distinctOccupations = false;
 };
 
 // False when the file cannot be written. Written in pieces: no copy of the whole in memory.

@@ -33,6 +33,11 @@ const QString repairedLineNote = QStringLiteral(
     "1 Zeile passte nicht zum Zeichensatz %1 und wurde als UTF-8 oder Windows-1252 gelesen.");
 const QString repairedLinesNote = QStringLiteral(
     "%1 Zeilen passten nicht zum Zeichensatz %2 und wurden als UTF-8 oder Windows-1252 gelesen.");
+// A line of a file declared UTF-8 that is no UTF-8 can only have been read as Windows-1252.
+const QString repairedUtf8LineNote =
+    QStringLiteral("1 Zeile war kein gültiges UTF-8 und wurde als Windows-1252 gelesen.");
+const QString repairedUtf8LinesNote =
+    QStringLiteral("%1 Zeilen waren kein gültiges UTF-8 und wurden als Windows-1252 gelesen.");
 
 const QString kindOccupation = QStringLiteral("Beruf");
 const QString kindRank = QStringLiteral("Stand");
@@ -269,9 +274,17 @@ private:
         const int level = line.level;
         if (m_pendingLevel >= 0) {
             if (level == m_pendingLevel + 1 && (tag == CONC || tag == CONT)) {
-                if (tag == CONT)
+                // A CONC line goes on the same line of text: its bytes are joined before
+                // decoding, so that a diacritic written before its letter (ANSEL and the like)
+                // or a UTF-8 sequence cut by the line end comes together again.
+                if (!m_pendingJoined)
+                    m_pendingLine = m_pendingRaw.toByteArray();
+                if (tag == CONT) {
+                    m_pendingText.append(decode(m_pendingLine));
                     m_pendingText.append(QLatin1Char('\n'));
-                m_pendingText.append(decode(line.value));
+                    m_pendingLine.clear();
+                }
+                m_pendingLine.append(line.value);
                 m_pendingJoined = true;
                 return;
             }
@@ -304,6 +317,7 @@ private:
         m_pendingSource = source;
         m_pendingRaw = line.value;
         m_pendingText = QString();
+        m_pendingLine.clear();
         m_pendingJoined = false;
     }
 
@@ -363,7 +377,7 @@ private:
             }
         }
         const QString text =
-            m_pendingJoined ? decode(m_pendingRaw) + m_pendingText : decode(m_pendingRaw);
+            m_pendingJoined ? m_pendingText + decode(m_pendingLine) : decode(m_pendingRaw);
         const QStringList parts = splitTerms(text);
         // Simplified once: every term cut out of the value shares this one text, so that a value
         // of thousands of terms costs its size once, not once per term.
@@ -436,11 +450,13 @@ private:
     qint64 m_record = -1;
     TagCounter m_tags;
 
-    // The value being read: its first line's bytes, and what CONT and CONC lines added.
+    // The value being read: its first line's bytes; for a value with CONT and CONC lines, the
+    // text of its lines before the last CONT and the bytes of the line after it.
     int m_pendingLevel = -1;
     int m_pendingSource = 0;
     QByteArrayView m_pendingRaw;
     QString m_pendingText;
+    QByteArray m_pendingLine;
     bool m_pendingJoined = false;
 
     std::vector<Source> m_sourceKeys;
@@ -581,9 +597,13 @@ QStringList readingNotes(const GedcomTree& tree) {
     }
     if (tree.codePageInDoubt)
         notes.append(codePageNote);
+    const bool utf8 = tree.encoding == GedcomEncoding::Utf8;
     if (tree.repairedLines == 1)
-        notes.append(repairedLineNote.arg(encodingName(tree.encoding)));
+        notes.append(utf8 ? repairedUtf8LineNote
+                          : repairedLineNote.arg(encodingName(tree.encoding)));
     else if (tree.repairedLines > 1)
-        notes.append(repairedLinesNote.arg(tree.repairedLines).arg(encodingName(tree.encoding)));
+        notes.append(utf8 ? repairedUtf8LinesNote.arg(tree.repairedLines)
+                          : repairedLinesNote.arg(tree.repairedLines)
+                                .arg(encodingName(tree.encoding)));
     return notes;
 }

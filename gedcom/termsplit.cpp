@@ -1,5 +1,7 @@
 #include "gedcom/termsplit.h"
 
+#include <algorithm>
+
 namespace {
 bool digitAt(QStringView text, qsizetype i) {
     return i >= 0 && i < text.size() && text[i].isDigit();
@@ -12,7 +14,7 @@ QStringList splitTerms(QStringView value) {
     qsizetype start = 0;
     const auto cut = [&](qsizetype end, qsizetype next) {
         const QStringView part = value.mid(start, end - start).trimmed();
-        if (!part.isEmpty())
+        if (!part.isEmpty() && !namesOnlyAPlace(part))
             parts.append(part.toString());
         start = next;
     };
@@ -43,4 +45,15 @@ QStringList splitTerms(QStringView value) {
     }
     cut(value.size(), value.size());
     return parts;
+}
+
+bool namesOnlyAPlace(QStringView value) {
+    static const QStringList prepositions = {
+        QStringLiteral("zu"), QStringLiteral("zum"), QStringLiteral("zur"), QStringLiteral("in"),
+        QStringLiteral("im"), QStringLiteral("von"), QStringLiteral("aus"), QStringLiteral("bei")};
+    const QList<QStringView> words = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2 || !prepositions.contains(words.front().toString().toCaseFolded()))
+        return false;
+    return std::all_of(words.begin() + 1, words.end(),
+                       [](QStringView word) { return word.front().isUpper(); });
 }

@@ -1,133 +1,118 @@
 #include "gedcom/termstatus.h"
 
-#include "lexicon/lexicontable.h"
+#include "lexicon/workprogress.h"
+#include "reading/readinglexicon.h"
+#include "reading/termfinder.h"
+#include "reading/textwords.h"
 
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <algorithm>
 
 namespace {
 const QString inLexiconText = QStringLiteral("im Lexikon");
+const QString formText = QStringLiteral("Form von: %1");
 const QString similarText = QStringLiteral("ähnlich: %1");
+const QString containsText = QStringLiteral("enthält: %1");
 const QString missingText = QStringLiteral("fehlt");
 
-QString foldedTerm(QStringView text) {
-    return text.trimmed().toString().toCaseFolded();
+// The words that join a phrase's head to what follows it ("Rentmeister zu Altenburg", "Wittib
+// des Schmieds") or lead up to it ("an den Blattern"), folded.
+bool isLinkingWord(QStringView folded) {
+    static const QStringList words = {
+        QStringLiteral("zu"),  QStringLiteral("zum"), QStringLiteral("zur"), QStringLiteral("von"),
+        QStringLiteral("vom"), QStringLiteral("in"),  QStringLiteral("im"),  QStringLiteral("an"),
+        QStringLiteral("am"),  QStringLiteral("auf"), QStringLiteral("aus"), QStringLiteral("bei"),
+        QStringLiteral("beim"), QStringLiteral("der"), QStringLiteral("des"), QStringLiteral("den"),
+        QStringLiteral("dem"), QStringLiteral("die"), QStringLiteral("das"), QStringLiteral("mit"),
+        QStringLiteral("nach"), QStringLiteral("über"), QStringLiteral("unter"),
+        QStringLiteral("vor"), QStringLiteral("für"),
+        QStringLiteral("allhier"), QStringLiteral("daselbst"), QStringLiteral("hier"),
+    };
+    return words.contains(folded);
 }
 
-// The first row whose term is each of the wanted ones (by folded text, as UTF-8).
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-using Wanted = std::unordered_map<std::string, qint64, TextHash, std::equal_to<>>;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+// The part of a phrase its head term stands in: from its first word that is no linking word up
+// to the next linking word.
+std::pair<qsizetype, qsizetype> headPart(QStringView value, const std::vector<TextWord>& words) {
+    size_t first = 0;
+    while (first < words.size() &&
+           isLinkingWord(value.mid(words[first].position, words[first].length)
+                             .toString()
+                             .toCaseFolded()))
+        ++first;
+    if (first == words.size())
+        return {0, 0};
+    size_t last = first;
+    while (last + 1 < words.size() &&
+           !isLinkingWord(value.mid(words[last + 1].position, words[last + 1].length)
+                              .toString()
+                              .toCaseFolded()))
+        ++last;
+    return {words[first].position, words[last].end()};
 }
 
-// Folds UTF-8 text of ASCII and Latin-1 letters in place (their folding is lower case, and "ß"
-// stays); false, with the text half done, when it holds any other character.
-bool foldLatin1InPlace(std::string& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (c >= 'A' && c <= 'Z')
-                text[i] = char(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            // U+00C0 to U+00DE are the capitals of U+00E0 to U+00FE, except U+00D7 (×).
-            const auto next = static_cast<unsigned char>(text[++i]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97)
-                text[i] = char(next + 0x20);
-            else if (next < 0x80 || next > 0xBF)
-                return false;
-        } else {
-            return false;
+void describe(const ReadingLexicon& lexicon, TermStatus& status, qint64 row) {
+    const LexiconTerm term = lexicon.term(row);
+    status.row = row;
+    status.lexiconTerm = term.term;
+    status.explanation = term.firstLine;
+}
+
+TermStatus statusOf(const ReadingLexicon& lexicon, const TermFinder& finder, const QString& value) {
+    TermStatus status;
+    const QString trimmed = value.trimmed();
+    // The term finder takes a Latin term as a spelling only with the same spelling key: "Herr"
+    // is no "heri".
+    if (const auto hit = finder.lookup(trimmed)) {
+        switch (hit->match) {
+        case TermMatch::Exact:
+            status.state = TermStatus::State::InLexicon;
+            break;
+        case TermMatch::Inflected:
+            status.state = TermStatus::State::Form;
+            break;
+        case TermMatch::Spelling:
+            status.state = TermStatus::State::Similar;
+            break;
         }
+        describe(lexicon, status, hit->row);
+        return status;
     }
-    return true;
-}
-
-// One pass over the lexicon; found rows go into wanted (-1 stays for a term no row holds). Most
-// terms are of ASCII and Latin-1 letters, whose folding is lower case: those cells are folded in
-// place without being decoded, the others through QString.
-void findRows(const LexiconTable& table, Wanted& wanted) {
-    if (wanted.empty())
-        return;
-    size_t longest = 0;
-    for (const auto& [text, row] : wanted)
-        longest = std::max(longest, text.size());
-    size_t left = wanted.size();
-    std::string folded;
-    for (qint64 row = 0; row < table.count() && left > 0; ++row) {
-        const QByteArrayView cell = table.cellUtf8(row, 0);
-        qsizetype begin = 0;
-        qsizetype end = cell.size();
-        while (begin < end && isBlank(cell[begin]))
-            ++begin;
-        while (end > begin && isBlank(cell[end - 1]))
-            --end;
-        // Folding changes the length of a few letters only, by a few bytes.
-        if (begin == end || size_t(end - begin) > 2 * longest + 8)
-            continue;
-        folded.assign(cell.data() + begin, size_t(end - begin));
-        if (!foldLatin1InPlace(folded))
-            folded = foldedTerm(QString::fromUtf8(cell)).toStdString();
-        const auto it = wanted.find(std::string_view(folded));
-        if (it != wanted.end() && it->second < 0) {
-            it->second = row;
-            --left;
-        }
-    }
-}
-
-QString firstLine(const QString& text) {
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    return (end < 0 ? text : text.left(end)).trimmed();
+    const auto words = textWords(trimmed, 0, trimmed.size());
+    if (words.size() < 2)
+        return status;
+    // The head term is the last term found in the head part ("Hochfürstlich Sächsischer
+    // Amtsschösser" → Amtsschösser); terms after a linking word are no heads ("des Schmieds").
+    const auto [from, to] = headPart(trimmed, words);
+    const TermHit* head = nullptr;
+    const auto hits = finder.findAll(trimmed);
+    for (const TermHit& hit : hits)
+        if (hit.position >= from && hit.position + hit.length <= to)
+            head = &hit;
+    if (!head)
+        return status;
+    status.state = TermStatus::State::Contains;
+    status.headTerm = trimmed.mid(head->position, head->length);
+    describe(lexicon, status, head->row);
+    return status;
 }
 } // namespace
 
-std::vector<TermStatus> lexiconStatus(const LexiconTable& table, const QStringList& terms,
-                                      const FirmMatch& firmMatch) {
-    std::vector<TermStatus> result(terms.size());
-    Wanted exact;
-    std::vector<std::string> folded;
-    folded.reserve(terms.size());
+std::vector<TermStatus> lexiconStatus(const ReadingLexicon& lexicon, const QStringList& terms,
+                                      WorkProgress* progress) {
+    const TermFinder finder(lexicon);
+    std::vector<TermStatus> result;
+    result.reserve(size_t(terms.size()));
+    if (progress)
+        progress->total = terms.size();
     for (const QString& term : terms) {
-        folded.push_back(foldedTerm(term).toStdString());
-        exact.emplace(folded.back(), -1);
-    }
-    findRows(table, exact);
-
-    Wanted similar;
-    std::vector<std::string> similarOf(terms.size());
-    for (qsizetype i = 0; i < terms.size(); ++i) {
-        const qint64 row = exact.find(std::string_view(folded[i]))->second;
-        if (row >= 0) {
-            result[i].state = TermStatus::State::InLexicon;
-            result[i].row = row;
-        } else if (firmMatch) {
-            const QString match = firmMatch(terms[i]);
-            if (!match.trimmed().isEmpty()) {
-                similarOf[i] = foldedTerm(match).toStdString();
-                similar.emplace(similarOf[i], -1);
-            }
+        if (progress && result.size() % 1024 == 0) {
+            progress->done = qint64(result.size());
+            progress->checkCancelled();
         }
+        result.push_back(statusOf(lexicon, finder, term));
     }
-    findRows(table, similar);
-    for (qsizetype i = 0; i < terms.size(); ++i) {
-        if (result[i].state == TermStatus::State::Missing && !similarOf[i].empty()) {
-            const auto it = similar.find(std::string_view(similarOf[i]));
-            if (it != similar.end() && it->second >= 0) {
-                result[i].state = TermStatus::State::Similar;
-                result[i].row = it->second;
-            }
-        }
-        if (result[i].row >= 0) {
-            result[i].lexiconTerm = table.cell(result[i].row, 0).trimmed();
-            result[i].explanation = firstLine(table.cell(result[i].row, 1));
-        }
-    }
+    if (progress)
+        progress->done = qint64(result.size());
     return result;
 }
 
@@ -135,10 +120,26 @@ QString statusText(const TermStatus& status) {
     switch (status.state) {
     case TermStatus::State::InLexicon:
         return inLexiconText;
+    case TermStatus::State::Form:
+        return formText.arg(status.lexiconTerm);
     case TermStatus::State::Similar:
         return similarText.arg(status.lexiconTerm);
+    case TermStatus::State::Contains:
+        return containsText.arg(status.lexiconTerm);
     case TermStatus::State::Missing:
         return missingText;
     }
     return {};
+}
+
+QString termToTakeOver(const QString& term, const TermStatus& status) {
+    switch (status.state) {
+    case TermStatus::State::InLexicon:
+        return {};
+    case TermStatus::State::Contains:
+        return wordsKey(status.headTerm) == wordsKey(status.lexiconTerm) ? QString()
+                                                                          : status.headTerm;
+    default:
+        return term.trimmed();
+    }
 }

@@ -72,8 +72,9 @@ public:
     // Shows the entry of a term for another window: the list positions to it and selects it,
     // the window comes to the front. False when the lexicon has no such term.
     bool showTerm(const QString& term);
-    // Appends rows given by their four cells as one step of the history named stepText, for
-    // another window; the lexicon is then changed and the new rows are selected.
+    // Adds rows given by their four cells as one step of the history named stepText, for
+    // another window, and sorts them in by term as an import does; the lexicon is then changed
+    // and the new rows are selected.
     void appendRows(const QString& stepText, const std::vector<std::array<QString, 4>>& rows);
     // The search field's text, for a window that starts from what the user looked for.
     QString searchText() const;

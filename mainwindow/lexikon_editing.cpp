@@ -464,6 +464,19 @@ void Lexikon::appendRows(const QString& stepText, const std::vector<std::array<Q
                     m_history->setCell(stepText, row, column, cleaned(cells, column));
             m_rowsOfStep.push_back(row);
         }
+        // Sorted in as "Importieren" sorts its rows, in the same step; the new rows stay
+        // selected where the sort put them.
+        const auto followed = connect(m_table, &LexiconTable::rowsPermuted, this,
+                                      [this](const std::vector<quint32>& order) {
+                                          std::vector<qint64> moved;
+                                          const auto first = quint32(m_rowsOfStep.front());
+                                          for (size_t i = 0; i < order.size(); ++i)
+                                              if (order[i] >= first)
+                                                  moved.push_back(qint64(i));
+                                          m_rowsOfStep = std::move(moved);
+                                      });
+        sortByTerm();
+        disconnect(followed);
     }
     showRowsOfStep();
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -50,14 +51,19 @@ bool mayBeWithin(quint32 a, quint32 b, int limit) {
     return std::popcount(a & ~b) <= limit && std::popcount(b & ~a) <= limit;
 }
 
+bool isAbbreviation(QStringView text);
+bool isAbbreviationUtf8(QByteArrayView cell);
+
 // The prepared query.
 struct Query {
     TermFeatures features;
     quint32 code;
     quint32 mask;
+    bool abbreviation;
 
     explicit Query(QStringView text)
-        : features(text), code(packCode(features.code)), mask(letterMask(features.key)) {}
+        : features(text), code(packCode(features.code)), mask(letterMask(features.key)),
+          abbreviation(isAbbreviation(text)) {}
 
     // The spelling distance to a key, when it is within the allowed distance.
     bool spelledLike(QByteArrayView key, int* distance) const {
@@ -79,44 +85,51 @@ bool classify(bool sound, bool spelling, MatchKind* kind) {
     return true;
 }
 
-// Ranks the matches (kind, then the terms' comparison keys, then row) and keeps the first limit.
-// Terms' keys are built only for the kinds that reach the limit.
+// Ranks the matches by closeness: the spelling distance (terms not spelled alike last), then
+// whether the sound code agrees, then the terms' comparison keys and row; keeps the first limit.
 std::vector<SimilarTerm> ranked(const LexiconTable& table, std::vector<Match>& matches,
                                 qsizetype limit) {
-    std::stable_partition(matches.begin(), matches.end(),
-                          [](const Match& m) { return m.kind == MatchKind::Both; });
-    const auto spellingStart = std::find_if(
-        matches.begin(), matches.end(), [](const Match& m) { return m.kind != MatchKind::Both; });
-    std::stable_partition(spellingStart, matches.end(),
-                          [](const Match& m) { return m.kind == MatchKind::Spelling; });
+    struct Keyed {
+        int distance;
+        bool sound;
+        QByteArray key;
+        const Match* match;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(matches.size());
+    for (const Match& m : matches)
+        keyed.push_back({m.kind == MatchKind::Sound ? std::numeric_limits<int>::max() : m.distance,
+                         m.kind != MatchKind::Spelling, asciiUpperKeyUtf8(table.cellUtf8(m.row, 0)),
+                         &m});
+    const auto before = [](const Keyed& a, const Keyed& b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.sound != b.sound)
+            return a.sound;
+        const int order = compareKeys(a.key, b.key);
+        return order != 0 ? order < 0 : a.match->row < b.match->row;
+    };
+    const qsizetype wanted = std::min<qsizetype>(limit, qsizetype(keyed.size()));
+    std::partial_sort(keyed.begin(), keyed.begin() + wanted, keyed.end(), before);
     std::vector<SimilarTerm> result;
-    auto groupStart = matches.begin();
-    while (groupStart != matches.end() && qsizetype(result.size()) < limit) {
-        const MatchKind kind = groupStart->kind;
-        const auto groupEnd = std::find_if(groupStart, matches.end(),
-                                           [kind](const Match& m) { return m.kind != kind; });
-        struct Keyed {
-            QByteArray key;
-            const Match* match;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(size_t(groupEnd - groupStart));
-        for (auto it = groupStart; it != groupEnd; ++it)
-            keyed.push_back({asciiUpperKeyUtf8(table.cellUtf8(it->row, 0)), &*it});
-        const auto before = [](const Keyed& a, const Keyed& b) {
-            const int order = compareKeys(a.key, b.key);
-            return order != 0 ? order < 0 : a.match->row < b.match->row;
-        };
-        const qsizetype wanted =
-            std::min<qsizetype>(limit - qsizetype(result.size()), qsizetype(keyed.size()));
-        std::partial_sort(keyed.begin(), keyed.begin() + wanted, keyed.end(), before);
-        for (qsizetype i = 0; i < wanted; ++i) {
-            const Match& m = *keyed[i].match;
-            result.push_back({m.row, table.cell(m.row, 0), m.kind, m.distance});
-        }
-        groupStart = groupEnd;
+    result.reserve(size_t(wanted));
+    for (qsizetype i = 0; i < wanted; ++i) {
+        const Match& m = *keyed[i].match;
+        result.push_back({m.row, table.cell(m.row, 0), m.kind, m.distance});
     }
     return result;
+}
+
+// An abbreviation ("gest.", "begr.") is no sound-alike or spelling of a whole word, nor the
+// other way round: only abbreviations are compared with abbreviations.
+bool isAbbreviation(QStringView text) {
+    return text.trimmed().endsWith(QLatin1Char('.'));
+}
+bool isAbbreviationUtf8(QByteArrayView cell) {
+    qsizetype end = cell.size();
+    while (end > 0 && (cell[end - 1] == ' ' || cell[end - 1] == '\t'))
+        --end;
+    return end > 0 && cell[end - 1] == '.';
 }
 
 std::vector<SimilarTerm> scan(const LexiconTable& table, QStringView text, qsizetype limit,
@@ -133,7 +146,8 @@ std::vector<SimilarTerm> scan(const LexiconTable& table, QStringView text, qsize
         MatchKind kind;
         int distance = 0;
         if (matchKind(query.features, term, &kind, &distance) &&
-            (!firmOnly || kind == MatchKind::Both))
+            (!firmOnly || kind == MatchKind::Both) &&
+            isAbbreviationUtf8(cell) == query.abbreviation)
             matches.push_back({row, kind, distance});
     }
     return ranked(table, matches, limit);
@@ -365,7 +379,8 @@ std::vector<SimilarTerm> SimilarTermsIndex::search(QStringView text, qsizetype l
         const bool spelling =
             query.spelledLike(QByteArrayView(keys + entry.keyAt, length), &distance);
         MatchKind kind;
-        if (classify(sound, spelling, &kind) && (!firmOnly || kind == MatchKind::Both))
+        if (classify(sound, spelling, &kind) && (!firmOnly || kind == MatchKind::Both) &&
+            isAbbreviationUtf8(m_table.cellUtf8(qint64(i), 0)) == query.abbreviation)
             matches.push_back({qint64(i), kind, spelling ? distance : 0});
     }
     return ranked(m_table, matches, limit);

@@ -50,9 +50,10 @@ struct SimilarTerm {
 
 inline constexpr qsizetype maxSimilarTerms = 50;
 
-// The rows whose term is similar to the query, ranked: both kinds first, then spelled alike,
-// then sounding alike, each alphabetically in the order of the table's sort (row order among
-// equal terms); at most limit of them. These look at every row afresh; SimilarTermsIndex
+// The rows whose term is similar to the query, ranked by closeness: the spelling distance
+// (terms only sounding alike last), then whether the sound code agrees, then the order of the
+// table's sort (row order among equal terms); at most limit of them. An abbreviation ("gest.")
+// is similar only to abbreviations, a whole word only to whole words. These look at every row afresh; SimilarTermsIndex
 // answers the same from codes and keys it keeps.
 std::vector<SimilarTerm> similarTerms(const LexiconTable& table, QStringView query,
                                       qsizetype limit = maxSimilarTerms);

@@ -128,29 +128,45 @@ private slots:
         QCOMPARE(ascii.terms.front().term, QStringLiteral("Haeusler"));
     }
 
-    // CONC joins a value's pieces, CONT starts a new line of it (which separates terms).
+    // CONC joins a value's pieces, CONT starts a new line of it (which separates terms). The
+    // pieces are joined before decoding: a mark written before its letter at a line's end
+    // belongs to the first letter of the CONC line.
     void continuationLines_data() {
+        QTest::addColumn<QByteArray>("charset");
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QStringList>("terms");
-        QTest::newRow("CONC joins") << QByteArray("1 OCCU Schul\n2 CONC meister\n")
+        const QByteArray utf8("UTF-8");
+        QTest::newRow("CONC joins") << utf8 << QByteArray("1 OCCU Schul\n2 CONC meister\n")
                                     << QStringList{QStringLiteral("Schulmeister")};
         QTest::newRow("CONC keeps the blank at its end")
-            << QByteArray("1 OCCU Gerichts \n2 CONC schreiber\n")
+            << utf8 << QByteArray("1 OCCU Gerichts \n2 CONC schreiber\n")
             << QStringList{QStringLiteral("Gerichts schreiber")};
         QTest::newRow("CONT is a new line")
-            << QByteArray("1 OCCU Bauer\n2 CONT Schmied\n")
+            << utf8 << QByteArray("1 OCCU Bauer\n2 CONT Schmied\n")
             << QStringList{QStringLiteral("Bauer"), QStringLiteral("Schmied")};
-        QTest::newRow("a CAUS continued") << QByteArray("1 DEAT\n2 CAUS Aus\n3 CONC zehrung\n")
-                                          << QStringList{QStringLiteral("Auszehrung")};
+        QTest::newRow("a CAUS continued")
+            << utf8 << QByteArray("1 DEAT\n2 CAUS Aus\n3 CONC zehrung\n")
+            << QStringList{QStringLiteral("Auszehrung")};
         QTest::newRow("CONC of another line is not the value's")
-            << QByteArray("1 OCCU Bauer\n1 NOTE viel\n2 CONC mehr\n")
+            << utf8 << QByteArray("1 OCCU Bauer\n1 NOTE viel\n2 CONC mehr\n")
             << QStringList{QStringLiteral("Bauer")};
+        QTest::newRow("ANSEL diacritic at the end of a line, its letter on the CONC line")
+            << QByteArray("ANSEL") << QByteArray("1 OCCU Gastwirt und M\xE8\n2 CONC uller\n")
+            << QStringList{QStringLiteral("Gastwirt"), QStringLiteral("Müller")};
+        QTest::newRow("ANSEL diacritic split after a CONT line")
+            << QByteArray("ANSEL")
+            << QByteArray("1 OCCU Bauer\n2 CONT K\xE8\n2 CONC uster\n")
+            << QStringList{QStringLiteral("Bauer"), QStringLiteral("Küster")};
+        QTest::newRow("UTF-8 letter cut by a CONC line")
+            << utf8 << QByteArray("1 OCCU M\xC3\n2 CONC \xBCller\n")
+            << QStringList{QStringLiteral("Müller")};
     }
     void continuationLines() {
+        QFETCH(QByteArray, charset);
         QFETCH(QByteArray, lines);
         QFETCH(QStringList, terms);
         const GedcomTree tree =
-            readGedcom("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n" + lines + "0 TRLR\n");
+            readGedcom("0 HEAD\n1 CHAR " + charset + "\n0 @I1@ INDI\n" + lines + "0 TRLR\n");
         QStringList got;
         for (const GedcomTerm& t : tree.terms)
             got.append(t.term);
@@ -177,6 +193,13 @@ private slots:
         QTest::newRow("empty parts dropped")
             << QStringLiteral(" Bauer ,, ; ") << QStringList{QStringLiteral("Bauer")};
         QTest::newRow("a blank value") << QStringLiteral("   ") << QStringList{};
+        QTest::newRow("a place alone holds no term")
+            << QStringLiteral("Rentmeister, zu Altenburg")
+            << QStringList{QStringLiteral("Rentmeister")};
+        QTest::newRow("a place of two words") << QStringLiteral("in Bad Berka") << QStringList{};
+        QTest::newRow("a preposition before a word in small letters is no place")
+            << QStringLiteral("Küster bei der Kirche")
+            << QStringList{QStringLiteral("Küster bei der Kirche")};
     }
     void splitValues() {
         QFETCH(QString, value);
@@ -253,7 +276,13 @@ private slots:
         QTest::newRow("UTF-8 with a line of Windows-1252")
             << QByteArray("1 CHAR UTF-8") << QByteArray("1 OCCU H\xE4usler\n1 OCCU M\xC3\xBCller\n")
             << QStringList{QStringLiteral("Häusler"), QStringLiteral("Müller")}
-            << QStringList{oneLine.arg(QStringLiteral("UTF-8"))};
+            << QStringList{QStringLiteral(
+                   "1 Zeile war kein gültiges UTF-8 und wurde als Windows-1252 gelesen.")};
+        QTest::newRow("UTF-8 with two lines of Windows-1252")
+            << QByteArray("1 CHAR UTF-8") << QByteArray("1 OCCU H\xE4usler\n1 OCCU K\xFCster\n")
+            << QStringList{QStringLiteral("Häusler"), QStringLiteral("Küster")}
+            << QStringList{QStringLiteral(
+                   "2 Zeilen waren kein gültiges UTF-8 und wurden als Windows-1252 gelesen.")};
         QTest::newRow("ANSEL with UTF-8 and Windows-1252 lines")
             << QByteArray("1 CHAR ANSEL")
             << QByteArray("1 OCCU H\xC3\xA4usler\n1 OCCU K\xFCster\n1 OCCU M\xE8uller\n")

@@ -1,82 +1,90 @@
 #include "gedcom/termstatus.h"
-#include "lexicon/lexicontable.h"
+#include "support/readinglexicons.h"
 
 #include <QTest>
+
+namespace {
+std::shared_ptr<const ReadingLexicon> lexicon() {
+    static const auto reading = readingLexiconOf({
+        {"Bauer", "Stand", "Landwirt"},
+        {"  Häusler ", "Beruf", "Besitzer eines kleinen Hauses\nohne Land"},
+        {"Kossät", "Stand", "Kleinbauer mit Haus und Garten"},
+        {"Kossät", "Stand", "die zweite Zeile gilt nicht"},
+        {"Œconomus", "Latein", "Verwalter"},
+        {"Ölmüller", "Beruf", "Betreiber einer Ölmühle"},
+        {"Hafner", "Beruf", "Töpfer"},
+        {"Hufner", "Stand", "Vollbauer"},
+        {"heri", "Latein", "Gestern."},
+        {"Hr.", "Abkürzung", "Herr."},
+        {"A. D.", "Abkürzung", "Anno Domini"},
+        {"Gast", "Stand", "Fremder"},
+        {"Rentmeister", "Beruf", "Verwalter der Einkünfte"},
+        {"Blattern", "Krankheit", "Pocken"},
+        {"Tagelöhner", "Stand", "Arbeiter gegen Tageslohn"},
+        {"Amtsschösser", "Beruf", "Steuerbeamter eines Amtes"},
+        {"Schmied", "Beruf", "Handwerker am Amboss"},
+    });
+    return reading;
+}
+} // namespace
 
 class TestTermStatus : public QObject {
     Q_OBJECT
 
-    static void addRow(LexiconTable& table, const QString& term, const QString& explanation) {
-        table.appendRow(term);
-        table.setCell(table.lastIndex(), 1, explanation);
-    }
-
 private slots:
+    // What the window shows for a value, and what taking it over would add. Rows named "not …"
+    // are the matches that must not be made.
     void statusAgainstALexicon_data() {
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("explanation");
-        QTest::newRow("the same") << QStringLiteral("Kossät") << QStringLiteral("im Lexikon")
-                                  << QStringLiteral("Kleinbauer mit Haus und Garten");
-        QTest::newRow("other letter case and blanks")
-            << QStringLiteral("häusler") << QStringLiteral("im Lexikon")
-            << QStringLiteral("Besitzer eines kleinen Hauses");
-        QTest::newRow("capital umlauts")
-            << QStringLiteral("HÄUSLER") << QStringLiteral("im Lexikon")
-            << QStringLiteral("Besitzer eines kleinen Hauses");
-        QTest::newRow("a capital umlaut in the lexicon")
-            << QStringLiteral("ölmüller") << QStringLiteral("im Lexikon")
-            << QStringLiteral("Betreiber einer Ölmühle");
-        QTest::newRow("a letter beyond Latin-1")
-            << QStringLiteral("œconomus") << QStringLiteral("im Lexikon")
-            << QStringLiteral("Verwalter");
-        QTest::newRow("a firm match under another spelling")
-            << QStringLiteral("Cossät") << QStringLiteral("ähnlich: Kossät")
-            << QStringLiteral("Kleinbauer mit Haus und Garten");
-        QTest::newRow("a firm match the lexicon does not hold")
-            << QStringLiteral("Gichtern") << QStringLiteral("fehlt") << QString();
-        QTest::newRow("missing") << QStringLiteral("Auszehrung") << QStringLiteral("fehlt")
-                                 << QString();
-        QTest::newRow("a part of a term is not the term")
-            << QStringLiteral("Häus") << QStringLiteral("fehlt") << QString();
+        QTest::addColumn<QString>("takeOver");
+        const auto row = [](const char* name, const char* term, const char* status,
+                            const char* explanation, const char* takeOver) {
+            QTest::newRow(name) << QString::fromUtf8(term) << QString::fromUtf8(status)
+                                << QString::fromUtf8(explanation) << QString::fromUtf8(takeOver);
+        };
+        row("the same", "Kossät", "im Lexikon", "Kleinbauer mit Haus und Garten", "");
+        row("other letter case", "häusler", "im Lexikon", "Besitzer eines kleinen Hauses", "");
+        row("capital umlauts", "HÄUSLER", "im Lexikon", "Besitzer eines kleinen Hauses", "");
+        row("a capital umlaut in the lexicon", "ölmüller", "im Lexikon",
+            "Betreiber einer Ölmühle", "");
+        row("a letter beyond Latin-1", "œconomus", "im Lexikon", "Verwalter", "");
+        row("an abbreviation in its own letter case", "A. D.", "im Lexikon", "Anno Domini", "");
+        row("not an abbreviation in other letter case (außer Dienst)", "a. D.", "fehlt", "",
+            "a. D.");
+        row("the closest spelling, not a farther one of the same sound", "Hüfner",
+            "ähnlich: Hufner", "Vollbauer", "Hüfner");
+        row("not a Latin word for a German one", "Herr", "fehlt", "", "Herr");
+        row("not an abbreviation as a sound-alike", "gest.", "fehlt", "", "gest.");
+        row("an inflected form", "Tagelöhnerin", "Form von: Tagelöhner",
+            "Arbeiter gegen Tageslohn", "Tagelöhnerin");
+        row("a head term with a place", "Rentmeister zu Altenburg", "enthält: Rentmeister",
+            "Verwalter der Einkünfte", "");
+        row("a head term after a preposition", "an den Blattern", "enthält: Blattern", "Pocken",
+            "");
+        row("a head term after its epithets", "Hochfürstlich Sächsischer Amtsschösser",
+            "enthält: Amtsschösser", "Steuerbeamter eines Amtes", "");
+        row("a head term spelled otherwise is what is taken over",
+            "Hochfürstlich Sächsischer Amtsschößer", "enthält: Amtsschösser",
+            "Steuerbeamter eines Amtes", "Amtsschößer");
+        row("not a term behind a linking word", "Wittib des Schmieds", "fehlt", "",
+            "Wittib des Schmieds");
+        row("missing", "Auszehrung", "fehlt", "", "Auszehrung");
+        row("not a part of a term", "Häus", "fehlt", "", "Häus");
     }
     void statusAgainstALexicon() {
         QFETCH(QString, term);
         QFETCH(QString, status);
         QFETCH(QString, explanation);
-        LexiconTable table;
-        addRow(table, QStringLiteral("Bauer"), QStringLiteral("Landwirt"));
-        addRow(table, QStringLiteral("  Häusler "),
-               QStringLiteral("Besitzer eines kleinen Hauses\nohne Land"));
-        addRow(table, QStringLiteral("Kossät"), QStringLiteral("Kleinbauer mit Haus und Garten"));
-        addRow(table, QStringLiteral("Kossät"), QStringLiteral("die zweite Zeile gilt nicht"));
-        addRow(table, QStringLiteral("Œconomus"), QStringLiteral("Verwalter"));
-        addRow(table, QStringLiteral("Ölmüller"), QStringLiteral("Betreiber einer Ölmühle"));
-        const FirmMatch firm = [](const QString& t) {
-            if (t == QStringLiteral("Cossät"))
-                return QStringLiteral("Kossät");
-            if (t == QStringLiteral("Gichtern"))
-                return QStringLiteral("Gichter");
-            return QString();
-        };
+        QFETCH(QString, takeOver);
         const std::vector<TermStatus> result =
-            lexiconStatus(table, {QStringLiteral("Schulmeister"), term}, firm);
+            lexiconStatus(*lexicon(), {QStringLiteral("Schulmeister"), term});
         QCOMPARE(result.size(), size_t(2));
         QCOMPARE(statusText(result[0]), QStringLiteral("fehlt"));
         QCOMPARE(statusText(result[1]), status);
         QCOMPARE(result[1].explanation, explanation);
-    }
-
-    // Without a firm-match function only the exact terms are found.
-    void exactOnlyByDefault() {
-        LexiconTable table;
-        addRow(table, QStringLiteral("Kossät"), QStringLiteral("Kleinbauer"));
-        const std::vector<TermStatus> result =
-            lexiconStatus(table, {QStringLiteral("Cossät"), QStringLiteral("KOSSÄT")});
-        QCOMPARE(statusText(result[0]), QStringLiteral("fehlt"));
-        QCOMPARE(statusText(result[1]), QStringLiteral("im Lexikon"));
-        QCOMPARE(result[1].row, 0);
-        QCOMPARE(result[1].lexiconTerm, QStringLiteral("Kossät"));
+        QCOMPARE(termToTakeOver(term, result[1]), takeOver);
     }
 };
 

@@ -592,7 +592,7 @@ void TestEditing::headingAndExplanationFollowUndoAndRedo_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("explanation");
     QTest::newRow("rows taken over, undone") << "take over" << false << "" << "";
-    QTest::newRow("rows taken over, redone") << "take over" << true << "Zimmermann" << "";
+    QTest::newRow("rows taken over, redone") << "take over" << true << "Tischler" << "";
     QTest::newRow("a new row, undone") << "new row" << false << "" << "";
     QTest::newRow("a deleted row, undone") << "delete" << false << "Ahn" << "Vorfahr";
     QTest::newRow("a deleted row, redone") << "delete" << true << "" << "";
@@ -608,7 +608,8 @@ void TestEditing::headingAndExplanationFollowUndoAndRedo() {
     if (step == "take over") {
         f.window->appendRows(QStringLiteral("Begriffe aus Stammbaum übernehmen"),
                              {Row{"Zimmermann", "", "Beruf", ""}, Row{"Tischler", "", "", ""}});
-        QCOMPARE(ui::Label3(*f.window)->text(), QStringLiteral("Zimmermann"));
+        // Sorted in by term: the first new row in the lexicon's order is shown.
+        QCOMPARE(ui::Label3(*f.window)->text(), QStringLiteral("Tischler"));
     } else if (step == "new row") {
         QTest::mouseClick(ui::neu(*f.window), Qt::LeftButton);
         QTest::keyClicks(f.window->cellEditor(), QStringLiteral("Muhme"));

@@ -203,20 +203,30 @@ void TstSimilarTerms::ranking() {
     fill(table, {u"Müllner"_qs, u"Maler"_qs, u"Müller"_qs, u"Bauer"_qs, u"Molar"_qs, u"Mueller"_qs,
                  u"Müllers"_qs, u"Möller"_qs, u""_qs, u"Müller"_qs});
     const std::vector<SimilarTerm> found = similarTerms(table, u"Müller"_qs);
-    // Both kinds first, then spelled alike, then sounding alike; alphabetically in the table's
-    // order ("Möller" before "Mueller" before "Müller"), equal terms by row.
-    QCOMPARE(termsOf(found), QStringList({u"Möller"_qs, u"Mueller"_qs, u"Müller"_qs, u"Müller"_qs,
+    // By closeness: the spelling distance, then whether the sound agrees ("Möller" before
+    // "Müllers", both one edit away), then alphabetically in the table's order, equal terms by
+    // row; terms that only sound alike last.
+    QCOMPARE(termsOf(found), QStringList({u"Mueller"_qs, u"Müller"_qs, u"Müller"_qs, u"Möller"_qs,
                                           u"Müllers"_qs, u"Müllner"_qs, u"Maler"_qs, u"Molar"_qs}));
-    QCOMPARE(found[2].row, 2);
-    QCOMPARE(found[3].row, 9);
+    QCOMPARE(found[1].row, 2);
+    QCOMPARE(found[2].row, 9);
     QCOMPARE(found[0].kind, MatchKind::Both);
+    QCOMPARE(found[0].distance, 0);
     QCOMPARE(found[3].kind, MatchKind::Both);
-    QCOMPARE(found[3].distance, 0);
+    QCOMPARE(found[3].distance, 1);
     QCOMPARE(found[4].kind, MatchKind::Spelling);
     QCOMPARE(found[5].kind, MatchKind::Spelling);
     QCOMPARE(found[6].kind, MatchKind::Sound);
     QCOMPARE(found[7].kind, MatchKind::Sound);
-    QCOMPARE(found[0].distance, 1);
+
+    // An abbreviation is no sound-alike of a whole word, nor the other way round.
+    LexiconTable shortForms;
+    fill(shortForms, {u"gest."_qs, u"Gast"_qs, u"begr."_qs, u"Bäcker"_qs, u"gst."_qs});
+    QCOMPARE(termsOf(similarTerms(shortForms, u"Gast"_qs)), QStringList({u"Gast"_qs}));
+    QVERIFY(!termsOf(similarTerms(shortForms, u"gest."_qs)).contains(u"Gast"_qs));
+    QVERIFY(termsOf(similarTerms(shortForms, u"gest."_qs)).contains(u"gest."_qs));
+    SimilarTermsIndex shortIndex(shortForms);
+    QCOMPARE(described(shortIndex.find(u"Gast"_qs)), described(similarTerms(shortForms, u"Gast"_qs)));
 
     QVERIFY(similarTerms(table, QString()).empty());
     QVERIFY(similarTerms(table, u" - "_qs).empty());
@@ -256,7 +266,7 @@ void TstSimilarTerms::firmMatchesOnly() {
     LexiconTable table;
     fill(table, {u"Maler"_qs, u"Müllner"_qs, u"Müller"_qs, u"Möller"_qs});
     QCOMPARE(termsOf(::firmMatches(table, u"Mueller"_qs)),
-             QStringList({u"Möller"_qs, u"Müller"_qs}));
+             QStringList({u"Müller"_qs, u"Möller"_qs}));
     SimilarTermsIndex index(table);
     QCOMPARE(described(index.firmMatches(u"Mueller"_qs)),
              described(::firmMatches(table, u"Mueller"_qs)));

@@ -140,6 +140,17 @@ private slots:
         QCOMPARE(table->model()->index(0, 4).data().toString(),
                  QStringLiteral("Besitzer eines kleinen Hauses"));
 
+        // Rows of equal count come by term, in either direction, and stay so after a refresh.
+        const QStringList byCount = column(table, 0);
+        QCOMPARE(byCount.mid(1, 4),
+                 (QStringList{QStringLiteral("Auszehrung"), QStringLiteral("evangelisch"),
+                              QStringLiteral("Gichter"), QStringLiteral("Großbauer")}));
+        window->refreshStatus();
+        QCOMPARE(column(table, 0), byCount);
+        table->sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(column(table, 0).mid(0, 2),
+                 (QStringList{QStringLiteral("Auszehrung"), QStringLiteral("evangelisch")}));
+
         table->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(column(table, 0).first(), QStringLiteral("Auszehrung"));
 
@@ -202,7 +213,7 @@ private slots:
         auto* button = window->findChild<QPushButton*>(QStringLiteral("BegriffeUebernehmen"));
         auto* message = window->findChild<QLabel*>(QStringLiteral("BegriffeMeldung"));
         QVERIFY(table && button && message);
-        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen"));
+        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (12)"));
         Lexikon& main = m_app->lexikon();
         LexiconTable& lexicon = main.table();
         QCOMPARE(lexicon.count(), 2);
@@ -214,8 +225,16 @@ private slots:
         QVERIFY(main.LexChanged());
         QCOMPARE(message->text(), QStringLiteral("12 Begriffe übernommen."));
         QCOMPARE(column(table, 3), QStringList(14, QStringLiteral("im Lexikon")));
+        // Sorted into the lexicon as an import sorts its rows.
         QStringList added;
-        for (qint64 row = 2; row < lexicon.count(); ++row) {
+        for (qint64 row = 0; row < lexicon.count(); ++row) {
+            if (row > 0)
+                QVERIFY2(lexicon.cell(row - 1, 0).compare(lexicon.cell(row, 0),
+                                                          Qt::CaseInsensitive) <= 0,
+                         qPrintable(lexicon.cell(row, 0)));
+            if (lexicon.cell(row, 0) == QStringLiteral("Häusler") ||
+                lexicon.cell(row, 0) == QStringLiteral("Kossät"))
+                continue;
             added.append(lexicon.cell(row, 0) + QLatin1Char('|') + lexicon.cell(row, 1) +
                          QLatin1Char('|') + lexicon.cell(row, 2) + QLatin1Char('|') +
                          lexicon.cell(row, 3));
@@ -242,21 +261,35 @@ private slots:
         QCOMPARE(m_app->menuItem(QStringLiteral("EditUndo"))->text(),
                  QStringLiteral("Rückgängig: Begriffe aus Stammbaum übernehmen"));
 
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(message->text(), QStringLiteral("Es fehlen keine Begriffe."));
-        QCOMPARE(lexicon.count(), 14);
+        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (0)"));
 
+        // Undo takes them back, and the line no longer says they were taken over.
         main.undoStep();
         QCOMPARE(lexicon.count(), 2);
         QVERIFY(!main.LexChanged());
         QTRY_COMPARE(column(table, 3).count(QStringLiteral("fehlt")), 12);
+        QCOMPARE(message->text(), QString());
+        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (12)"));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        main.undoStep();
+        table->clearSelection();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(message->text(), QStringLiteral("12 Begriffe übernommen."));
+        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (0)"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(message->text(), QStringLiteral("Es fehlen keine Begriffe."));
+        QCOMPARE(lexicon.count(), 14);
+        main.undoStep();
+        QTRY_COMPARE(column(table, 3).count(QStringLiteral("fehlt")), 12);
 
         // Only the selected rows, and of them only those the lexicon lacks.
         selectRows(table, {QStringLiteral("Gichter"), QStringLiteral("Häusler")});
+        QCOMPARE(button->text(), QStringLiteral("Ausgewählte Begriffe übernehmen (1)"));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(lexicon.count(), 3);
-        QCOMPARE(lexicon.cell(2, 0), QStringLiteral("Gichter"));
-        QCOMPARE(lexicon.cell(2, 2), QStringLiteral("Krankheit"));
+        QCOMPARE(lexicon.cell(0, 0), QStringLiteral("Gichter"));
+        QCOMPARE(lexicon.cell(0, 2), QStringLiteral("Krankheit"));
         QCOMPARE(message->text(), QStringLiteral("1 Begriff übernommen."));
     }
 
@@ -282,36 +315,57 @@ private slots:
                  QStringLiteral("Beruf"));
     }
 
-    // The window over its narrow interfaces alone: a firm match gives "ähnlich", which the
-    // filter shows and the selection takes over.
-    void similarTermsThroughTheFirmMatch() {
+    // The window over its narrow interfaces alone: a spelling, a form and a phrase of a term the
+    // lexicon holds are taken over only when selected, and of a phrase only its head term.
+    void otherFormsTakenOverWhenSelected() {
         LexiconTable lexicon;
-        lexicon.appendRow(QStringLiteral("Schmid"));
-        lexicon.setCell(0, 1, QStringLiteral("Handwerker am Amboss\nzweite Zeile"));
+        for (const char* term : {"Schmid", "Tagelöhner", "Rentmeister"}) {
+            lexicon.appendRow(QString::fromUtf8(term));
+            lexicon.setCell(lexicon.lastIndex(), 1, QStringLiteral("Erklärung\nzweite Zeile"));
+        }
         std::vector<std::pair<QString, std::vector<LexiconRowCells>>> added;
         FamilyTreeTerms window(
-            QStringLiteral("x.ged"), readGedcom(utf8GedcomFixture()), lexicon,
-            [](const QString&) { return true; },
+            QStringLiteral("x.ged"),
+            readGedcom("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 OCCU Schmied\n0 @I2@ INDI\n"
+                       "1 OCCU Tagelöhnerin\n0 @I3@ INDI\n1 OCCU Rentmeister zu Altenburg\n"
+                       "0 @I4@ INDI\n1 OCCU Amtsschösser\n0 TRLR\n"),
+            lexicon, [](const QString&) { return true; },
             [&added](const QString& step, const std::vector<LexiconRowCells>& rows) {
                 added.emplace_back(step, rows);
-            },
-            [](const QString& term) {
-                return term == QStringLiteral("Schmied") ? QStringLiteral("schmid ") : QString();
             });
         auto* table = window.findChild<QTableView*>(QStringLiteral("BegriffeTabelle"));
         auto* filter = window.findChild<QComboBox*>(QStringLiteral("BegriffeFilter"));
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("BegriffeUebernehmen"));
+        table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(table, 3),
+                 (QStringList{QStringLiteral("fehlt"), QStringLiteral("enthält: Rentmeister"),
+                              QStringLiteral("ähnlich: Schmid"),
+                              QStringLiteral("Form von: Tagelöhner")}));
+        QCOMPARE(column(table, 4).at(2), QStringLiteral("Erklärung"));
         filter->setCurrentIndex(filter->findText(QStringLiteral("ähnlich")));
         QCOMPARE(column(table, 0), QStringList{QStringLiteral("Schmied")});
-        QCOMPARE(column(table, 3), QStringList{QStringLiteral("ähnlich: Schmid")});
-        QCOMPARE(column(table, 4), QStringList{QStringLiteral("Handwerker am Amboss")});
+        filter->setCurrentIndex(0);
+        // An explanation typed in the lexicon shows at once beside the terms it explains.
+        lexicon.setCell(2, 1, QStringLiteral("Verwalter\nder Einkünfte"));
+        QCOMPARE(column(table, 4).at(1), QStringLiteral("Verwalter"));
 
-        table->selectRow(0);
+        QCOMPARE(button->text(), QStringLiteral("Fehlende Begriffe übernehmen (1)"));
         window.takeOverTerms();
         QCOMPARE(added.size(), size_t(1));
         QCOMPARE(added[0].first, QStringLiteral("Begriffe aus Stammbaum übernehmen"));
         QCOMPARE(added[0].second.size(), size_t(1));
-        QCOMPARE(added[0].second[0], (LexiconRowCells{QStringLiteral("Schmied"), QString(),
+        QCOMPARE(added[0].second[0], (LexiconRowCells{QStringLiteral("Amtsschösser"), QString(),
                                                       QStringLiteral("Beruf"), QString()}));
+
+        // The phrase whose head is the lexicon's term adds nothing.
+        selectRows(table, {QStringLiteral("Schmied"), QStringLiteral("Tagelöhnerin"),
+                           QStringLiteral("Rentmeister zu Altenburg")});
+        QCOMPARE(button->text(), QStringLiteral("Ausgewählte Begriffe übernehmen (2)"));
+        window.takeOverTerms();
+        QCOMPARE(added.size(), size_t(2));
+        QCOMPARE(added[1].second.size(), size_t(2));
+        QCOMPARE(added[1].second[0][0], QStringLiteral("Schmied"));
+        QCOMPARE(added[1].second[1][0], QStringLiteral("Tagelöhnerin"));
     }
 };
 
