@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "lexicon/lexicontable.h"
+#include "lexicon/termlookup.h"
 #include "mainwindow/lexikon.h"
 #include "support/files.h"
 #include "support/scriptedprompts.h"
@@ -273,12 +274,14 @@ private slots:
     // what a pasted cell may: no "#", and line breaks only in the explanation.
     void addedRowsAreCleanedAsPasted() {
         Lexikon& main = m_app->lexikon();
-        const qint64 row = main.table().count();
+        const qint64 count = main.table().count();
         main.appendRows(QStringLiteral("Als Begriff übernehmen"),
                         {{QStringLiteral("Hof#meister\nalt"), QStringLiteral("a#b\nc"),
                           QStringLiteral("Be#ruf\r\nalt"), QStringLiteral("#")}});
-        QCOMPARE(main.table().count(), row + 1);
-        QCOMPARE(main.table().cell(row, 0), QStringLiteral("Hofmeister alt"));
+        QCOMPARE(main.table().count(), count + 1);
+        // Sorted in among the terms, as an import sorts its rows.
+        const qint64 row = rowOfTerm(main.table(), QStringLiteral("Hofmeister alt"));
+        QVERIFY(row >= 0);
         QCOMPARE(main.table().cell(row, 1), QStringLiteral("ab\nc"));
         QCOMPARE(main.table().cell(row, 2), QStringLiteral("Beruf alt"));
         QCOMPARE(main.table().cell(row, 3), QString());
