@@ -478,18 +478,7 @@ void FamilyTreeTerms::takeOverTerms() {
 }
 
 QString FamilyTreeTerms::selectedRowsText() const {
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    QStringList lines;
-    for (const int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < m_proxy->columnCount(); ++column)
-            cells.append(m_proxy->index(row, column).data().toString());
-        lines.append(cells.join(QLatin1Char('\t')));
-    }
-    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return selectedRowsAsText(*m_table);
 }
 
 bool FamilyTreeTerms::eventFilter(QObject* watched, QEvent* event) {

@@ -322,18 +322,7 @@ void Kirchenkalender::showTerm(const QString& term) {
 }
 
 QString Kirchenkalender::selectedRowsText() const {
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    QStringList lines;
-    for (const int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < m_model->columnCount(); ++column)
-            cells.append(m_model->item(row, column)->text());
-        lines.append(cells.join(QLatin1Char('\t')));
-    }
-    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return selectedRowsAsText(*m_table);
 }
 
 bool Kirchenkalender::eventFilter(QObject* watched, QEvent* event) {
