@@ -5,6 +5,7 @@
 #include "reading/termfinder.h"
 #include "reading/textwords.h"
 #include "windows/copykey.h"
+#include "windows/listtable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -203,14 +204,7 @@ FamilyTreeTerms::FamilyTreeTerms(const QString& fileName, GedcomTree tree, Lexic
     m_table->setAccessibleName(tableName);
     m_table->setModel(m_proxy);
     m_table->setSortingEnabled(true);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    setUpListTable(*m_table);
     m_table->setColumnWidth(TermColumn, 170);
     m_table->setColumnWidth(SourceColumn, 200);
     m_table->setColumnWidth(CountColumn, 70);

@@ -7,6 +7,7 @@
 #include "reading/ordinarywords.h"
 #include "reading/readinglexicon.h"
 #include "windows/copykey.h"
+#include "windows/listtable.h"
 #include "windows/lesehilfemarks.h"
 #include "windows/stilchoice.h"
 #include "windows/transcriptionfield.h"
@@ -246,14 +247,7 @@ Lesehilfe::Lesehilfe(LexiconTable& lexicon, ShowTerm showTerm, ShowDay showDay, 
     m_table->setObjectName(QStringLiteral("LesehilfeFunde"));
     m_table->setAccessibleName(tableName);
     m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    setUpListTable(*m_table);
     m_table->setColumnWidth(LineColumn, 50);
     m_table->setColumnWidth(WrittenColumn, 170);
     m_table->setColumnWidth(MeaningColumn, 440);
